@@ -1,0 +1,169 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Config.h"
+
+#include "FileAccess.h"
+#include "Nations.h"
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+constexpr char CR = '\r';
+constexpr char LF = '\n';
+constexpr char EndOfData = '\x1A';
+
+const char *namedMessage(int code)
+{
+    switch (code) {
+    case 2:
+        return "File not found";
+    case 3:
+        return "Invalid filename";
+    case 4:
+        return "Too many open files";
+    case 5:
+        return "File access denied";
+    case 100:
+        return "Read beyond end of file";
+    case 101:
+        return "Disk full";
+    case 106:
+        return "Invalid numeric input";
+    default:
+        return nullptr;
+    }
+}
+
+// Lines as the game's own reader sees them: a CR ends a line and eats one LF right
+// after it; a lone LF is text; 0x1A ends the data; past the end every line is empty.
+class LineReader
+{
+public:
+    explicit LineReader(InFile &file)
+        : m_file(file)
+        , m_buffer(64 * 1024)
+    {
+    }
+
+    // Reads the next line into out, or skips it without keeping it when out is null.
+    void readLine(std::string *out)
+    {
+        if (out) {
+            out->clear();
+        }
+        for (;;) {
+            if (m_pos == m_end && !fill()) {
+                return;
+            }
+            const char *begin = m_buffer.data() + m_pos;
+            const size_t avail = m_end - m_pos;
+            const char *cr = static_cast<const char *>(std::memchr(begin, CR, avail));
+            const size_t len = cr ? static_cast<size_t>(cr - begin) : avail;
+            const char *stop = static_cast<const char *>(std::memchr(begin, EndOfData, len));
+            if (stop) {
+                keep(out, begin, static_cast<size_t>(stop - begin));
+                m_atEnd = true;
+                m_pos = m_end;
+                return;
+            }
+            keep(out, begin, len);
+            if (!cr) {
+                m_pos = m_end;
+                continue;
+            }
+            m_pos += len + 1;
+            if (m_pos < m_end || fill()) {
+                if (m_buffer[m_pos] == LF) {
+                    ++m_pos;
+                }
+            }
+            return;
+        }
+    }
+
+private:
+    static void keep(std::string *out, const char *data, size_t n)
+    {
+        if (out) {
+            out->append(data, n);
+        }
+    }
+
+    bool fill()
+    {
+        if (m_atEnd) {
+            return false;
+        }
+        m_pos = 0;
+        m_end = m_file.read(m_buffer.data(), m_buffer.size());
+        m_atEnd = m_end == 0;
+        return !m_atEnd;
+    }
+
+    InFile &m_file;
+    std::vector<char> m_buffer;
+    size_t m_pos = 0;
+    size_t m_end = 0;
+    bool m_atEnd = false;
+};
+
+} // namespace
+
+std::string IoErrorMessage(int code)
+{
+    if (const char *message = namedMessage(code)) {
+        return message;
+    }
+    return "I/O error " + std::to_string(code);
+}
+
+IoError::IoError(int code)
+    : m_code(code)
+    , m_message(IoErrorMessage(code))
+{
+}
+
+void ReadConfig(const std::string &path, const StepSink &steps)
+{
+    steps();
+    InFile file(path);
+    LineReader lines(file);
+    // Read into a fresh table so that a read failing part way changes nothing.
+    NationTable loaded;
+    lines.readLine(nullptr);
+    for (int i = 0; i < NationCount; ++i) {
+        if (i > 0) {
+            lines.readLine(nullptr);
+            lines.readLine(nullptr);
+        }
+        for (int j = 0; j < NationLayout[i].SlotCount(); ++j) {
+            lines.readLine(&loaded[i].Slots[j]);
+            steps();
+        }
+    }
+    file.close();
+    Nations = std::move(loaded);
+    steps();
+}
+
+void WriteConfig(const std::string &path, const StepSink &steps)
+{
+    static constexpr char lineEnd[] = {CR, LF};
+    steps();
+    OutFile file(path);
+    for (int i = 0; i < NationCount; ++i) {
+        if (i > 0) {
+            file.write(lineEnd, sizeof lineEnd);
+        }
+        file.write(NationLayout[i].Header, std::strlen(NationLayout[i].Header));
+        file.write(lineEnd, sizeof lineEnd);
+        for (int j = 0; j < NationLayout[i].SlotCount(); ++j) {
+            file.write(Nations[i].Slots[j]);
+            file.write(lineEnd, sizeof lineEnd);
+            steps();
+        }
+    }
+    file.commit();
+    steps();
+}

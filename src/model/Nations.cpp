@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Nations.h"
+
+NationTable Nations;
+
+void ShowNation(int index, FieldPanel &panel)
+{
+    if (index < 0 || index >= NationCount) {
+        return;
+    }
+    for (FieldPanel::Field &f : panel.Fields) {
+        f.Visible = false;
+        f.Text.clear(); // a hidden field never keeps another nation's text
+    }
+    const NationInfo &info = NationLayout[index];
+    for (int j = 0; j < info.SlotCount(); ++j) {
+        FieldPanel::Field &f = panel.Fields[info.FieldOfSlot(j)];
+        f.Visible = true;
+        f.Text = Nations[index].Slots[j];
+    }
+}
+
+void ApplyNation(int index, const FieldPanel &panel)
+{
+    if (index < 0 || index >= NationCount) {
+        return;
+    }
+    const NationInfo &info = NationLayout[index];
+    for (int j = 0; j < info.SlotCount(); ++j) {
+        Nations[index].Slots[j] = panel.Fields[info.FieldOfSlot(j)].Text;
+    }
+}

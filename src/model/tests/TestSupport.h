@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "Nations.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QList>
+#include <QTest>
+
+#include <string>
+
+// Lets QCOMPARE print std::string values when they differ.
+namespace std {
+inline char *toString(const std::string &s)
+{
+    return QTest::toString(QByteArray::fromStdString(s));
+}
+} // namespace std
+
+namespace testsupport {
+
+inline QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+inline void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY2(f.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+// The 84 places of Nations in file order.
+inline QList<QByteArray> tablePlaces()
+{
+    QList<QByteArray> places;
+    for (int i = 0; i < NationCount; ++i) {
+        for (int j = 0; j < NationLayout[i].SlotCount(); ++j) {
+            places.append(QByteArray::fromStdString(Nations[i].Slots[j]));
+        }
+    }
+    return places;
+}
+
+// A euro.cfg made of the given places; headers and separators may be replaced to
+// make files that deviate from the layout.
+inline QByteArray buildFile(const QList<QByteArray> &places, const QByteArray &lineEnd = "\r\n",
+                            const QList<QByteArray> &headers = {}, const QByteArray &separator = "")
+{
+    QByteArray file;
+    qsizetype k = 0;
+    for (int i = 0; i < NationCount; ++i) {
+        if (i > 0) {
+            file += separator + lineEnd;
+        }
+        file += (headers.isEmpty() ? QByteArray(NationLayout[i].Header) : headers[i]) + lineEnd;
+        for (int j = 0; j < NationLayout[i].SlotCount(); ++j) {
+            file += places.value(k++) + lineEnd;
+        }
+    }
+    return file;
+}
+
+} // namespace testsupport

@@ -1,0 +1,385 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Config.h"
+#include "FileAccess.h"
+#include "Nations.h"
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cerrno>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace testsupport;
+
+namespace {
+
+const QString fixture = QStringLiteral(VANTREL_TEST_DATA "/euro.cfg");
+
+QList<QByteArray> samplePlaces()
+{
+    QList<QByteArray> places;
+    for (int k = 0; k < PlaceCount; ++k) {
+        places.append("Club " + QByteArray::number(k));
+    }
+    return places;
+}
+
+QList<QByteArray> emptyPlaces(qsizetype from, QList<QByteArray> places)
+{
+    for (qsizetype k = from; k < places.size(); ++k) {
+        places[k].clear();
+    }
+    return places;
+}
+
+void fillTable(const QList<QByteArray> &places)
+{
+    qsizetype k = 0;
+    for (int i = 0; i < NationCount; ++i) {
+        for (int j = 0; j < NationLayout[i].SlotCount(); ++j) {
+            Nations[i].Slots[j] = places[k++].toStdString();
+        }
+    }
+}
+
+// Runs op and returns the IoError code it fails with, or 0 when it succeeds.
+template<typename Op>
+int failureCode(Op op, QByteArray *message = nullptr)
+{
+    try {
+        op();
+    } catch (const IoError &e) {
+        if (message) {
+            *message = e.what();
+        }
+        return e.code();
+    }
+    return 0;
+}
+
+// Runs op in a child process, as another user when uid is not 0, and returns the
+// IoError code it failed with (0 on success). Lets a test change limits and
+// identity without touching the test process itself.
+template<typename Op>
+int codeInChild(uid_t uid, Op op)
+{
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (uid != 0 && (setgid(uid) != 0 || setuid(uid) != 0)) {
+            _exit(250);
+        }
+        _exit(failureCode(op) % 250);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+int partialCalls = 0;
+SysSize readThenFail(int fd, void *buf, size_t n)
+{
+    if (partialCalls++ == 0) {
+        return systemFileHooks.Read(fd, buf, std::min<size_t>(n, 300));
+    }
+    errno = EIO;
+    return -1;
+}
+SysSize writeThenFail(int fd, const void *buf, size_t n)
+{
+    if (partialCalls++ == 0) {
+        return systemFileHooks.Write(fd, buf, std::min<size_t>(n, 300));
+    }
+    errno = ENOSPC;
+    return -1;
+}
+
+} // namespace
+
+class TestConfig : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+    QStringList folderEntries() const { return QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System); }
+
+private slots:
+    void init()
+    {
+        QVERIFY(m_dir.isValid());
+        Nations = NationTable();
+        fileHooks = systemFileHooks;
+        partialCalls = 0;
+    }
+    void cleanup()
+    {
+        fileHooks = systemFileHooks;
+        QDir(m_dir.path()).removeRecursively();
+        QDir().mkpath(m_dir.path());
+    }
+
+    void readsPlacesByLinePosition_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QList<QByteArray>>("expected");
+        const QList<QByteArray> p = samplePlaces();
+
+        QTest::newRow("well-formed") << buildFile(p) << p;
+        QList<QByteArray> odd;
+        for (const NationInfo &n : NationLayout) {
+            odd.append(QByteArray(n.ListText).toLower());
+        }
+        odd[3] = "*Atlantis";
+        QTest::newRow("odd headers, filled separators") << buildFile(p, "\r\n", odd, "not empty") << p;
+        QTest::newRow("empty file") << QByteArray() << emptyPlaces(0, p);
+        QTest::newRow("only 30 lines") << buildFile(p).split('\n').mid(0, 30).join('\n') << emptyPlaces(23, p);
+        QTest::newRow("lines after 107 ignored") << buildFile(p) + "*Wales\r\nextra\r\n" << p;
+        QTest::newRow("last line without line end") << buildFile(p).chopped(2) << p;
+        QTest::newRow("CR alone ends lines") << buildFile(p, "\r") << p;
+        QTest::newRow("LF alone ends nothing") << buildFile(p, "\n") << emptyPlaces(0, p);
+
+        QList<QByteArray> withStop = p;
+        withStop[14] = "Aston\x1A Villa"; // line 20: England's fourth place
+        QList<QByteArray> stopped = emptyPlaces(15, p);
+        stopped[14] = "Aston";
+        QTest::newRow("0x1A ends the data") << buildFile(withStop) << stopped;
+
+        QList<QByteArray> lonelyLf = p;
+        lonelyLf[5] = "line\nfeed";
+        lonelyLf[6] = "\n";
+        QTest::newRow("lone LF stays in the text") << buildFile(lonelyLf) << lonelyLf;
+
+        // The reader works in 64 KiB blocks: put a CR as the last byte of the
+        // first block, so that its LF comes only with the next one.
+        QList<QByteArray> boundary = p;
+        boundary[0] = QByteArray(65536 - 1 - 10, 'x');
+        QTest::newRow("CR LF split across blocks") << buildFile(boundary) << boundary;
+        QList<QByteArray> huge = p;
+        huge[1] = QByteArray(3 * 65536 + 7, '\xE9');
+        QTest::newRow("place longer than a block") << buildFile(huge) << huge;
+    }
+
+    void readsPlacesByLinePosition()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QList<QByteArray>, expected);
+        writeFile(path("euro.cfg"), file);
+        fillTable(QList<QByteArray>(PlaceCount, "stale"));
+        int steps = 0;
+        ReadConfig(path("euro.cfg").toStdString(), [&] { ++steps; });
+        QCOMPARE(steps, ConfigSteps);
+        QCOMPARE(tablePlaces(), expected);
+        for (int i = 0; i < NationCount; ++i) {
+            for (int j = NationLayout[i].SlotCount(); j < FieldCount; ++j) {
+                QVERIFY(Nations[i].Slots[j].empty());
+            }
+        }
+    }
+
+    void savedFileIsTheGamesLayout()
+    {
+        // A real file with accented names (Windows-1252) and an empty place comes back byte for byte.
+        ReadConfig(fixture.toStdString(), [] {});
+        WriteConfig(path("euro.cfg").toStdString(), [] {});
+        QCOMPARE(readFile(path("euro.cfg")), readFile(fixture));
+
+        // Every byte value but CR and 0x1A, NUL and LF included, goes out and comes back.
+        QList<QByteArray> places(PlaceCount);
+        for (int b = 0, k = 0; b < 256; ++b) {
+            if (b != '\r' && b != 0x1A) {
+                places[k++ % PlaceCount].append(char(b));
+            }
+        }
+        fillTable(places);
+        int steps = 0;
+        WriteConfig(path("all.cfg").toStdString(), [&] { ++steps; });
+        QCOMPARE(steps, ConfigSteps);
+        QCOMPARE(readFile(path("all.cfg")), buildFile(places));
+        Nations = NationTable();
+        ReadConfig(path("all.cfg").toStdString(), [] {});
+        QCOMPARE(tablePlaces(), places);
+
+        // A deviating file is written back with the exact headers and empty separators.
+        writeFile(path("odd.cfg"), buildFile(places, "\r\n", QList<QByteArray>(NationCount, "header"), "sep") + "tail\r\n");
+        ReadConfig(path("odd.cfg").toStdString(), [] {});
+        WriteConfig(path("odd.cfg").toStdString(), [] {});
+        QCOMPARE(readFile(path("odd.cfg")), buildFile(places));
+
+        // Saving twice gives the same bytes.
+        WriteConfig(path("odd.cfg").toStdString(), [] {});
+        QCOMPARE(readFile(path("odd.cfg")), buildFile(places));
+    }
+
+    void failuresCarryTheSystemsCode_data()
+    {
+        QTest::addColumn<bool>("save");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QByteArray>("message");
+        QTest::newRow("open missing file") << false << "missing.cfg" << 2 << QByteArray("File not found");
+        QTest::newRow("open in missing folder") << false << "nofolder/euro.cfg" << 3 << QByteArray("Invalid filename");
+        QTest::newRow("open a folder") << false << "folder" << 5 << QByteArray("File access denied");
+        QTest::newRow("save into missing folder") << true << "nofolder/euro.cfg" << 3 << QByteArray("Invalid filename");
+        QTest::newRow("save below a file") << true << "euro.cfg/euro.cfg" << 3 << QByteArray("Invalid filename");
+        QTest::newRow("save over a folder") << true << "folder" << 5 << QByteArray("File access denied");
+        QTest::newRow("save to a full disk") << true << "/dev/full" << 101 << QByteArray("Disk full");
+        QTest::newRow("save with no file chosen") << true << "" << 105 << QByteArray("I/O error 105");
+    }
+
+    void failuresCarryTheSystemsCode()
+    {
+        QFETCH(bool, save);
+        QFETCH(QString, target);
+        QFETCH(int, code);
+        QFETCH(QByteArray, message);
+        QDir(m_dir.path()).mkdir("folder");
+        writeFile(path("euro.cfg"), readFile(fixture));
+        const QStringList before = folderEntries();
+        fillTable(samplePlaces());
+        const NationTable table = Nations;
+
+        const std::string file = target.isEmpty() || target.startsWith('/') ? target.toStdString() : path(target).toStdString();
+        int steps = 0;
+        QByteArray shown;
+        const int got = failureCode([&] {
+            if (save) {
+                WriteConfig(file, [&] { ++steps; });
+            } else {
+                ReadConfig(file, [&] { ++steps; });
+            }
+        }, &shown);
+        QCOMPARE(got, code);
+        QCOMPARE(shown, message);
+        if (target != "/dev/full") {
+            QCOMPARE(steps, 1);
+        }
+        QCOMPARE(folderEntries(), before);
+        QCOMPARE(readFile(path("euro.cfg")), readFile(fixture));
+        for (int i = 0; i < NationCount; ++i) {
+            QVERIFY(Nations[i].Slots == table[i].Slots);
+        }
+    }
+
+    void tooManyOpenFiles()
+    {
+        writeFile(path("euro.cfg"), readFile(fixture));
+        const std::string file = path("euro.cfg").toStdString();
+        const auto withNoFreeDescriptor = [](auto op) {
+            return [op] {
+                const int lowest = dup(0);
+                close(lowest);
+                const rlimit limit{rlim_t(lowest), rlim_t(lowest)};
+                setrlimit(RLIMIT_NOFILE, &limit);
+                op();
+            };
+        };
+        QCOMPARE(codeInChild(0, withNoFreeDescriptor([&] { ReadConfig(file, [] {}); })), 4);
+        QCOMPARE(codeInChild(0, withNoFreeDescriptor([&] { WriteConfig(file, [] {}); })), 4);
+        QCOMPARE(readFile(path("euro.cfg")), readFile(fixture));
+    }
+
+    void readFailingPartWayChangesNothing()
+    {
+        fillTable(samplePlaces());
+        const QList<QByteArray> before = tablePlaces();
+        fileHooks.Read = readThenFail;
+        int steps = 0;
+        QByteArray shown;
+        const int code = failureCode([&] { ReadConfig(fixture.toStdString(), [&] { ++steps; }); }, &shown);
+        // EIO has no message of its own and must not borrow one (it is 5 on Linux).
+        QCOMPARE(code, 1000 + EIO);
+        QCOMPARE(shown, "I/O error " + QByteArray::number(1000 + EIO));
+        QVERIFY2(steps > 1 && steps < ConfigSteps, "places read before the failure are still reported");
+        QCOMPARE(tablePlaces(), before);
+
+        // A save afterwards writes the old table.
+        fileHooks = systemFileHooks;
+        WriteConfig(path("euro.cfg").toStdString(), [] {});
+        QCOMPARE(readFile(path("euro.cfg")), buildFile(before));
+    }
+
+    void failedSaveKeepsTheOldFile()
+    {
+        writeFile(path("euro.cfg"), readFile(fixture));
+        fillTable(QList<QByteArray>(PlaceCount, QByteArray(4000, 'n'))); // bigger than one write block
+        fileHooks.Write = writeThenFail;
+        QCOMPARE(failureCode([&] { WriteConfig(path("euro.cfg").toStdString(), [] {}); }), 101);
+        QCOMPARE(readFile(path("euro.cfg")), readFile(fixture));
+        QCOMPARE(folderEntries(), QStringList{"euro.cfg"});
+    }
+
+    void saveKeepsLinkAndPermissions()
+    {
+        QDir(m_dir.path()).mkdir("game");
+        writeFile(path("game/euro.cfg"), readFile(fixture));
+        QVERIFY(chmod(qPrintable(path("game/euro.cfg")), 0640) == 0);
+        QVERIFY(symlink("game/euro.cfg", qPrintable(path("euro.cfg"))) == 0);
+        fillTable(samplePlaces());
+        WriteConfig(path("euro.cfg").toStdString(), [] {});
+
+        struct stat st;
+        QVERIFY(lstat(qPrintable(path("euro.cfg")), &st) == 0 && S_ISLNK(st.st_mode));
+        QVERIFY(stat(qPrintable(path("game/euro.cfg")), &st) == 0);
+        QCOMPARE(st.st_mode & 07777, mode_t(0640));
+        QCOMPARE(readFile(path("game/euro.cfg")), buildFile(samplePlaces()));
+        QCOMPARE(QDir(path("game")).entryList(QDir::Files | QDir::Hidden), QStringList{"euro.cfg"});
+    }
+
+    // A folder that refuses new files (its owner is root, the saver is not) still
+    // lets a writable file be saved in place, and refuses a read-only one.
+    void folderRefusingNewFiles_data()
+    {
+        QTest::addColumn<int>("fileMode");
+        QTest::addColumn<int>("code");
+        QTest::newRow("writable file saved in place") << 0666 << 0;
+        QTest::newRow("read-only file refused") << 0444 << 5;
+    }
+
+    void folderRefusingNewFiles()
+    {
+        QFETCH(int, fileMode);
+        QFETCH(int, code);
+        QDir(m_dir.path()).mkdir("locked");
+        const QString file = path("locked/euro.cfg");
+        writeFile(file, readFile(fixture));
+        QVERIFY(chmod(qPrintable(file), fileMode) == 0);
+        QVERIFY(chmod(qPrintable(path("locked")), 0755) == 0);
+        QVERIFY(chmod(qPrintable(m_dir.path()), 0755) == 0);
+        fillTable(samplePlaces());
+        const uid_t nobody = 65534;
+        QCOMPARE(codeInChild(nobody, [&] { WriteConfig(file.toStdString(), [] {}); }), code);
+        QCOMPARE(readFile(file), code == 0 ? buildFile(samplePlaces()) : readFile(fixture));
+        QCOMPARE(QDir(path("locked")).entryList(QDir::Files | QDir::Hidden), QStringList{"euro.cfg"});
+    }
+
+    void messagesByCode_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QByteArray>("message");
+        QTest::newRow("2") << 2 << QByteArray("File not found");
+        QTest::newRow("3") << 3 << QByteArray("Invalid filename");
+        QTest::newRow("4") << 4 << QByteArray("Too many open files");
+        QTest::newRow("5") << 5 << QByteArray("File access denied");
+        QTest::newRow("100") << 100 << QByteArray("Read beyond end of file");
+        QTest::newRow("101") << 101 << QByteArray("Disk full");
+        QTest::newRow("106") << 106 << QByteArray("Invalid numeric input");
+        QTest::newRow("105") << 105 << QByteArray("I/O error 105");
+        QTest::newRow("1") << 1 << QByteArray("I/O error 1");
+    }
+
+    void messagesByCode()
+    {
+        QFETCH(int, code);
+        QFETCH(QByteArray, message);
+        QCOMPARE(QByteArray::fromStdString(IoErrorMessage(code)), message);
+        QCOMPARE(QByteArray(IoError(code).what()), message);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestConfig)
+#include "tst_config.moc"
