@@ -5,7 +5,6 @@
 #include "Nations.h"
 
 #include <cstring>
-#include <vector>
 
 namespace {
 
@@ -42,7 +41,6 @@ class LineReader
 public:
     explicit LineReader(InFile &file)
         : m_file(file)
-        , m_buffer(64 * 1024)
     {
     }
 
@@ -56,53 +54,44 @@ public:
             if (m_pos == m_end && !fill()) {
                 return;
             }
-            const char *begin = m_buffer.data() + m_pos;
+            const char *begin = m_buffer + m_pos;
             const size_t avail = m_end - m_pos;
             const char *cr = static_cast<const char *>(std::memchr(begin, CR, avail));
             const size_t len = cr ? static_cast<size_t>(cr - begin) : avail;
-            const char *stop = static_cast<const char *>(std::memchr(begin, EndOfData, len));
-            if (stop) {
-                keep(out, begin, static_cast<size_t>(stop - begin));
-                m_atEnd = true;
-                m_pos = m_end;
-                return;
+            if (out) {
+                out->append(begin, len);
             }
-            keep(out, begin, len);
             if (!cr) {
                 m_pos = m_end;
                 continue;
             }
             m_pos += len + 1;
-            if (m_pos < m_end || fill()) {
-                if (m_buffer[m_pos] == LF) {
-                    ++m_pos;
-                }
+            if ((m_pos < m_end || fill()) && m_buffer[m_pos] == LF) {
+                ++m_pos;
             }
             return;
         }
     }
 
 private:
-    static void keep(std::string *out, const char *data, size_t n)
-    {
-        if (out) {
-            out->append(data, n);
-        }
-    }
-
     bool fill()
     {
         if (m_atEnd) {
             return false;
         }
         m_pos = 0;
-        m_end = m_file.read(m_buffer.data(), m_buffer.size());
-        m_atEnd = m_end == 0;
-        return !m_atEnd;
+        m_end = m_file.read(m_buffer, sizeof m_buffer);
+        // The data ends at a 0x1A: what follows it is never looked at.
+        if (const void *stop = std::memchr(m_buffer, EndOfData, m_end)) {
+            m_end = static_cast<size_t>(static_cast<const char *>(stop) - m_buffer);
+            m_atEnd = true;
+        }
+        m_atEnd = m_atEnd || m_end == 0;
+        return m_end > 0;
     }
 
     InFile &m_file;
-    std::vector<char> m_buffer;
+    char m_buffer[64 * 1024]; // lives on the stack: no allocation, no clearing
     size_t m_pos = 0;
     size_t m_end = 0;
     bool m_atEnd = false;
@@ -129,8 +118,10 @@ void ReadConfig(const std::string &path, const StepSink &steps)
     steps();
     InFile file(path);
     LineReader lines(file);
-    // Read into a fresh table so that a read failing part way changes nothing.
-    NationTable loaded;
+    // Read into a table of its own so that a read failing part way changes nothing.
+    // It is kept between loads (holding the previous places after a swap) so that
+    // its strings' storage is reused instead of allocated anew for every place.
+    static NationTable loaded;
     lines.readLine(nullptr);
     for (int i = 0; i < NationCount; ++i) {
         if (i > 0) {
@@ -143,7 +134,7 @@ void ReadConfig(const std::string &path, const StepSink &steps)
         }
     }
     file.close();
-    Nations = std::move(loaded);
+    std::swap(Nations, loaded);
     steps();
 }
 

@@ -229,10 +229,6 @@ int replaceFile(const std::string &from, const std::string &to)
 void keepOwnerAndMode(int, const struct stat *)
 {
 }
-
-void syncFolder(const std::string &)
-{
-}
 #else
 std::string followLinks(std::string path)
 {
@@ -281,17 +277,6 @@ void keepOwnerAndMode(int fd, const struct stat *old)
         const mode_t mask = ::umask(0);
         ::umask(mask);
         ::fchmod(fd, 0666 & ~mask);
-    }
-}
-
-// Makes the rename itself survive a crash; a folder that cannot be synced
-// still holds the complete new file.
-void syncFolder(const std::string &folder)
-{
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
     }
 }
 #endif
@@ -406,6 +391,5 @@ void OutFile::commit()
             fail(errno);
         }
         m_temp.clear();
-        syncFolder(folderOf(m_target));
     }
 }
