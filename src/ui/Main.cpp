@@ -132,7 +132,6 @@ TMainForm::TMainForm(QWidget *parent)
     setFont(FormFont());
     createControls();
     createMenu();
-    createOpenDialog();
     connectHandlers();
 
     // A fixed window: the client area below the menu is the design's 536 x 242.
@@ -232,9 +231,13 @@ void TMainForm::createMenu()
     About1 = item(Help1, "About1", "&About");
 }
 
-void TMainForm::createOpenDialog()
+// One dialog for the whole run, so that it offers the last chosen file again; made
+// when first needed, as it is the costliest part of the window.
+QFileDialog *TMainForm::openDialog()
 {
-    // One dialog for the whole run, so that it offers the last chosen file again.
+    if (OpenDialog1) {
+        return OpenDialog1;
+    }
     OpenDialog1 = new QFileDialog(this, QStringLiteral("Open euro.cfg"));
     OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
     OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
@@ -245,6 +248,7 @@ void TMainForm::createOpenDialog()
         OpenDialog1->setDirectory(folder);
     }
     OpenDialog1->selectFile(QStringLiteral("euro.cfg"));
+    return OpenDialog1;
 }
 
 // Every handler runs behind this one boundary: a failure ends the handler and is
@@ -327,7 +331,7 @@ void TMainForm::Button1Click()
 
 void TMainForm::Open1Click()
 {
-    if (OpenDialog1->exec() != QDialog::Accepted) {
+    if (openDialog()->exec() != QDialog::Accepted) {
         return;
     }
     ConfigFileName = OpenDialog1->selectedFiles().value(0);

@@ -77,7 +77,7 @@ public:
     QAction *Exit1;
     QMenu *Help1;
     QAction *About1;
-    QFileDialog *OpenDialog1;
+    QFileDialog *OpenDialog1 = nullptr; // made on first use by openDialog()
 
     void ListBox1Click();
     void Button1Click();
@@ -92,7 +92,7 @@ public:
 private:
     void createControls();
     void createMenu();
-    void createOpenDialog();
+    QFileDialog *openDialog();
     void connectHandlers();
 
     template<typename Sender, typename Signal>
