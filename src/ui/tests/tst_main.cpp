@@ -118,11 +118,12 @@ class TestMainForm : public QObject
     void open(const QString &path)
     {
         whenModal<QFileDialog>([path](QFileDialog *dialog) {
-            // Types the path into the file name field and presses Enter.
-            auto *name = dialog->findChild<QLineEdit *>("fileNameEdit");
-            QVERIFY(name);
-            name->setText(path);
-            QTest::keyClick(name, Qt::Key_Return);
+            // Nothing left selected from an earlier visit; then the path, as if typed.
+            for (auto *view : dialog->findChildren<QAbstractItemView *>()) {
+                view->clearSelection();
+            }
+            dialog->selectFile(path);
+            QMetaObject::invokeMethod(dialog, "accept");
         });
         form().Open1->trigger();
     }
