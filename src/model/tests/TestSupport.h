@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Config.h"
 #include "Nations.h"
 
 #include <QByteArray>
@@ -9,6 +10,8 @@
 #include <QTest>
 
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 
 // Lets QCOMPARE print std::string values when they differ.
 namespace std {
@@ -62,6 +65,49 @@ inline QByteArray buildFile(const QList<QByteArray> &places, const QByteArray &l
         }
     }
     return file;
+}
+
+// Runs op and returns the IoError code it fails with, or 0 when it succeeds.
+template<typename Op>
+int failureCode(Op op, QByteArray *message = nullptr)
+{
+    try {
+        op();
+    } catch (const IoError &e) {
+        if (message) {
+            *message = e.what();
+        }
+        return e.code();
+    }
+    return 0;
+}
+
+// Runs op in a child process, as another user when uid is not 0, and returns the
+// IoError code it failed with (0 on success). Lets a test change limits and
+// identity without touching the test process itself.
+template<typename Op>
+int codeInChild(uid_t uid, Op op)
+{
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (uid != 0 && (setgid(uid) != 0 || setuid(uid) != 0)) {
+            _exit(250);
+        }
+        _exit(failureCode(op) % 250);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+inline void fillTable(const QList<QByteArray> &places)
+{
+    qsizetype k = 0;
+    for (int i = 0; i < NationCount; ++i) {
+        for (int j = 0; j < NationLayout[i].SlotCount(); ++j) {
+            Nations[i].Slots[j] = places.value(k++).toStdString();
+        }
+    }
 }
 
 } // namespace testsupport
