@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Feeds arbitrary bytes to the reader as euro.cfg and checks the round trip: the
+// table written from any input is the game's exact layout, reads back as the same
+// table, and writes again as the same bytes.
+#include "Config.h"
+#include "Nations.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+std::string folder()
+{
+    static const std::string dir = [] {
+        // Memory-backed where possible: every save syncs its file to disk.
+        std::string templ = access("/dev/shm", W_OK) == 0 ? "/dev/shm/vantrel-fuzz-XXXXXX" : "/tmp/vantrel-fuzz-XXXXXX";
+        if (!mkdtemp(templ.data())) {
+            std::abort();
+        }
+        return templ;
+    }();
+    return dir;
+}
+
+std::string slurp(const std::string &path)
+{
+    std::string bytes;
+    FILE *f = std::fopen(path.c_str(), "rb");
+    char buf[65536];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) {
+        bytes.append(buf, n);
+    }
+    std::fclose(f);
+    return bytes;
+}
+
+void check(bool ok, const char *what)
+{
+    if (!ok) {
+        std::fprintf(stderr, "round trip broken: %s\n", what);
+        std::abort();
+    }
+}
+
+// 107 lines, each ending CR LF: exact headers, empty separators, places without CR or 0x1A.
+void checkLayout(const std::string &bytes)
+{
+    size_t pos = 0;
+    int lines = 0;
+    for (int i = 0; i < NationCount; ++i) {
+        const auto line = [&](const char *expected) {
+            const size_t end = bytes.find("\r\n", pos);
+            check(end != std::string::npos, "a line without CR LF");
+            const std::string text = bytes.substr(pos, end - pos);
+            check(text.find('\r') == std::string::npos && text.find('\x1A') == std::string::npos, "CR or 0x1A in a line");
+            if (expected) {
+                check(text == expected, "a header or separator differs");
+            }
+            pos = end + 2;
+            ++lines;
+        };
+        if (i > 0) {
+            line("");
+        }
+        line(NationLayout[i].Header);
+        for (int j = 0; j < NationLayout[i].SlotCount(); ++j) {
+            line(nullptr);
+        }
+    }
+    check(lines == 107 && pos == bytes.size(), "not exactly 107 lines");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const std::string in = folder() + "/in.cfg";
+    const std::string out = folder() + "/out.cfg";
+    FILE *f = std::fopen(in.c_str(), "wb");
+    std::fwrite(data, 1, size, f);
+    std::fclose(f);
+
+    int steps = 0;
+    ReadConfig(in, [&] { ++steps; });
+    check(steps == ConfigSteps, "read steps");
+    const NationTable loaded = Nations;
+    for (int i = 0; i < NationCount; ++i) {
+        for (int j = NationLayout[i].SlotCount(); j < FieldCount; ++j) {
+            check(loaded[i].Slots[j].empty(), "a slot past the nation's places is filled");
+        }
+    }
+
+    steps = 0;
+    WriteConfig(out, [&] { ++steps; });
+    check(steps == ConfigSteps, "write steps");
+    const std::string first = slurp(out);
+    checkLayout(first);
+
+    Nations = NationTable();
+    ReadConfig(out, [] {});
+    for (int i = 0; i < NationCount; ++i) {
+        check(Nations[i].Slots == loaded[i].Slots, "the table read back differs");
+    }
+    WriteConfig(out, [] {});
+    check(slurp(out) == first, "the second write differs");
+    return 0;
+}
