@@ -22,6 +22,8 @@ need_packages() {
 }
 
 build_packages=(cmake make g++ qt6-base-dev libicu72 fonts-dejavu-core)
+# what the Debian package check needs
+package_packages=(dpkg-dev file desktop-file-utils appstream)
 
 # build DIR [cmake options...]: configures and builds the project in DIR.
 build() {
