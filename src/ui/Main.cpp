@@ -201,7 +201,18 @@ void TMainForm::createControls()
     Edit9 = m_edits[8];
     Edit10 = m_edits[9];
 
+    // What a screen reader says: each field its competition and place.
+    for (int g = 0; g < GroupCount; ++g) {
+        const QString competition = QString::fromLatin1(Groups[g].Label).chopped(1);
+        for (int k = 0; k < Groups[g].FieldsInGroup; ++k) {
+            m_edits[Groups[g].Fields[k]]->setAccessibleName(competition + QStringLiteral(", place %1").arg(k + 1));
+        }
+    }
+    ListBox1->setAccessibleName(QStringLiteral("Nations"));
+    Status->setAccessibleName(QStringLiteral("Status"));
+
     ProgressBar1 = place(new QProgressBar(client), "ProgressBar1", 88, 224, 310, 16);
+    ProgressBar1->setAccessibleName(QStringLiteral("Progress"));
     ProgressBar1->setRange(0, ConfigSteps);
     ProgressBar1->setValue(0);
     ProgressBar1->setTextVisible(false);
@@ -310,6 +321,7 @@ void TMainForm::step()
 void TMainForm::setStatus(const QString &text)
 {
     Status->setText(text);
+    Status->setAccessibleName(text.isEmpty() ? QStringLiteral("Status") : QStringLiteral("Status: ") + text);
     Status->adjustSize();
 }
 

@@ -4,6 +4,7 @@
 #include "Main.h"
 #include "Nations.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -419,6 +420,83 @@ private slots:
             QTest::mouseClick(AboutForm->Button1, Qt::LeftButton);
             QVERIFY(AboutForm->isHidden());
         }
+    }
+
+    void screenReadersHearEveryControl_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Edit1") << "Edit1" << "Champions League, place 1";
+        QTest::newRow("Edit2") << "Edit2" << "Champions League, place 2";
+        QTest::newRow("Edit3") << "Edit3" << "Cup Winners Cup, place 1";
+        QTest::newRow("Edit4") << "Edit4" << "UEFA Cup, place 1";
+        QTest::newRow("Edit6") << "Edit6" << "UEFA Cup, place 3";
+        QTest::newRow("Edit7") << "Edit7" << "UEFA Cup, place 4";
+        QTest::newRow("Edit8") << "Edit8" << "InterToto Cup, place 1";
+        QTest::newRow("Edit9") << "Edit9" << "InterToto Cup, place 2";
+        QTest::newRow("Edit10") << "Edit10" << "Unknown, place 1";
+        QTest::newRow("ListBox1") << "ListBox1" << "Nations";
+        QTest::newRow("Button1") << "Button1" << "Apply Changes";
+        QTest::newRow("Button2") << "Button2" << "Save";
+        QTest::newRow("Button3") << "Button3" << "Exit";
+        QTest::newRow("ProgressBar1") << "ProgressBar1" << "Progress";
+        QTest::newRow("Status") << "Status" << "Status";
+    }
+
+    void screenReadersHearEveryControl()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        auto *widget = form().findChild<QWidget *>(control);
+        QVERIFY(widget);
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+        QVERIFY(accessible);
+        QCOMPARE(accessible->text(QAccessible::Name), name);
+    }
+
+    void theWholeJobFromTheKeyboard()
+    {
+        const QString path = copyOfFixture();
+        QApplication::setActiveWindow(&form());
+        QVERIFY(QTest::qWaitForWindowActive(&form()));
+
+        // Alt+F, O: the open dialog.
+        whenModal<QFileDialog>([path](QFileDialog *dialog) {
+            dialog->selectFile(path);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        QTest::keyClick(&form(), Qt::Key_F, Qt::AltModifier);
+        QTRY_VERIFY(form().File1->isVisible());
+        QTest::keyClick(form().File1, Qt::Key_O);
+        QTRY_COMPARE(ConfigFileName, path);
+
+        // Back in the window (the test platform does not hand activation back by
+        // itself) the list has the focus, its cursor on Belgium; Down picks Denmark.
+        QApplication::setActiveWindow(&form());
+        QTRY_COMPARE(QApplication::focusWidget(), form().ListBox1);
+        QTest::keyClick(form().ListBox1, Qt::Key_Down);
+        QCOMPARE(form().GroupBox2->title(), "Nation: Denmark");
+        const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+            QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        };
+        for (int i = 0; i < 4; ++i) {
+            press(Qt::Key_Tab);
+        }
+        QCOMPARE(QApplication::focusWidget(), form().Edit1);
+        press(Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(form().Edit1, "Keyboard FC");
+        for (int i = 0; i < 3; ++i) {
+            press(Qt::Key_Backtab, Qt::ShiftModifier);
+        }
+        QCOMPARE(QApplication::focusWidget(), form().Button1);
+        press(Qt::Key_Space);
+        press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form().Button2);
+        press(Qt::Key_Space);
+
+        QByteArray expected = readFile(fixture);
+        expected.replace("Br\xF8ndby IF\r\n", "Keyboard FC\r\n");
+        QCOMPARE(readFile(path), expected);
     }
 
     void exitClosesWithoutAsking_data()
