@@ -11,19 +11,6 @@
 
 TAboutForm *AboutForm = nullptr;
 
-namespace {
-
-QLabel *label(QWidget *parent, const char *name, const QString &text, int x, int y)
-{
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(QLatin1String(name));
-    l->move(x, y);
-    l->adjustSize();
-    return l;
-}
-
-} // namespace
-
 TAboutForm::TAboutForm(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint)
@@ -34,23 +21,21 @@ TAboutForm::TAboutForm(QWidget *parent)
     setFixedSize(266, 167);
     setAttribute(Qt::WA_QuitOnClose, false); // closing the main window alone ends the program
 
-    Label1 = new QLabel(QStringLiteral("Vantrel"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1 = MakeLabel(this, "Label1", QStringLiteral("Vantrel"), 16, 16);
     QFont title(QStringLiteral("Verdana"));
     title.setPixelSize(19);
     Label1->setFont(title);
     QPalette black = Label1->palette();
     black.setColor(QPalette::WindowText, Qt::black);
     Label1->setPalette(black);
-    Label1->move(16, 16);
     Label1->adjustSize();
 
-    Label2 = label(this, "Label2", QStringLiteral("Version: 2.0 Final Release"), 16, 48);
-    Label3 = label(this, "Label3", QStringLiteral("The Vantrel team"), 16, 72);
-    Label4 = label(this, "Label4", QStringLiteral("vantrel@example.org"), 128, 72);
-    Label5 = label(this, "Label5", QStringLiteral("Home page: https://vantrel.example.org"), 16, 96);
-    Label6 = label(this, "Label6", QStringLiteral("Free software under the GNU GPL,"), 16, 120);
-    Label7 = label(this, "Label7", QStringLiteral("version 3 or later."), 16, 136);
+    Label2 = MakeLabel(this, "Label2", QStringLiteral("Version: 2.0 Final Release"), 16, 48);
+    Label3 = MakeLabel(this, "Label3", QStringLiteral("The Vantrel team"), 16, 72);
+    Label4 = MakeLabel(this, "Label4", QStringLiteral("vantrel@example.org"), 128, 72);
+    Label5 = MakeLabel(this, "Label5", QStringLiteral("Home page: https://vantrel.example.org"), 16, 96);
+    Label6 = MakeLabel(this, "Label6", QStringLiteral("Free software under the GNU GPL,"), 16, 120);
+    Label7 = MakeLabel(this, "Label7", QStringLiteral("version 3 or later."), 16, 136);
 
     Button1 = new QPushButton(QStringLiteral("OK"), this);
     Button1->setObjectName(QStringLiteral("Button1"));

@@ -69,16 +69,16 @@ W *place(W *widget, const char *name, int x, int y, int w, int h)
     return widget;
 }
 
-QLabel *label(QWidget *parent, const char *name, const char *text, int x, int y)
+} // namespace
+
+QLabel *MakeLabel(QWidget *parent, const char *name, const QString &text, int x, int y)
 {
-    auto *l = new QLabel(QString::fromLatin1(text), parent);
+    auto *l = new QLabel(text, parent);
     l->setObjectName(QLatin1String(name));
     l->move(x, y);
-    l->adjustSize();
+    l->adjustSize(); // as wide as its text, so that nothing is clipped
     return l;
 }
-
-} // namespace
 
 void SetUpApplication()
 {
@@ -157,7 +157,7 @@ void TMainForm::createControls()
     client->setFixedSize(536, 242);
     setCentralWidget(client);
 
-    Status = label(client, "Status", "", 8, 224);
+    Status = MakeLabel(client, "Status", QString(), 8, 224);
 
     GroupBox1 = place(new QGroupBox(QStringLiteral("Nations"), client), "GroupBox1", 408, 0, 121, 209);
     ListBox1 = place(new QListWidget(GroupBox1), "ListBox1", 16, 16, 89, 161);
@@ -171,11 +171,11 @@ void TMainForm::createControls()
     Button3 = place(new QPushButton(QStringLiteral("Exit"), client), "Button3", 472, 216, 59, 17);
 
     GroupBox2 = place(new QGroupBox(QStringLiteral("Nation:"), client), "GroupBox2", 8, 0, 393, 217);
-    Label1 = label(GroupBox2, "Label1", Groups[CL].Label, 16, 24);
-    Label2 = label(GroupBox2, "Label2", Groups[CWC].Label, 16, 96);
-    Label3 = label(GroupBox2, "Label3", Groups[IT].Label, 16, 144);
-    Label4 = label(GroupBox2, "Label4", Groups[UEFA].Label, 208, 24);
-    Label5 = label(GroupBox2, "Label5", Groups[Unk].Label, 216, 144);
+    Label1 = MakeLabel(GroupBox2, "Label1", QString::fromLatin1(Groups[CL].Label), 16, 24);
+    Label2 = MakeLabel(GroupBox2, "Label2", QString::fromLatin1(Groups[CWC].Label), 16, 96);
+    Label3 = MakeLabel(GroupBox2, "Label3", QString::fromLatin1(Groups[IT].Label), 16, 144);
+    Label4 = MakeLabel(GroupBox2, "Label4", QString::fromLatin1(Groups[UEFA].Label), 208, 24);
+    Label5 = MakeLabel(GroupBox2, "Label5", QString::fromLatin1(Groups[Unk].Label), 216, 144);
 
     static constexpr struct {
         const char *name;

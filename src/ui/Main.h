@@ -29,6 +29,9 @@ void SetUpApplication();
 // sans serif at the same size where that font is missing.
 QFont FormFont();
 
+// A label of a form at x, y, sized to its text.
+QLabel *MakeLabel(QWidget *parent, const char *name, const QString &text, int x, int y);
+
 // Texts of euro.cfg are Windows-1252 bytes; these convert them for the window.
 QString FromGameText(const std::string &bytes);
 std::string ToGameText(const QString &text);

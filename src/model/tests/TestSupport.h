@@ -23,6 +23,11 @@ inline char *toString(const std::string &s)
 
 namespace testsupport {
 
+#ifdef VANTREL_TEST_DATA
+// A euro.cfg like the game's: accented names in Windows-1252 and one empty place.
+inline const QString fixture = QStringLiteral(VANTREL_TEST_DATA "/euro.cfg");
+#endif
+
 inline QByteArray readFile(const QString &path)
 {
     QFile f(path);

@@ -17,8 +17,6 @@ using namespace testsupport;
 
 namespace {
 
-const QString fixture = QStringLiteral(VANTREL_TEST_DATA "/euro.cfg");
-
 QList<QByteArray> samplePlaces()
 {
     QList<QByteArray> places;

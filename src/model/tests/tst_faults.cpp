@@ -20,8 +20,6 @@ using namespace testsupport;
 
 namespace {
 
-const QString fixture = QStringLiteral(VANTREL_TEST_DATA "/euro.cfg");
-
 QList<QByteArray> placesOf(char fill, qsizetype size)
 {
     QList<QByteArray> places;

@@ -3,6 +3,7 @@
 #include "Config.h"
 #include "Main.h"
 #include "Nations.h"
+#include "TestSupport.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -26,22 +27,9 @@
 
 #include <memory>
 
+using namespace testsupport;
+
 namespace {
-
-const QString fixture = QStringLiteral(VANTREL_TEST_DATA "/euro.cfg");
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
 
 // Answers the next modal window of type W once it is up, without blocking the test.
 template<typename W, typename Answer>
@@ -305,16 +293,12 @@ private slots:
                 bytes.append(char(b));
             }
         }
-        QByteArray file;
-        qsizetype at = 0;
-        for (int i = 0; i < NationCount; ++i) {
-            file += QByteArray(i ? "\r\n" : "") + NationLayout[i].Header + "\r\n";
-            for (int j = 0; j < NationLayout[i].SlotCount(); ++j) {
-                file += bytes.mid(at, 4) + "\r\n";
-                at += 4;
-            }
+        QList<QByteArray> places;
+        for (qsizetype at = 0; at < bytes.size(); at += 4) {
+            places.append(bytes.mid(at, 4));
         }
-        QVERIFY(at >= bytes.size());
+        QVERIFY(places.size() <= PlaceCount);
+        const QByteArray file = buildFile(places);
         const QString path = m_dir.filePath("bytes.cfg");
         writeFile(path, file);
         open(path);
