@@ -36,13 +36,13 @@ namespace {
 
 const char *const gameCharset = "windows-1252";
 
-// Refuses any text that euro.cfg could not hold, so that an edit never changes
-// on its way to the file.
+// Refuses any text that euro.cfg could not hold as a place, so that an edit never
+// changes on its way to the file.
 class GameTextValidator : public QValidator
 {
 public:
     using QValidator::QValidator;
-    State validate(QString &input, int &) const override { return IsGameText(input) ? Acceptable : Invalid; }
+    State validate(QString &input, int &) const override { return IsPlaceText(input) ? Acceptable : Invalid; }
 };
 
 // Where the game keeps its data: its Windows folder, or the same folder inside a
@@ -115,8 +115,13 @@ std::string ToGameText(const QString &text)
     return QByteArray(encode(text)).toStdString();
 }
 
-bool IsGameText(const QString &text)
+bool IsPlaceText(const QString &text)
 {
+    // A CR would end the place's line and 0x1A the file's data, shifting or losing
+    // every place after it.
+    if (text.contains(QLatin1Char('\r')) || text.contains(QChar(0x1A))) {
+        return false;
+    }
     QStringEncoder encode(gameCharset);
     const QByteArray bytes = encode(text); // encoding happens on conversion
     Q_UNUSED(bytes)

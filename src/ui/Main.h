@@ -35,7 +35,9 @@ QLabel *MakeLabel(QWidget *parent, const char *name, const QString &text, int x,
 // Texts of euro.cfg are Windows-1252 bytes; these convert them for the window.
 QString FromGameText(const std::string &bytes);
 std::string ToGameText(const QString &text);
-bool IsGameText(const QString &text);
+// Whether text can be stored as a place: Windows-1252 holds it, and it has no CR
+// or 0x1A, which would end the line or the file's data.
+bool IsPlaceText(const QString &text);
 
 // Shows a failure the way every handler reports one: a modal error box with the
 // message and a full stop, under the application's title.

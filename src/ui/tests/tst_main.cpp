@@ -382,9 +382,15 @@ private slots:
         QApplication::clipboard()->setText(QString::fromUtf8("Kraków Wisła"));
         form().Edit3->paste();
         QVERIFY(form().Edit3->text().isEmpty());
-        QApplication::clipboard()->setText(QString::fromUtf8("Atlético €"));
+        // A CR would split the place's line and 0x1A end the file's data.
+        QApplication::clipboard()->setText(QString::fromLatin1("Line\rbreak"));
         form().Edit3->paste();
-        QCOMPARE(form().Edit3->text(), QString::fromUtf8("Atlético €"));
+        QApplication::clipboard()->setText(QString::fromLatin1("End\x1A" "of data"));
+        form().Edit3->paste();
+        QVERIFY(form().Edit3->text().isEmpty());
+        QApplication::clipboard()->setText(QString::fromUtf8("Atlético €\nLF"));
+        form().Edit3->paste();
+        QCOMPARE(form().Edit3->text(), QString::fromUtf8("Atlético €\nLF"));
     }
 
     void aboutBoxComesAndGoesWhileTheWindowWorks()
