@@ -134,7 +134,11 @@ void ReadConfig(const std::string &path, const StepSink &steps)
         }
     }
     file.close();
-    std::swap(Nations, loaded);
+    for (int i = 0; i < NationCount; ++i) {
+        for (int j = 0; j < NationLayout[i].SlotCount(); ++j) {
+            Nations[i].Slots[j].swap(loaded[i].Slots[j]);
+        }
+    }
     steps();
 }
 
