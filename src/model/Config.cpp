@@ -137,6 +137,9 @@ void ReadConfig(const std::string &path, const StepSink &steps)
     for (int i = 0; i < NationCount; ++i) {
         for (int j = 0; j < NationLayout[i].SlotCount(); ++j) {
             Nations[i].Slots[j].swap(loaded[i].Slots[j]);
+            if (loaded[i].Slots[j].capacity() > 64 * 1024) {
+                std::string().swap(loaded[i].Slots[j]); // hold on to no huge old place
+            }
         }
     }
     steps();
