@@ -373,6 +373,27 @@ private slots:
         QCOMPARE(form().OpenDialog1->selectedFiles().value(0), fixture);
     }
 
+    void openDialogStartsInTheGamesFolderUnderWine()
+    {
+        const QString data = m_dir.filePath("wine/drive_c/Program/Grasshaven/Data");
+        QVERIFY(QDir().mkpath(data));
+        qputenv("WINEPREFIX", QFile::encodeName(m_dir.filePath("wine")));
+        QString shown;
+        QString title;
+        QStringList filters;
+        whenModal<QFileDialog>([&](QFileDialog *dialog) {
+            shown = dialog->directory().absolutePath();
+            title = dialog->windowTitle();
+            filters = dialog->nameFilters();
+            dialog->reject();
+        });
+        form().Open1->trigger();
+        qunsetenv("WINEPREFIX");
+        QCOMPARE(shown, data);
+        QCOMPARE(title, "Open euro.cfg");
+        QCOMPARE(filters, QStringList{"euro.cfg (euro.cfg)"});
+    }
+
     void fieldsRefuseWhatTheFileCannotHold()
     {
         typeText(form().Edit1, QString::fromUtf8("Łódź"));
