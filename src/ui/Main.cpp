@@ -86,7 +86,7 @@ void SetUpApplication()
     QApplication::setApplicationVersion(QStringLiteral("2.0"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.vantrel.Vantrel"));
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+    for (int size : {16, 32, 48}) { // what title bars and task bars show; menus take the installed icons
         icon.addFile(QStringLiteral(":/icons/vantrel-%1.png").arg(size), QSize(size, size));
     }
     QApplication::setWindowIcon(icon);
