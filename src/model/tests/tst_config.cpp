@@ -292,6 +292,7 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::newRow("writable file saved in place") << 0666 << 0;
         QTest::newRow("read-only file refused") << 0444 << 5;
+        QTest::newRow("no file yet: none created") << -1 << 5;
     }
 
     void folderRefusingNewFiles()
@@ -300,13 +301,19 @@ private slots:
         QFETCH(int, code);
         QDir(m_dir.path()).mkdir("locked");
         const QString file = path("locked/euro.cfg");
-        writeFile(file, readFile(fixture));
-        QVERIFY(chmod(qPrintable(file), fileMode) == 0);
+        if (fileMode >= 0) {
+            writeFile(file, readFile(fixture));
+            QVERIFY(chmod(qPrintable(file), fileMode) == 0);
+        }
         QVERIFY(chmod(qPrintable(path("locked")), 0755) == 0);
         QVERIFY(chmod(qPrintable(m_dir.path()), 0755) == 0);
         fillTable(samplePlaces());
         const uid_t nobody = 65534;
         QCOMPARE(codeInChild(nobody, [&] { WriteConfig(file.toStdString(), [] {}); }), code);
+        if (fileMode < 0) {
+            QVERIFY(QDir(path("locked")).entryList(QDir::Files | QDir::Hidden).isEmpty());
+            return;
+        }
         QCOMPARE(readFile(file), code == 0 ? buildFile(samplePlaces()) : readFile(fixture));
         QCOMPARE(QDir(path("locked")).entryList(QDir::Files | QDir::Hidden), QStringList{"euro.cfg"});
     }

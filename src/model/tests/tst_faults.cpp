@@ -14,7 +14,6 @@
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
-#include <sys/stat.h>
 
 using namespace testsupport;
 
@@ -101,17 +100,6 @@ private slots:
         QCOMPARE(readFile(file), readFile(fixture));
         QCOMPARE(entries(folder), QStringList{"euro.cfg"});
         umount(qPrintable(folder));
-    }
-
-    void folderRefusingNewFiles()
-    {
-        // The saver is not root and the folder is root's: no file may be created.
-        const QString folder = m_dir.filePath("refusing");
-        QDir().mkpath(folder);
-        QVERIFY(chmod(qPrintable(m_dir.path()), 0755) == 0 && chmod(qPrintable(folder), 0755) == 0);
-        fillTable(placesOf('n', 10));
-        QCOMPARE(codeInChild(65534, [&] { WriteConfig((folder + "/euro.cfg").toStdString(), [] {}); }), int(AccessDenied));
-        QVERIFY(entries(folder).isEmpty());
     }
 
     // Kill the saving process at many different moments: the file is always one
