@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and writing a complete euro.cfg, each beside a floor that moves the same
 // bytes with the bare system calls: open+read+close, and write+fsync+rename.
-#include "Config.h"
-#include "Nations.h"
+#include "model/Config.h"
+#include "model/Nations.h"
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +11,8 @@
 #include <fcntl.h>
 #include <string>
 #include <unistd.h>
+
+using namespace vantrel;
 
 namespace {
 

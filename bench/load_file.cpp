@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // load_file PATH: loads PATH as euro.cfg and prints the seconds it took and the
 // peak memory the load added, in KiB.
-#include "Config.h"
+#include "model/Config.h"
 
 #include <chrono>
 #include <cstdio>
 #include <sys/resource.h>
+
+using namespace vantrel;
 
 static long peakKiB()
 {

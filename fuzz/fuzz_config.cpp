@@ -2,8 +2,8 @@
 // Feeds arbitrary bytes to the reader as euro.cfg and checks the round trip: the
 // table written from any input is the game's exact layout, reads back as the same
 // table, and writes again as the same bytes.
-#include "Config.h"
-#include "Nations.h"
+#include "model/Config.h"
+#include "model/Nations.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -11,6 +11,8 @@
 #include <cstring>
 #include <string>
 #include <unistd.h>
+
+using namespace vantrel;
 
 namespace {
 

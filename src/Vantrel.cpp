@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "About.h"
-#include "Main.h"
+#include "ui/About.h"
+#include "ui/Main.h"
 
 #include <QApplication>
+
+using namespace vantrel;
 
 int main(int argc, char *argv[])
 {

@@ -1,38 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Config.h"
+#include "model/Config.h"
 
-#include "FileAccess.h"
-#include "Nations.h"
+#include "model/FileAccess.h"
 
 #include <cstring>
+
+namespace vantrel {
 
 namespace {
 
 constexpr char CR = '\r';
 constexpr char LF = '\n';
 constexpr char EndOfData = '\x1A';
-
-const char *namedMessage(int code)
-{
-    switch (code) {
-    case 2:
-        return "File not found";
-    case 3:
-        return "Invalid filename";
-    case 4:
-        return "Too many open files";
-    case 5:
-        return "File access denied";
-    case 100:
-        return "Read beyond end of file";
-    case 101:
-        return "Disk full";
-    case 106:
-        return "Invalid numeric input";
-    default:
-        return nullptr;
-    }
-}
 
 // Lines as the game's own reader sees them: a CR ends a line and eats one LF right
 // after it; a lone LF is text; 0x1A ends the data; past the end every line is empty.
@@ -99,29 +78,13 @@ private:
 
 } // namespace
 
-std::string IoErrorMessage(int code)
-{
-    if (const char *message = namedMessage(code)) {
-        return message;
-    }
-    return "I/O error " + std::to_string(code);
-}
-
-IoError::IoError(int code)
-    : m_code(code)
-    , m_message(IoErrorMessage(code))
-{
-}
-
 void ReadConfig(const std::string &path, const StepSink &steps)
 {
     steps();
     InFile file(path);
     LineReader lines(file);
     // Read into a table of its own so that a read failing part way changes nothing.
-    // It is kept between loads (holding the previous places after a swap) so that
-    // its strings' storage is reused instead of allocated anew for every place.
-    static NationTable loaded;
+    NationTable loaded;
     lines.readLine(nullptr);
     for (int i = 0; i < NationCount; ++i) {
         if (i > 0) {
@@ -134,14 +97,7 @@ void ReadConfig(const std::string &path, const StepSink &steps)
         }
     }
     file.close();
-    for (int i = 0; i < NationCount; ++i) {
-        for (int j = 0; j < NationLayout[i].SlotCount(); ++j) {
-            Nations[i].Slots[j].swap(loaded[i].Slots[j]);
-            if (loaded[i].Slots[j].capacity() > 64 * 1024) {
-                std::string().swap(loaded[i].Slots[j]); // hold on to no huge old place
-            }
-        }
-    }
+    Nations = std::move(loaded);
     steps();
 }
 
@@ -165,3 +121,5 @@ void WriteConfig(const std::string &path, const StepSink &steps)
     file.commit();
     steps();
 }
+
+} // namespace vantrel

@@ -2,28 +2,17 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <string>
 
-// Files as the operating system gives them: every failure is an IoError whose code
-// comes from one mapping of the system's error numbers.
+// Files as the operating system gives them. Every failure is an IoError whose code
+// comes from one table of the system's error numbers (one per system, in
+// FileAccess_posix.cpp and FileAccess_win.cpp). Paths are UTF-8 on every system.
 
-#ifdef _WIN32
-using SysSize = int;
-#else
-#include <sys/types.h>
-using SysSize = ssize_t;
-#endif
+namespace vantrel {
 
-// The raw read and write calls, replaceable so that tests can make a read or a write
-// fail part way, which a healthy machine will not do on demand.
-struct FileHooks {
-    SysSize (*Read)(int fd, void *buf, size_t n);
-    SysSize (*Write)(int fd, const void *buf, size_t n);
-};
-extern FileHooks fileHooks;
-extern const FileHooks systemFileHooks;
-
-// The code reported for system error number sysError while working on path.
+// The code reported for the system's error number sysError while working on path.
 int IoCodeOf(int sysError, const std::string &path);
 
 class InFile
@@ -40,13 +29,11 @@ public:
 
 private:
     std::string m_path;
-    int m_fd = -1;
+    intptr_t m_handle = -1;
 };
 
-// A file being written. Unless the target cannot be replaced by renaming (a device,
-// a folder that refuses new files), the bytes go to a temporary file beside it that
-// commit() flushes to disk and renames over the target; until then the target is
-// untouched, and a writer dropped without commit() removes its temporary file.
+// A file being written. Nothing the target holds changes until commit(); a writer
+// dropped without commit() leaves the target as it was and nothing beside it.
 class OutFile
 {
 public:
@@ -59,13 +46,41 @@ public:
     void write(const std::string &s) { write(s.data(), s.size()); }
     void commit();
 
+    struct State; // the system's side of the save
+
 private:
     void flush();
-    void writeAll(const char *data, size_t n);
-    void fail(int sysError);
+    void writeOut(const char *data, size_t n);
 
-    std::string m_target; // the real file, symbolic links followed
-    std::string m_temp;   // empty when writing in place
-    int m_fd = -1;
+    std::unique_ptr<State> m_state;
     std::string m_buffer;
 };
+
+// What a file on disk was at one moment, to tell later whether someone else has
+// changed it. Two stamps of the same content compare equal by SameContent even
+// when the file was touched or replaced in between.
+struct FileStamp {
+    bool Exists = false;
+    uint64_t Device = 0;
+    uint64_t Inode = 0;
+    uint64_t Size = 0;
+    int64_t ModifiedNs = 0;
+    uint64_t Hash = 0; // of the bytes
+
+    bool operator==(const FileStamp &) const = default;
+};
+
+// Stamps the file at path; a file that cannot be read counts as missing. When the
+// file's identity, size and time all still match previous, its hash is taken over
+// without reading the file again.
+FileStamp StampFile(const std::string &path, const FileStamp *previous = nullptr);
+
+inline bool SameContent(const FileStamp &a, const FileStamp &b)
+{
+    return a.Exists == b.Exists && a.Size == b.Size && a.Hash == b.Hash;
+}
+
+// FNV-1a over bytes, continuing from hash.
+uint64_t HashBytes(const char *data, size_t n, uint64_t hash = 0xcbf29ce484222325ull);
+
+} // namespace vantrel

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Nations.h"
+#include "model/Nations.h"
+
+namespace vantrel {
 
 NationTable Nations;
 
@@ -30,3 +32,5 @@ void ApplyNation(int index, const FieldPanel &panel)
         Nations[index].Slots[j] = panel.Fields[info.FieldOfSlot(j)].Text;
     }
 }
+
+} // namespace vantrel

@@ -8,6 +8,8 @@
 // how many places each nation holds, in which order they stand in euro.cfg, and
 // which of the ten edit fields shows each of them.
 
+namespace vantrel {
+
 constexpr int NationCount = 12;
 constexpr int FieldCount = 10; // Edit1 .. Edit10; also the most places a nation can hold
 constexpr int GroupCount = 5;
@@ -110,3 +112,5 @@ void ShowNation(int index, FieldPanel &panel);
 // Copies the texts of the fields that carry the nation's slots into Nations[index];
 // an index outside 0..11 changes nothing.
 void ApplyNation(int index, const FieldPanel &panel);
+
+} // namespace vantrel

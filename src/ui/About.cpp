@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "About.h"
+#include "ui/About.h"
 
-#include "Main.h"
+#include "ui/Main.h"
 
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+
+namespace vantrel {
 
 TAboutForm *AboutForm = nullptr;
 
@@ -52,3 +54,5 @@ void TAboutForm::Button1Click()
 {
     close();
 }
+
+} // namespace vantrel

@@ -6,6 +6,8 @@
 class QLabel;
 class QPushButton;
 
+namespace vantrel {
+
 class TAboutForm : public QDialog
 {
     Q_OBJECT
@@ -28,3 +30,5 @@ public:
 
 // Created hidden at start; Help/About shows it.
 extern TAboutForm *AboutForm;
+
+} // namespace vantrel

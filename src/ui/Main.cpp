@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Main.h"
+#include "ui/Main.h"
 
-#include "About.h"
-#include "Config.h"
-#include "Nations.h"
+#include "model/Config.h"
+#include "model/GameText.h"
+#include "model/Nations.h"
+#include "ui/About.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,19 +23,18 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
-#include <QStringDecoder>
-#include <QStringEncoder>
 #include <QStyle>
 #include <QValidator>
 
 #include <climits>
 #include <exception>
+#include <stdexcept>
+
+namespace vantrel {
 
 QString ConfigFileName;
 
 namespace {
-
-const char *const gameCharset = "windows-1252";
 
 // Refuses any text that euro.cfg could not hold as a place, so that an edit never
 // changes on its way to the file.
@@ -105,27 +105,21 @@ QFont FormFont()
 
 QString FromGameText(const std::string &bytes)
 {
-    QStringDecoder decode(gameCharset);
-    return decode(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
+    return QString::fromStdString(GameTextToUtf8(bytes));
 }
 
 std::string ToGameText(const QString &text)
 {
-    QStringEncoder encode(gameCharset);
-    return QByteArray(encode(text)).toStdString();
+    std::optional<std::string> bytes = Utf8ToGameText(text.toStdString());
+    if (!bytes) {
+        throw std::runtime_error("The text holds characters euro.cfg cannot store");
+    }
+    return *std::move(bytes);
 }
 
 bool IsPlaceText(const QString &text)
 {
-    // A CR would end the place's line and 0x1A the file's data, shifting or losing
-    // every place after it.
-    if (text.contains(QLatin1Char('\r')) || text.contains(QChar(0x1A))) {
-        return false;
-    }
-    QStringEncoder encode(gameCharset);
-    const QByteArray bytes = encode(text); // encoding happens on conversion
-    Q_UNUSED(bytes)
-    return !encode.hasError();
+    return text.isValidUtf16() && vantrel::IsPlaceText(text.toStdString());
 }
 
 void ShowErrorBox(QWidget *parent, const QString &message)
@@ -407,3 +401,5 @@ void TMainForm::About1Click()
         AboutForm->activateWindow();
     }
 }
+
+} // namespace vantrel

@@ -19,6 +19,8 @@ class QMenuBar;
 class QProgressBar;
 class QPushButton;
 
+namespace vantrel {
+
 // The path of the most recent accepted Open; saves go there.
 extern QString ConfigFileName;
 
@@ -111,3 +113,5 @@ private:
 
     std::array<QLineEdit *, 10> m_edits{};
 };
+
+} // namespace vantrel

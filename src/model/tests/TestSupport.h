@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "Config.h"
-#include "Nations.h"
+#include "model/Config.h"
+#include "model/Nations.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -14,14 +14,17 @@
 #include <unistd.h>
 
 // Lets QCOMPARE print std::string values when they differ.
-namespace std {
+namespace QTest {
+template<>
 inline char *toString(const std::string &s)
 {
-    return QTest::toString(QByteArray::fromStdString(s));
+    return toString(QByteArray::fromStdString(s));
 }
-} // namespace std
+} // namespace QTest
 
 namespace testsupport {
+
+using namespace vantrel;
 
 #ifdef VANTREL_TEST_DATA
 // A euro.cfg like the game's: accented names in Windows-1252 and one empty place.

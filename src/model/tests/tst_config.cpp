@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Config.h"
-#include "FileAccess.h"
-#include "Nations.h"
-#include "TestSupport.h"
+#include "model/Config.h"
+#include "model/FileAccess.h"
+#include "model/FileHooks.h"
+#include "model/Nations.h"
+#include "model/tests/TestSupport.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -12,6 +13,8 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+using namespace vantrel;
 
 using namespace testsupport;
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Saving and loading under real faults: a full disk, a read-only file system, a
 // process killed in the middle of a save, and files of hostile sizes.
-#include "Config.h"
-#include "Nations.h"
-#include "TestSupport.h"
+#include "model/Config.h"
+#include "model/Nations.h"
+#include "model/tests/TestSupport.h"
 
 #include <QDir>
 #include <QRandomGenerator>
@@ -14,6 +14,8 @@
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+
+using namespace vantrel;
 
 using namespace testsupport;
 

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Nations.h"
+#include "model/Nations.h"
 
-#include "TestSupport.h"
+#include "model/tests/TestSupport.h"
 
 #include <QtTest>
+
+using namespace vantrel;
 
 namespace {
 

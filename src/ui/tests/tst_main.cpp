@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "About.h"
-#include "Config.h"
-#include "Main.h"
-#include "Nations.h"
-#include "TestSupport.h"
+#include "ui/About.h"
+#include "model/Config.h"
+#include "ui/Main.h"
+#include "model/Nations.h"
+#include "model/tests/TestSupport.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -26,6 +26,8 @@
 #include <QtTest>
 
 #include <memory>
+
+using namespace vantrel;
 
 using namespace testsupport;
 

@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/GameText.h"
+
+#include <array>
+#include <cstdint>
+
+namespace vantrel {
+
+namespace {
+
+// Bytes 0x80..0x9F, where Windows-1252 differs from Latin-1; every other byte is
+// the code point of the same number.
+constexpr std::array<char32_t, 32> high = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, // 0x80
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F, // 0x88
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, // 0x90
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178, // 0x98
+};
+
+char32_t codePointOf(unsigned char byte)
+{
+    return byte >= 0x80 && byte < 0xA0 ? high[byte - 0x80] : char32_t(byte);
+}
+
+// The byte for code point c, or -1 when Windows-1252 has none.
+int byteOf(char32_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c < 0x100)) {
+        return int(c);
+    }
+    for (size_t k = 0; k < high.size(); ++k) {
+        if (high[k] == c) {
+            return int(0x80 + k);
+        }
+    }
+    return -1;
+}
+
+void appendUtf8(std::string &out, char32_t c)
+{
+    if (c < 0x80) {
+        out += char(c);
+    } else if (c < 0x800) {
+        out += char(0xC0 | (c >> 6));
+        out += char(0x80 | (c & 0x3F));
+    } else {
+        out += char(0xE0 | (c >> 12));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    }
+}
+
+// Decodes the code point at s[i] and moves i past it; -1 for a malformed sequence
+// (overlong forms, surrogates and values above U+10FFFF included).
+int32_t nextCodePoint(std::string_view s, size_t &i)
+{
+    const auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
+    const unsigned char lead = byte(i);
+    int extra = 0;
+    int32_t c = 0;
+    int32_t least = 0;
+    if (lead < 0x80) {
+        ++i;
+        return lead;
+    } else if ((lead & 0xE0) == 0xC0) {
+        extra = 1, c = lead & 0x1F, least = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        extra = 2, c = lead & 0x0F, least = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        extra = 3, c = lead & 0x07, least = 0x10000;
+    } else {
+        return -1;
+    }
+    if (s.size() - i <= size_t(extra)) {
+        return -1;
+    }
+    for (int k = 1; k <= extra; ++k) {
+        if ((byte(i + k) & 0xC0) != 0x80) {
+            return -1;
+        }
+        c = (c << 6) | (byte(i + k) & 0x3F);
+    }
+    if (c < least || c > 0x10FFFF || (c >= 0xD800 && c < 0xE000)) {
+        return -1;
+    }
+    i += size_t(extra) + 1;
+    return c;
+}
+
+} // namespace
+
+std::string GameTextToUtf8(std::string_view bytes)
+{
+    std::string out;
+    out.reserve(bytes.size() + bytes.size() / 4);
+    for (char b : bytes) {
+        appendUtf8(out, codePointOf(static_cast<unsigned char>(b)));
+    }
+    return out;
+}
+
+std::optional<std::string> Utf8ToGameText(std::string_view utf8)
+{
+    std::string out;
+    out.reserve(utf8.size());
+    for (size_t i = 0; i < utf8.size();) {
+        const int32_t c = nextCodePoint(utf8, i);
+        const int b = c < 0 ? -1 : byteOf(char32_t(c));
+        if (b < 0) {
+            return std::nullopt;
+        }
+        out += char(b);
+    }
+    return out;
+}
+
+bool IsPlaceBytes(std::string_view bytes)
+{
+    return bytes.find_first_of("\r\x1A") == std::string_view::npos;
+}
+
+bool IsPlaceText(std::string_view utf8)
+{
+    const std::optional<std::string> bytes = Utf8ToGameText(utf8);
+    return bytes && IsPlaceBytes(*bytes);
+}
+
+} // namespace vantrel

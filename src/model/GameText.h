@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The texts of euro.cfg are bytes in the game's character set, Windows-1252. Every
+// front end shows and takes them as UTF-8 through these functions, so that a text
+// read and written back without edits comes out byte for byte as it went in, and a
+// text the file cannot hold is refused rather than altered.
+
+namespace vantrel {
+
+// The UTF-8 form of game bytes. Every byte has one: the five bytes Windows-1252
+// leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) become U+0081, U+008D, U+008F,
+// U+0090 and U+009D, as the system's own code page conversion does.
+std::string GameTextToUtf8(std::string_view bytes);
+
+// The game bytes of a UTF-8 text, or nothing when the text is not valid UTF-8 or
+// holds a character Windows-1252 has no byte for.
+std::optional<std::string> Utf8ToGameText(std::string_view utf8);
+
+// Whether game bytes can stand as one place of euro.cfg: a CR would end its line
+// and a 0x1A the file's data, shifting or losing every place after it.
+bool IsPlaceBytes(std::string_view bytes);
+
+// Whether a UTF-8 text can be stored as a place: Windows-1252 holds every one of
+// its characters, and it has no CR and no 0x1A.
+bool IsPlaceText(std::string_view utf8);
+
+} // namespace vantrel

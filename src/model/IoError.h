@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <exception>
+#include <string>
+
+namespace vantrel {
+
+// Codes of the failures that have a message of their own.
+enum IoCode {
+    FileNotFound = 2,
+    PathNotFound = 3,
+    TooManyOpenFiles = 4,
+    AccessDenied = 5,
+    ReadBeyondEnd = 100,
+    DiskFull = 101,
+    NoFileName = 105, // a save before any file was chosen
+    InvalidNumericInput = 106,
+};
+
+// Any other system error shows as "I/O error N" with N = OtherErrorBase + the
+// system's own number, above every code that has a message, so that (say) EIO,
+// which is 5 on Linux, never reads "File access denied".
+constexpr int OtherErrorBase = 1000;
+
+struct IoCodeMessage {
+    int Code;
+    const char *Message;
+};
+
+constexpr IoCodeMessage IoMessages[] = {
+    {FileNotFound, "File not found"},
+    {PathNotFound, "Invalid filename"},
+    {TooManyOpenFiles, "Too many open files"},
+    {AccessDenied, "File access denied"},
+    {ReadBeyondEnd, "Read beyond end of file"},
+    {DiskFull, "Disk full"},
+    {InvalidNumericInput, "Invalid numeric input"},
+};
+
+// The message shown for code: its own text, or "I/O error N".
+std::string IoErrorMessage(int code);
+
+// The failure of a file operation.
+class IoError : public std::exception
+{
+public:
+    explicit IoError(int code);
+    int code() const noexcept { return m_code; }
+    const char *what() const noexcept override { return m_message.c_str(); }
+
+private:
+    int m_code;
+    std::string m_message;
+};
+
+} // namespace vantrel
