@@ -29,6 +29,6 @@ package_packages=(dpkg-dev file desktop-file-utils appstream)
 build() {
     local dir=$1
     shift
-    cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
+    cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=Release -DVANTREL_WERROR=ON "$@" >/dev/null
     cmake --build "$dir" -j"$(nproc)"
 }
