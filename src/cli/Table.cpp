@@ -1,0 +1,393 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/Table.h"
+
+#include "model/GameText.h"
+#include "model/Nations.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+
+namespace vantrel {
+
+namespace {
+
+using Json = nlohmann::ordered_json; // keeps the layout's order on the way out and the table's on the way in
+
+constexpr std::string_view CsvHeader = "nation,competition,place,club";
+
+// "UEFA Cup" for the group labelled "UEFA Cup:".
+std::string_view competitionName(int group)
+{
+    std::string_view label = Groups[group].Label;
+    if (label.ends_with(':')) {
+        label.remove_suffix(1);
+    }
+    return label;
+}
+
+bool sameName(std::string_view a, std::string_view b)
+{
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+    return std::ranges::equal(a, b, [&](char x, char y) { return lower(x) == lower(y); });
+}
+
+// Calls f(nation, group, place number from 1, slot) for every place in file order.
+template<typename F>
+void forEachPlace(F f)
+{
+    for (int i = 0; i < NationCount; ++i) {
+        int slot = 0;
+        for (int g = 0; g < GroupCount; ++g) {
+            for (int k = 1; k <= NationLayout[i].Places[g]; ++k) {
+                f(i, g, k, slot++);
+            }
+        }
+    }
+}
+
+std::string allNations()
+{
+    std::string names;
+    for (const NationInfo &n : NationLayout) {
+        names += (names.empty() ? "" : ", ") + std::string(n.ListText);
+    }
+    return names;
+}
+
+std::string allCompetitions()
+{
+    std::string names;
+    for (int g = 0; g < GroupCount; ++g) {
+        names += (names.empty() ? "" : ", ") + std::string(competitionName(g));
+    }
+    return names;
+}
+
+// Why a UTF-8 text that is not a place cannot be stored.
+std::string unstorableReason(std::string_view utf8)
+{
+    for (size_t i = 0; i < utf8.size();) {
+        const unsigned char lead = static_cast<unsigned char>(utf8[i]);
+        const size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+        if (length == 0 || utf8.size() - i < length) {
+            return "the text is not valid UTF-8";
+        }
+        const std::string_view character = utf8.substr(i, length);
+        if (!std::all_of(character.begin() + 1, character.end(), [](char c) { return (c & 0xC0) == 0x80; })) {
+            return "the text is not valid UTF-8";
+        }
+        if (character == "\r") {
+            return "a text cannot hold a CR: it would end the line in the file";
+        }
+        if (character == "\x1A") {
+            return "a text cannot hold the character 0x1A: it would end the file's data";
+        }
+        if (!Utf8ToGameText(character)) {
+            return "\"" + std::string(character) + "\" is not in Windows-1252, the file's character set";
+        }
+        i += length;
+    }
+    return "the text is not valid UTF-8"; // a sequence the per-character look above let through
+}
+
+std::string placesOf(const NationInfo &nation, int group)
+{
+    const int count = nation.Places[group];
+    const std::string competition(competitionName(group));
+    if (count == 0) {
+        return std::string(nation.ListText) + " has no " + competition + " places";
+    }
+    return std::string(nation.ListText) + " has " + std::to_string(count) + " " + competition
+           + (count == 1 ? " place" : " places");
+}
+
+// The nation and the group that two names stand for.
+std::pair<const NationInfo *, int> findCompetition(std::string_view nation, std::string_view competition)
+{
+    const auto n = std::ranges::find_if(NationLayout, [&](const NationInfo &info) { return sameName(info.ListText, nation); });
+    if (n == NationLayout.end()) {
+        throw TableError(std::string(nation) + ": unknown nation (the nations are " + allNations() + ")");
+    }
+    int group = 0;
+    while (group < GroupCount && !sameName(competitionName(group), competition)) {
+        ++group;
+    }
+    if (group == GroupCount) {
+        throw TableError(std::string(n->ListText) + " / " + std::string(competition)
+                         + ": unknown competition (the competitions are " + allCompetitions() + ")");
+    }
+    return {&*n, group};
+}
+
+void addEdit(std::vector<PlaceEdit> &edits, PlaceEdit edit)
+{
+    for (const PlaceEdit &earlier : edits) {
+        if (earlier.Nation == edit.Nation && earlier.Slot == edit.Slot) {
+            throw TableError(edit.Where + ": named twice in the table");
+        }
+    }
+    edits.push_back(std::move(edit));
+}
+
+// The places of a JSON table.
+std::vector<PlaceEdit> parseJson(std::string_view text)
+{
+    Json table;
+    try {
+        table = Json::parse(text);
+    } catch (const Json::parse_error &e) {
+        std::string message = e.what();
+        message.erase(0, message.find("] ") == std::string::npos ? 0 : message.find("] ") + 2);
+        throw TableError("invalid JSON: " + message);
+    }
+    if (!table.is_object()) {
+        throw TableError("a JSON table is an object of nations, as export writes it");
+    }
+    std::vector<PlaceEdit> edits;
+    for (const auto &[nation, competitions] : table.items()) {
+        if (!competitions.is_object()) {
+            throw TableError(nation + ": expected an object of competitions");
+        }
+        for (const auto &[competition, places] : competitions.items()) {
+            if (!places.is_array()) {
+                throw TableError(nation + " / " + competition + ": expected an array of places");
+            }
+            findCompetition(nation, competition); // known names even where no place is named
+            for (size_t k = 0; k < places.size(); ++k) {
+                const std::string place = std::to_string(k + 1);
+                if (places[k].is_null()) {
+                    CheckPlace(nation, competition, place, ""); // kept as it is, but it must exist
+                    continue;
+                }
+                if (!places[k].is_string()) {
+                    throw TableError(nation + " / " + competition + " / place " + place
+                                     + ": expected a text, or null to keep the place");
+                }
+                addEdit(edits, CheckPlace(nation, competition, place, places[k].get_ref<const std::string &>()));
+            }
+        }
+    }
+    return edits;
+}
+
+// The records of a CSV text (RFC 4180; a line may also end in LF alone), each with
+// the line it starts on. Empty lines are skipped.
+struct CsvRecord {
+    int Line;
+    std::vector<std::string> Fields;
+};
+
+std::vector<CsvRecord> splitCsv(std::string_view text)
+{
+    std::vector<CsvRecord> records;
+    const size_t n = text.size();
+    size_t i = 0;
+    int line = 1;
+    const auto atLineEnd = [&] { return i < n && (text[i] == '\n' || (text[i] == '\r' && i + 1 < n && text[i + 1] == '\n')); };
+    const auto skipLineEnd = [&] {
+        i += text[i] == '\r' ? 2 : 1;
+        ++line;
+    };
+    const auto problem = [&](const std::string &what) { return TableError("line " + std::to_string(line) + ": " + what); };
+    while (i < n) {
+        if (atLineEnd()) {
+            skipLineEnd();
+            continue;
+        }
+        CsvRecord record{line, {}};
+        for (;;) {
+            std::string field;
+            if (text[i] == '"') {
+                const int opened = line;
+                for (++i;; ++i) {
+                    if (i == n) {
+                        throw TableError("line " + std::to_string(opened) + ": a quoted field is not closed");
+                    }
+                    if (text[i] == '"') {
+                        if (i + 1 < n && text[i + 1] == '"') {
+                            field += '"';
+                            ++i;
+                            continue;
+                        }
+                        ++i;
+                        break;
+                    }
+                    line += text[i] == '\n';
+                    field += text[i];
+                }
+                if (i < n && text[i] != ',' && !atLineEnd()) {
+                    throw problem("text after the closing quote of a field");
+                }
+            } else {
+                for (; i < n && text[i] != ',' && !atLineEnd(); ++i) {
+                    if (text[i] == '"') {
+                        throw problem("a quote inside a field that does not start with one");
+                    }
+                    field += text[i];
+                }
+            }
+            record.Fields.push_back(std::move(field));
+            if (i < n && text[i] == ',') {
+                ++i;
+                continue;
+            }
+            if (i < n) {
+                skipLineEnd();
+            }
+            break;
+        }
+        records.push_back(std::move(record));
+    }
+    return records;
+}
+
+std::vector<PlaceEdit> parseCsv(std::string_view text)
+{
+    const std::vector<CsvRecord> records = splitCsv(text);
+    if (records.empty()) {
+        throw TableError("the table is empty");
+    }
+    const CsvRecord &header = records.front();
+    std::string headerLine;
+    for (const std::string &f : header.Fields) {
+        headerLine += (headerLine.empty() ? "" : ",") + f;
+    }
+    if (header.Fields.size() != 4 || !sameName(headerLine, CsvHeader)) {
+        throw TableError("line " + std::to_string(header.Line) + ": the first line must be the header "
+                         + std::string(CsvHeader));
+    }
+    std::vector<PlaceEdit> edits;
+    for (size_t r = 1; r < records.size(); ++r) {
+        const CsvRecord &record = records[r];
+        const std::string line = "line " + std::to_string(record.Line) + ": ";
+        if (record.Fields.size() != 4) {
+            throw TableError(line + "expected 4 fields (" + std::string(CsvHeader) + "), found "
+                             + std::to_string(record.Fields.size()));
+        }
+        try {
+            addEdit(edits, CheckPlace(record.Fields[0], record.Fields[1], record.Fields[2], record.Fields[3]));
+        } catch (const TableError &e) {
+            throw TableError(line + e.what());
+        }
+    }
+    return edits;
+}
+
+} // namespace
+
+std::string ShowTable()
+{
+    size_t nationWidth = 0;
+    for (const NationInfo &n : NationLayout) {
+        nationWidth = std::max(nationWidth, std::string_view(n.ListText).size());
+    }
+    size_t competitionWidth = 0;
+    for (int g = 0; g < GroupCount; ++g) {
+        competitionWidth = std::max(competitionWidth, competitionName(g).size());
+    }
+    std::string out;
+    forEachPlace([&](int i, int g, int k, int slot) {
+        std::string line = NationLayout[i].ListText;
+        line.resize(nationWidth + 2, ' ');
+        line += competitionName(g);
+        line.resize(nationWidth + 2 + competitionWidth + 2, ' ');
+        line += std::to_string(k);
+        const std::string &bytes = Nations[i].Slots[slot];
+        if (!bytes.empty()) {
+            line += "  ";
+        }
+        for (char c : bytes) {
+            const unsigned char b = static_cast<unsigned char>(c);
+            // C0 controls, DEL, and the bytes Windows-1252 leaves undefined, which
+            // stand for C1 controls.
+            if (b < 0x20 || b == 0x7F || b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D) {
+                char escape[5];
+                std::snprintf(escape, sizeof escape, "\\x%02X", b);
+                line += escape;
+            } else {
+                line += GameTextToUtf8(std::string_view(&c, 1));
+            }
+        }
+        out += line + '\n';
+    });
+    return out;
+}
+
+std::string ExportJson()
+{
+    Json table = Json::object();
+    for (int i = 0; i < NationCount; ++i) {
+        table[NationLayout[i].ListText] = Json::object();
+    }
+    forEachPlace([&](int i, int g, int, int slot) {
+        Json &places = table[NationLayout[i].ListText][std::string(competitionName(g))];
+        places.push_back(GameTextToUtf8(Nations[i].Slots[slot]));
+    });
+    return table.dump(2) + '\n';
+}
+
+std::string ExportCsv()
+{
+    const auto field = [](const std::string &text) {
+        if (text.find_first_of(",\"\r\n") == std::string::npos) {
+            return text;
+        }
+        std::string quoted = "\"";
+        for (char c : text) {
+            quoted += c == '"' ? "\"\"" : std::string(1, c);
+        }
+        return quoted + '"';
+    };
+    std::string out = std::string(CsvHeader) + "\r\n";
+    forEachPlace([&](int i, int g, int k, int slot) {
+        out += std::string(NationLayout[i].ListText) + ',' + std::string(competitionName(g)) + ','
+               + std::to_string(k) + ',' + field(GameTextToUtf8(Nations[i].Slots[slot])) + "\r\n";
+    });
+    return out;
+}
+
+PlaceEdit CheckPlace(std::string_view nation, std::string_view competition, std::string_view place,
+                     std::string_view text)
+{
+    const auto [n, group] = findCompetition(nation, competition);
+    const std::string where = std::string(n->ListText) + " / " + std::string(competitionName(group)) + " / place "
+                              + std::string(place);
+    int number = 0;
+    const auto [end, error] = std::from_chars(place.data(), place.data() + place.size(), number);
+    if (error != std::errc() || end != place.data() + place.size() || number < 1) {
+        throw TableError(where + ": a place is a number from 1 up");
+    }
+    if (number > n->Places[group]) {
+        throw TableError(where + ": " + placesOf(*n, group));
+    }
+    if (!IsPlaceText(text)) {
+        throw TableError(where + ": " + unstorableReason(text));
+    }
+    int slot = number - 1;
+    for (int g = 0; g < group; ++g) {
+        slot += n->Places[g];
+    }
+    return {int(n - NationLayout.data()), slot, *Utf8ToGameText(text), where};
+}
+
+std::vector<PlaceEdit> ParseTable(std::string_view table)
+{
+    if (table.starts_with("\xEF\xBB\xBF")) { // the byte order mark some spreadsheets write
+        table.remove_prefix(3);
+    }
+    const size_t first = table.find_first_not_of(" \t\r\n");
+    const bool json = first != std::string_view::npos && (table[first] == '{' || table[first] == '[');
+    return json ? parseJson(table) : parseCsv(table);
+}
+
+void ApplyEdits(const std::vector<PlaceEdit> &edits)
+{
+    for (const PlaceEdit &edit : edits) {
+        Nations[edit.Nation].Slots[edit.Slot] = edit.Bytes;
+    }
+}
+
+} // namespace vantrel

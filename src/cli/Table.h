@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The places of Nations as tables for people and programs: a readable listing, JSON
+// and CSV out, JSON and CSV in. Nations and competitions are named as the editor
+// names them ("Spain", "UEFA Cup"), in any case; places count from 1 within a
+// competition.
+
+namespace vantrel {
+
+// A table that cannot be applied: the message says where and why.
+class TableError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// One place a table names, checked against the layout and converted to game bytes.
+struct PlaceEdit {
+    int Nation; // index into NationLayout
+    int Slot;   // index into Nations[Nation].Slots
+    std::string Bytes;
+    std::string Where; // "Spain / UEFA Cup / place 2", for messages
+};
+
+// One line a place: nation, competition, place number, club. Control characters
+// show as \xNN with the byte's value, so that a line is always one line and no
+// text can steer the terminal.
+std::string ShowTable();
+
+// Every place, as JSON: nations in layout order, each an object of its
+// competitions, each an array of its places.
+std::string ExportJson();
+
+// Every place, as CSV (RFC 4180): the header nation,competition,place,club, then a
+// record per place.
+std::string ExportCsv();
+
+// The place that a nation, competition and place number name, holding text (UTF-8).
+// Throws TableError when any of them is unknown or out of range, or when the text
+// cannot be stored.
+PlaceEdit CheckPlace(std::string_view nation, std::string_view competition, std::string_view place,
+                     std::string_view text);
+
+// The places a JSON or CSV table names, told apart by its first character. The whole
+// table is checked: the first problem throws TableError and nothing is returned.
+std::vector<PlaceEdit> ParseTable(std::string_view table);
+
+// Stores the texts of edits in Nations.
+void ApplyEdits(const std::vector<PlaceEdit> &edits);
+
+} // namespace vantrel

@@ -1,0 +1,187 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// vantrel-cli: shows, exports, imports and sets the places of one euro.cfg.
+#include "cli/Table.h"
+
+#include "model/Config.h"
+#include "model/FileAccess.h"
+#include "model/IoError.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cerrno>
+#include <cstdio>
+#include <iostream>
+#include <iterator>
+
+using namespace vantrel;
+
+namespace {
+
+enum ExitStatus { Success = 0, FileFailed = 1, UsageFailed = 2 };
+
+// A failure on its way to standard error and the exit status.
+struct Failure {
+    ExitStatus Status;
+    std::string Message;
+};
+
+// Runs op on the file called name; an IoError becomes the window's message for it.
+template<typename Op>
+void onFile(const std::string &name, Op op)
+{
+    try {
+        op();
+    } catch (const IoError &e) {
+        throw Failure{FileFailed, name + ": " + e.what() + "."};
+    }
+}
+
+void load(const std::string &file)
+{
+    onFile(file, [&] { ReadConfig(file, [] {}); });
+}
+
+void save(const std::string &file)
+{
+    onFile(file, [&] { WriteConfig(file, [] {}); });
+}
+
+void print(const std::string &text)
+{
+    onFile("standard output", [&] {
+        if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0) {
+            throw IoError(IoCodeOf(errno, ""));
+        }
+    });
+}
+
+std::string readTable(const std::string &path)
+{
+    std::string text;
+    if (path.empty()) {
+        std::cin >> std::noskipws;
+        text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+        if (std::cin.bad()) {
+            throw Failure{FileFailed, "standard input: could not be read."};
+        }
+        return text;
+    }
+    onFile(path, [&] {
+        InFile file(path);
+        char buffer[64 * 1024];
+        while (const size_t n = file.read(buffer, sizeof buffer)) {
+            text.append(buffer, n);
+        }
+        file.close();
+    });
+    return text;
+}
+
+// The checked places of a table, or its first problem.
+std::vector<PlaceEdit> checkTable(const std::string &source, const std::string &table)
+{
+    try {
+        return ParseTable(table);
+    } catch (const TableError &e) {
+        throw Failure{UsageFailed, source + ": " + e.what()};
+    }
+}
+
+constexpr const char *namesHelp =
+    "Nations are named as in the editor's list (Belgium ... Sweden); competitions are\n"
+    "Champions League, Cup Winners Cup, UEFA Cup, InterToto Cup and Unknown; both match\n"
+    "in any case. Places count from 1 within a competition.";
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    CLI::App app("Shows and changes the European club places in a football-management game's euro.cfg.",
+                 "vantrel-cli");
+    app.set_version_flag("--version", "Vantrel " VANTREL_VERSION);
+    app.require_subcommand(1);
+    app.footer(std::string(namesHelp)
+               + "\n\nExit status: 0 on success, 1 when a file cannot be read or written, 2 for a\n"
+                 "usage error or an invalid table. vantrel-cli COMMAND --help tells more of a command.");
+
+    std::string file;
+    std::string format = "json";
+    std::string tablePath;
+    std::string nation;
+    std::string competition;
+    std::string place;
+    std::string text;
+
+    CLI::App *show = app.add_subcommand("show", "List every place: nation, competition, place number, club.");
+    show->add_option("FILE", file, "the euro.cfg to read")->type_name("")->required();
+    show->footer("Control characters in a text show as \\xNN with the byte's value;\n"
+                 "export gives the exact texts.");
+
+    CLI::App *exportCommand = app.add_subcommand("export", "Write every place to standard output as JSON or CSV.");
+    exportCommand->add_option("FILE", file, "the euro.cfg to read")->type_name("")->required();
+    exportCommand->add_option("--format", format, "json (the default) or csv")->check(CLI::IsMember({"json", "csv"}));
+    exportCommand->footer("JSON: an object of nations in the file's order, each an object of its\n"
+                          "competitions, each an array of its places. CSV (RFC 4180): the header\n"
+                          "nation,competition,place,club and one record per place.");
+
+    CLI::App *import = app.add_subcommand("import", "Set the places a JSON or CSV table names, and save FILE.");
+    import->add_option("FILE", file, "the euro.cfg to change; created when it does not exist")->required();
+    import->add_option("TABLE", tablePath, "the table to read; standard input when omitted")->type_name("");
+    import->footer(std::string("TABLE is JSON or CSV as export writes them, told apart by content.\n"
+                               "An import changes only the places the table names: every other place keeps\n"
+                               "what FILE holds, or stays empty when FILE is new. In JSON a competition's\n"
+                               "array names its places from the first, and null keeps a place as it is.\n"
+                               "The whole table is checked first: its first problem is reported and\n"
+                               "nothing is written.\n\n")
+                   + namesHelp);
+
+    CLI::App *set = app.add_subcommand("set", "Change one place and save FILE.");
+    set->add_option("FILE", file, "the euro.cfg to change")->type_name("")->required();
+    set->add_option("NATION", nation, "a nation, such as Spain")->type_name("")->required();
+    set->add_option("COMPETITION", competition, "a competition, such as \"UEFA Cup\"")->type_name("")->required();
+    set->add_option("PLACE", place, "the place number, from 1")->type_name("")->required();
+    set->add_option("TEXT", text, "the club (UTF-8); \"\" empties the place")->type_name("")->required();
+    set->footer(std::string("Put -- before the arguments when a text starts with a dash.\n\n") + namesHelp);
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError &e) {
+        return app.exit(e) == 0 ? Success : UsageFailed;
+    }
+
+    try {
+        if (*show) {
+            load(file);
+            print(ShowTable());
+        } else if (*exportCommand) {
+            load(file);
+            print(format == "csv" ? ExportCsv() : ExportJson());
+        } else if (*import) {
+            const std::vector<PlaceEdit> edits =
+                checkTable(tablePath.empty() ? "standard input" : tablePath, readTable(tablePath));
+            try {
+                ReadConfig(file, [] {});
+            } catch (const IoError &e) {
+                if (e.code() != FileNotFound) {
+                    throw Failure{FileFailed, file + ": " + e.what() + "."};
+                }
+            }
+            ApplyEdits(edits);
+            save(file);
+        } else if (*set) {
+            std::vector<PlaceEdit> edits;
+            try {
+                edits.push_back(CheckPlace(nation, competition, place, text));
+            } catch (const TableError &e) {
+                throw Failure{UsageFailed, e.what()};
+            }
+            load(file);
+            ApplyEdits(edits);
+            save(file);
+        }
+    } catch (const Failure &failure) {
+        std::cerr << "vantrel-cli: " << failure.Message << '\n';
+        return failure.Status;
+    }
+    return Success;
+}
