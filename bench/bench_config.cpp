@@ -1,62 +1,65 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Reading and writing a complete euro.cfg, each beside a floor that moves the same
-// bytes with the bare system calls: open+read+close, and write+fsync+rename.
+// Reading and writing a complete euro.cfg, each paired with a floor that moves the
+// same bytes of the same file with the bare system calls: open+read+close for
+// ReadConfig, write+fsync+rename for WriteConfig. Repetitions run interleaved at
+// random, so that a busy machine weighs on a call and its floor alike, and the
+// program ends with the ratio of each call's median to its floor's median.
+//
+// The files live in a folder of their own under $BENCH_DIR (default /var/tmp, a
+// disk, where fsync does real work); the folder is removed at exit.
 #include "model/Config.h"
 #include "model/Nations.h"
 
 #include <benchmark/benchmark.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
+#include <map>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 using namespace vantrel;
 
 namespace {
 
-std::string folder()
+// Set once before the benchmarks run, then only read (the signal handler too).
+std::string benchFolder;
+std::string samplePath; // the euro.cfg both pairs work on
+std::string floorPath;
+std::string floorTempPath;
+
+// A full table with accented names, written once as the file both pairs work on.
+void makeSampleFile()
 {
-    static const std::string dir = [] {
-        const char *base = std::getenv("BENCH_DIR");
-        std::string templ = std::string(base ? base : ".") + "/vantrel-bench-XXXXXX";
-        if (!mkdtemp(templ.data())) {
-            std::perror("mkdtemp");
-            std::exit(1);
+    for (int i = 0; i < NationCount; ++i) {
+        for (int j = 0; j < NationLayout[i].SlotCount(); ++j) {
+            Nations[i].Slots[j] = "Club Atl\xE9tico " + std::to_string(i * 10 + j);
         }
-        return templ;
-    }();
-    return dir;
+    }
+    WriteConfig(samplePath, [] {});
 }
 
-std::string sampleFile()
-{
-    static const std::string path = [] {
-        for (int i = 0; i < NationCount; ++i) {
-            for (int j = 0; j < NationLayout[i].SlotCount(); ++j) {
-                Nations[i].Slots[j] = "Club Atl\xE9tico " + std::to_string(i * 10 + j);
-            }
-        }
-        const std::string p = folder() + "/euro.cfg";
-        WriteConfig(p, [] {});
-        return p;
-    }();
-    return path;
-}
-
-std::string fileBytes()
+std::string fileBytes(const std::string &path)
 {
     std::string bytes(1 << 16, '\0');
-    const int fd = open(sampleFile().c_str(), O_RDONLY);
-    bytes.resize(size_t(read(fd, bytes.data(), bytes.size())));
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const ssize_t n = fd >= 0 ? read(fd, bytes.data(), bytes.size()) : -1;
+    if (n <= 0) {
+        std::perror(path.c_str());
+        std::exit(1);
+    }
     close(fd);
+    bytes.resize(size_t(n));
     return bytes;
 }
 
 void ReadFloor(benchmark::State &state)
 {
-    const std::string path = sampleFile();
+    const std::string path = samplePath;
     char buf[1 << 16];
     for (auto _ : state) {
         const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -70,39 +73,141 @@ void ReadFloor(benchmark::State &state)
 
 void ReadConfigFile(benchmark::State &state)
 {
-    const std::string path = sampleFile();
+    const std::string path = samplePath;
     for (auto _ : state) {
         ReadConfig(path, [] {});
     }
 }
 
+// The bytes WriteConfig writes, written as a careful program without any of
+// Vantrel's checks would: a temporary file beside the target, fsync, rename.
 void WriteFloor(benchmark::State &state)
 {
-    const std::string bytes = fileBytes();
-    const std::string path = folder() + "/floor.cfg";
-    const std::string temp = path + ".tmp";
+    const std::string bytes = fileBytes(samplePath);
     for (auto _ : state) {
-        const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        const int fd = open(floorTempPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
         benchmark::DoNotOptimize(write(fd, bytes.data(), bytes.size()));
         fsync(fd);
         close(fd);
-        rename(temp.c_str(), path.c_str());
+        rename(floorTempPath.c_str(), floorPath.c_str());
     }
 }
 
 void WriteConfigFile(benchmark::State &state)
 {
-    const std::string path = sampleFile();
+    const std::string path = samplePath;
     ReadConfig(path, [] {});
     for (auto _ : state) {
         WriteConfig(path, [] {});
     }
 }
 
+// Each measured call and its floor.
+const struct {
+    const char *call;
+    const char *floor;
+} pairs[] = {
+    {"ReadConfigFile", "ReadFloor"},
+    {"WriteConfigFile", "WriteFloor"},
+};
+
+// The console report, then one line per pair: call median / floor median.
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    using ConsoleReporter::ConsoleReporter;
+
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run &run : runs) {
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+                m_median[run.run_name.function_name] = run.GetAdjustedRealTime();
+            }
+        }
+    }
+
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        std::printf("\nratios of medians (real time), call / floor:\n");
+        for (const auto &pair : pairs) {
+            const auto call = m_median.find(pair.call);
+            const auto floor = m_median.find(pair.floor);
+            if (call != m_median.end() && floor != m_median.end() && floor->second > 0) {
+                std::printf("  %-16s / %-11s %6.2f\n", pair.call, pair.floor, call->second / floor->second);
+            }
+        }
+    }
+
+private:
+    std::map<std::string, double> m_median;
+};
+
+void removeFolder()
+{
+    if (!benchFolder.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(benchFolder, ignored);
+    }
+}
+
+// Interrupted: remove what the benchmarks leave between their calls, with calls a
+// signal handler may make, then end as the signal would have.
+extern "C" void onSignal(int sig)
+{
+    ::unlink(samplePath.c_str());
+    ::unlink(floorPath.c_str());
+    ::unlink(floorTempPath.c_str());
+    ::rmdir(benchFolder.c_str());
+    std::signal(sig, SIG_DFL);
+    std::raise(sig);
+}
+
+void makeFolder()
+{
+    const char *base = std::getenv("BENCH_DIR");
+    std::string templ = std::string(base && *base ? base : "/var/tmp") + "/vantrel-bench-XXXXXX";
+    if (!mkdtemp(templ.data())) {
+        std::perror(templ.c_str());
+        std::exit(1);
+    }
+    benchFolder = templ;
+    samplePath = benchFolder + "/euro.cfg";
+    floorPath = benchFolder + "/floor.cfg";
+    floorTempPath = benchFolder + "/floor.cfg.tmp";
+    std::atexit(removeFolder);
+    std::signal(SIGINT, onSignal);
+    std::signal(SIGTERM, onSignal);
+    std::signal(SIGHUP, onSignal);
+}
+
 } // namespace
 
-BENCHMARK(ReadFloor);
-BENCHMARK(ReadConfigFile);
+BENCHMARK(ReadFloor)->UseRealTime();
+BENCHMARK(ReadConfigFile)->UseRealTime();
 BENCHMARK(WriteFloor)->UseRealTime();
 BENCHMARK(WriteConfigFile)->UseRealTime();
-BENCHMARK_MAIN();
+
+int main(int argc, char *argv[])
+{
+    // Defaults that the command line may override: later flags win.
+    std::vector<char *> args{argv[0]};
+    std::string defaults[] = {"--benchmark_repetitions=15", "--benchmark_enable_random_interleaving=true",
+                              "--benchmark_report_aggregates_only=true"};
+    for (std::string &d : defaults) {
+        args.push_back(d.data());
+    }
+    args.insert(args.end(), argv + 1, argv + argc);
+    int count = int(args.size());
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data())) {
+        return 1;
+    }
+    makeFolder();
+    makeSampleFile();
+    RatioReporter reporter(benchmark::ConsoleReporter::OO_Tabular);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
