@@ -1,20 +1,38 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// load_file PATH: loads PATH as euro.cfg and prints the seconds it took and the
-// peak memory the load added, in KiB.
+// load_file PATH: loads PATH as euro.cfg and prints the seconds the load took and
+// this process's peak resident memory (VmHWM) just before and just after it, in
+// KiB. VmHWM belongs to the process's own address space, which exec starts afresh,
+// so nothing of the shell or program that started it is counted.
 #include "model/Config.h"
 
 #include <chrono>
 #include <cstdio>
-#include <sys/resource.h>
+#include <cstring>
 
 using namespace vantrel;
 
-static long peakKiB()
+namespace {
+
+// The VmHWM line of /proc/self/status, in KiB; -1 where there is none.
+long peakKiB()
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
+    std::FILE *status = std::fopen("/proc/self/status", "r");
+    if (!status) {
+        return -1;
+    }
+    long kib = -1;
+    char line[256];
+    while (std::fgets(line, sizeof line, status)) {
+        if (std::strncmp(line, "VmHWM:", 6) == 0) {
+            std::sscanf(line + 6, "%ld", &kib);
+            break;
+        }
+    }
+    std::fclose(status);
+    return kib;
 }
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -31,6 +49,8 @@ int main(int argc, char *argv[])
         return 1;
     }
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    std::printf("seconds %.4f grown_kib %ld\n", took.count(), peakKiB() - before);
+    const long after = peakKiB();
+    std::printf("seconds %.4f peak_before_kib %ld peak_after_kib %ld grown_kib %ld\n", took.count(), before, after,
+                after - before);
     return 0;
 }
