@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The floors for start-up: an empty Qt main window of the same size, and with
-// "--menu" the same window with a one-entry menu bar, the least that draws text.
+// The floor for start-up: the least Qt window that shows text as the editor does,
+// a main window of the editor's size with a menu bar (File, Help) and one label.
 #include <QApplication>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
 
@@ -9,10 +10,10 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QMainWindow window;
-    if (app.arguments().contains(QStringLiteral("--menu"))) {
-        window.menuBar()->addMenu(QStringLiteral("&File"));
-    }
-    window.setFixedSize(536, 262);
+    window.menuBar()->addMenu(QStringLiteral("&File"))->addAction(QStringLiteral("E&xit"), &app, &QApplication::quit);
+    window.menuBar()->addMenu(QStringLiteral("&Help"));
+    window.setCentralWidget(new QLabel(QStringLiteral("Champions League:"), &window));
+    window.setFixedSize(536, 242 + window.menuBar()->sizeHint().height());
     window.show();
     return app.exec();
 }

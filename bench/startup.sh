@@ -1,36 +1,111 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up time (exec to the main window being mapped) and peak memory of the
-# editor against a bare Qt main window built with the same flags, alternating
-# runs on a fresh Xvfb without a window manager; medians. A second floor, the same
-# window with a one-entry menu bar, shows what drawing any text at all costs.
-# Usage: bench/startup.sh [RUNS]
+# editor against its floor, bench/bare_window: a Qt main window of the same size
+# with a menu bar and a label, the least Qt window that shows text. Both are built
+# with the same flags and run on a fresh Xvfb without a window manager, on a free
+# display picked at random, each run inside a session bus of its own
+# (dbus-run-session): without one, D-Bus autolaunch would cost every window with a
+# menu bar extra time and leave a dbus-launch behind. Runs alternate (ABBA order),
+# after one untimed run of each; the figures are medians.
+# Usage: bench/startup.sh [RUNS]   (BUILD_DIR, default build-bench)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 runs=${1:-21}
+build_dir=${BUILD_DIR:-$root/build-bench}
 source "$root/scripts/lib/common.sh"
-need_packages "${build_packages[@]}" xvfb libx11-dev libbenchmark-dev bc
-build "$root/build-bench" -DVANTREL_BENCH=ON >/dev/null
+need_packages "${build_packages[@]}" xvfb libx11-dev libbenchmark-dev dbus dbus-x11
+cmake -S "$root" -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DVANTREL_BENCH=ON -DVANTREL_WERROR=ON >/dev/null
+cmake --build "$build_dir" --target vantrel bare_window startup_probe -j2 >/dev/null
+probe="$build_dir/bench/startup_probe"
+app="$build_dir/vantrel"
+floor="$build_dir/bench/bare_window"
 
-export DISPLAY=:93 XDG_RUNTIME_DIR=/tmp/runtime-$(id -u)
-mkdir -p -m 0700 "$XDG_RUNTIME_DIR"
-Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb' EXIT
-sleep 1
+# Every program this script starts carries this mark, so that the end can find
+# anything of ours that outlived the run.
+mark="VANTREL_BENCH_MARK=startup-$$-$RANDOM$RANDOM"
+runtime=$(mktemp -d "${TMPDIR:-/tmp}/vantrel-runtime-XXXXXX")
+export XDG_RUNTIME_DIR=$runtime QT_QPA_PLATFORM=xcb
+unset DBUS_SESSION_BUS_ADDRESS SESSION_MANAGER
 
-probe="$root/build-bench/bench/startup_probe"
-bare="$root/build-bench/bench/bare_window"
-declare -a app_ms app_kib bare_ms bare_kib menu_ms menu_kib
-for ((i = 0; i < runs; i++)); do
-    read -r _ ms _ kib < <("$probe" "$root/build-bench/vantrel"); app_ms+=("$ms"); app_kib+=("$kib")
-    read -r _ ms _ kib < <("$probe" "$bare"); bare_ms+=("$ms"); bare_kib+=("$kib")
-    read -r _ ms _ kib < <("$probe" "$bare" --menu); menu_ms+=("$ms"); menu_kib+=("$kib")
+ours() {
+    grep -lszx "$mark" /proc/[0-9]*/environ | cut -d/ -f3 || true
+}
+
+xvfb=
+cleanup() {
+    if [ -n "$xvfb" ]; then
+        kill "$xvfb" 2>/dev/null || true
+        wait "$xvfb" 2>/dev/null || true
+    fi
+    local left
+    left=$(ours)
+    if [ -n "$left" ]; then
+        echo "left behind, now ended:" >&2
+        ps -o pid=,args= -p "$(echo $left | tr ' ' ',')" >&2 || true
+        kill $left 2>/dev/null || true
+    fi
+    rm -rf "$runtime"
+}
+trap cleanup EXIT
+trap "exit 130" INT TERM HUP
+
+# A display whose socket and lock file are both absent, taken at random.
+for attempt in 1 2 3 4 5 6 7 8 9 10; do
+    n=$((100 + RANDOM % 900))
+    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
+    env "$mark" Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+    xvfb=$!
+    for _ in $(seq 50); do
+        [ -S "/tmp/.X11-unix/X$n" ] && break
+        kill -0 "$xvfb" 2>/dev/null || break
+        sleep 0.1
+    done
+    [ -S "/tmp/.X11-unix/X$n" ] && kill -0 "$xvfb" 2>/dev/null && break
+    kill "$xvfb" 2>/dev/null || true
+    wait "$xvfb" 2>/dev/null || true
+    xvfb=
 done
-median() { printf '%s\n' "$@" | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
-am=$(median "${app_ms[@]}") bm=$(median "${bare_ms[@]}") mm=$(median "${menu_ms[@]}")
-ak=$(median "${app_kib[@]}") bk=$(median "${bare_kib[@]}") mk=$(median "${menu_kib[@]}")
-ratio() { printf '%.3f' "$(echo "$1 / $2" | bc -l)"; }
-echo "medians of $runs alternating runs"
-echo "start-up ms:     vantrel $am, bare window $bm (ratio $(ratio "$am" "$bm")), with menu $mm (ratio $(ratio "$am" "$mm"))"
-echo "peak memory KiB: vantrel $ak, bare window $bk (ratio $(ratio "$ak" "$bk")), with menu $mk (ratio $(ratio "$ak" "$mk"))"
+[ -n "$xvfb" ] || { echo "no free X display found" >&2; exit 1; }
+export DISPLAY=":$n"
+
+# One run of the probe in a session bus of its own; the bus's complaints (a root
+# without the right to raise its file limit) are shown only when the run fails.
+measure() {
+    local out
+    if ! out=$(env "$mark" dbus-run-session -- "$probe" "$@" 2>"$runtime/stderr"); then
+        cat "$runtime/stderr" >&2
+        exit 1
+    fi
+    echo "$out"
+}
+measure "$app" >/dev/null # once each untimed, so that both start from a warm cache
+measure "$floor" >/dev/null
+
+declare -a app_ms app_kib floor_ms floor_kib
+run_app() {
+    local out
+    out=$(measure "$app")
+    read -r _ ms _ kib <<<"$out"
+    app_ms+=("$ms") app_kib+=("$kib")
+}
+run_floor() {
+    local out
+    out=$(measure "$floor")
+    read -r _ ms _ kib <<<"$out"
+    floor_ms+=("$ms") floor_kib+=("$kib")
+}
+for ((i = 0; i < runs; i++)); do
+    if ((i % 2 == 0)); then run_app; run_floor; else run_floor; run_app; fi
+done
+
+stats() { # median (min..max)
+    printf '%s\n' "$@" | sort -g | awk '{a[NR] = $1} END {printf "%s (%s..%s)", a[int((NR + 1) / 2)], a[1], a[NR]}'
+}
+median() { printf '%s\n' "$@" | sort -g | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
+echo "medians (min..max) of $runs alternating runs on display :$n, each in its own dbus-run-session"
+echo "start-up ms:     vantrel $(stats "${app_ms[@]}"), floor $(stats "${floor_ms[@]}")"
+echo "peak memory KiB: vantrel $(stats "${app_kib[@]}"), floor $(stats "${floor_kib[@]}")"
+echo "ratios vantrel/floor: start-up $(ratio "$(median "${app_ms[@]}")" "$(median "${floor_ms[@]}")")," \
+    "peak memory $(ratio "$(median "${app_kib[@]}")" "$(median "${floor_kib[@]}")")"

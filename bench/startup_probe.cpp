@@ -1,20 +1,95 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// startup_probe PROGRAM [ARGS...]: starts PROGRAM on $DISPLAY (an X server without a
-// window manager, such as Xvfb) and prints the milliseconds from its exec to the
-// mapping of its first top-level window, and its peak memory until then, in KiB.
+// startup_probe [--settle MS] PROGRAM [ARGS...]: starts PROGRAM on $DISPLAY (an X
+// server without a window manager, such as Xvfb) and prints the milliseconds from
+// its exec to the mapping of its first top-level window, and its peak resident
+// memory (VmHWM of its own address space) MS milliseconds later (default 300), once
+// the window has had time to draw. Then it ends the program and waits for it.
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <sys/resource.h>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The VmHWM line of /proc/PID/status, in KiB; -1 when there is none.
+long peakKiB(pid_t pid)
+{
+    const std::string path = "/proc/" + std::to_string(pid) + "/status";
+    std::FILE *status = std::fopen(path.c_str(), "r");
+    if (!status) {
+        return -1;
+    }
+    long kib = -1;
+    char line[256];
+    while (std::fgets(line, sizeof line, status)) {
+        if (std::strncmp(line, "VmHWM:", 6) == 0) {
+            std::sscanf(line + 6, "%ld", &kib);
+            break;
+        }
+    }
+    std::fclose(status);
+    return kib;
+}
+
+// The process that says it owns window, from _NET_WM_PID; 0 when it does not say.
+pid_t ownerOf(Display *display, Window window)
+{
+    static const Atom netWmPid = XInternAtom(display, "_NET_WM_PID", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char *data = nullptr;
+    pid_t pid = 0;
+    if (XGetWindowProperty(display, window, netWmPid, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after, &data)
+            == Success
+        && data) {
+        if (format == 32 && count == 1) {
+            pid = pid_t(*reinterpret_cast<unsigned long *>(data));
+        }
+        XFree(data);
+    }
+    return pid;
+}
+
+// Ends child: SIGTERM, then SIGKILL if it has not gone within five seconds.
+void endChild(pid_t child)
+{
+    kill(child, SIGTERM);
+    for (int i = 0; i < 500; ++i) {
+        if (waitpid(child, nullptr, WNOHANG) == child) {
+            return;
+        }
+        usleep(10000);
+    }
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: startup_probe PROGRAM [ARGS...]\n");
+    int first = 1;
+    int settleMs = 300;
+    if (argc > 2 && std::strcmp(argv[1], "--settle") == 0) {
+        settleMs = std::atoi(argv[2]);
+        first = 3;
+    }
+    if (first >= argc) {
+        std::fprintf(stderr, "usage: startup_probe [--settle MS] PROGRAM [ARGS...]\n");
         return 2;
     }
     Display *display = XOpenDisplay(nullptr);
@@ -25,23 +100,71 @@ int main(int argc, char *argv[])
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
     XSync(display, False);
 
-    const auto start = std::chrono::steady_clock::now();
+    // Tells the parent whether exec failed: closed by a successful exec.
+    int execPipe[2];
+    if (pipe2(execPipe, O_CLOEXEC) != 0) {
+        std::perror("startup_probe: pipe");
+        return 2;
+    }
+    const auto start = Clock::now();
     const pid_t child = fork();
+    if (child < 0) {
+        std::perror("startup_probe: fork");
+        return 2;
+    }
     if (child == 0) {
-        execvp(argv[1], argv + 1);
+        execvp(argv[first], argv + first);
+        const int error = errno;
+        (void)!write(execPipe[1], &error, sizeof error);
         _exit(127);
     }
-    XEvent event;
-    do {
-        XNextEvent(display, &event);
-    } while (event.type != MapNotify);
-    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+    close(execPipe[1]);
+    int execError = 0;
+    if (read(execPipe[0], &execError, sizeof execError) == sizeof execError) {
+        std::fprintf(stderr, "startup_probe: %s: %s\n", argv[first], std::strerror(execError));
+        waitpid(child, nullptr, 0);
+        return 2;
+    }
+    close(execPipe[0]);
 
-    kill(child, SIGTERM);
-    int status = 0;
-    rusage usage{};
-    wait4(child, &status, 0, &usage);
-    std::printf("ms %.1f peak_kib %ld\n", took.count(), usage.ru_maxrss);
+    // Wait for the child's first top-level window, for at most 30 seconds.
+    const auto deadline = start + std::chrono::seconds(30);
+    Clock::time_point mapped;
+    bool found = false;
+    while (!found) {
+        while (!found && XPending(display) > 0) {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (event.type == MapNotify && !event.xmap.override_redirect) {
+                const auto when = Clock::now();
+                if (ownerOf(display, event.xmap.window) == child) {
+                    mapped = when;
+                    found = true;
+                }
+            }
+        }
+        if (found) {
+            break;
+        }
+        if (waitpid(child, nullptr, WNOHANG) == child) {
+            std::fprintf(stderr, "startup_probe: %s ended before showing a window\n", argv[first]);
+            return 1;
+        }
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0) {
+            std::fprintf(stderr, "startup_probe: no window from %s within 30 s\n", argv[first]);
+            endChild(child);
+            return 1;
+        }
+        pollfd x{ConnectionNumber(display), POLLIN, 0};
+        poll(&x, 1, int(std::min<long long>(left, 100)));
+    }
+    const std::chrono::duration<double, std::milli> took = mapped - start;
+
+    usleep(useconds_t(settleMs) * 1000);
+    const long peak = peakKiB(child);
+    endChild(child);
     XCloseDisplay(display);
-    return 0;
+    std::printf("ms %.1f peak_kib %ld\n", took.count(), peak);
+    return peak > 0 ? 0 : 1;
 }
