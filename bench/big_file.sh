@@ -12,7 +12,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 runs=${1:-7}
 build_dir=${BUILD_DIR:-$root/build-bench}
 source "$root/scripts/lib/common.sh"
-need_packages "${build_packages[@]}"
+need_packages "${build_packages[@]}" libbenchmark-dev libx11-dev # all that configuring the benchmarks needs
 cmake -S "$root" -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DVANTREL_BENCH=ON -DVANTREL_WERROR=ON >/dev/null
 cmake --build "$build_dir" --target load_file -j2 >/dev/null
 load="$build_dir/bench/load_file"

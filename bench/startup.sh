@@ -14,7 +14,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 runs=${1:-21}
 build_dir=${BUILD_DIR:-$root/build-bench}
 source "$root/scripts/lib/common.sh"
-need_packages "${build_packages[@]}" xvfb libx11-dev libbenchmark-dev dbus dbus-x11
+need_packages "${build_packages[@]}" libbenchmark-dev libx11-dev xvfb dbus-daemon
 cmake -S "$root" -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DVANTREL_BENCH=ON -DVANTREL_WERROR=ON >/dev/null
 cmake --build "$build_dir" --target vantrel bare_window startup_probe -j2 >/dev/null
 probe="$build_dir/bench/startup_probe"
@@ -39,11 +39,11 @@ cleanup() {
         wait "$xvfb" 2>/dev/null || true
     fi
     local left
-    left=$(ours)
-    if [ -n "$left" ]; then
+    mapfile -t left < <(ours)
+    if [ ${#left[@]} -gt 0 ]; then
         echo "left behind, now ended:" >&2
-        ps -o pid=,args= -p "$(echo $left | tr ' ' ',')" >&2 || true
-        kill $left 2>/dev/null || true
+        ps -o pid=,args= -p "$(IFS=,; echo "${left[*]}")" >&2 || true
+        kill "${left[@]}" 2>/dev/null || true
     fi
     rm -rf "$runtime"
 }
@@ -51,7 +51,7 @@ trap cleanup EXIT
 trap "exit 130" INT TERM HUP
 
 # A display whose socket and lock file are both absent, taken at random.
-for attempt in 1 2 3 4 5 6 7 8 9 10; do
+for _ in {1..10}; do
     n=$((100 + RANDOM % 900))
     [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
     env "$mark" Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
