@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Start-up time (exec to the main window being mapped) and peak memory of the
-# editor against its floor, bench/bare_window: a Qt main window of the same size
-# with a menu bar and a label, the least Qt window that shows text. Both are built
-# with the same flags and run on a fresh Xvfb without a window manager, on a free
-# display picked at random, each run inside a session bus of its own
-# (dbus-run-session): without one, D-Bus autolaunch would cost every window with a
-# menu bar extra time and leave a dbus-launch behind. Runs alternate (ABBA order),
-# after one untimed run of each; the figures are medians.
+# Start-up time (exec to the main window being mapped), the CPU time used by then
+# and the peak memory of the editor against its floor, bench/bare_window: a Qt
+# main window of the same size with a menu bar and a label, the least Qt window
+# that shows text. Both are built with the same flags and run on a fresh Xvfb
+# without a window manager, on a free display picked at random, each run inside a
+# session bus of its own (dbus-run-session): without one, D-Bus autolaunch would
+# cost every window with a menu bar extra time and leave a dbus-launch behind.
+# Runs alternate (ABBA order) after one untimed run of each; the figures are
+# medians. On a busy machine the wall times spread; the CPU times much less.
 # Usage: bench/startup.sh [RUNS]   (BUILD_DIR, default build-bench)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -82,18 +83,18 @@ measure() {
 measure "$app" >/dev/null # once each untimed, so that both start from a warm cache
 measure "$floor" >/dev/null
 
-declare -a app_ms app_kib floor_ms floor_kib
+declare -a app_ms app_cpu app_kib floor_ms floor_cpu floor_kib
 run_app() {
     local out
     out=$(measure "$app")
-    read -r _ ms _ kib <<<"$out"
-    app_ms+=("$ms") app_kib+=("$kib")
+    read -r _ ms _ cpu _ kib <<<"$out"
+    app_ms+=("$ms") app_cpu+=("$cpu") app_kib+=("$kib")
 }
 run_floor() {
     local out
     out=$(measure "$floor")
-    read -r _ ms _ kib <<<"$out"
-    floor_ms+=("$ms") floor_kib+=("$kib")
+    read -r _ ms _ cpu _ kib <<<"$out"
+    floor_ms+=("$ms") floor_cpu+=("$cpu") floor_kib+=("$kib")
 }
 for ((i = 0; i < runs; i++)); do
     if ((i % 2 == 0)); then run_app; run_floor; else run_floor; run_app; fi
@@ -106,6 +107,8 @@ median() { printf '%s\n' "$@" | sort -g | awk '{a[NR] = $1} END {print a[int((NR
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
 echo "medians (min..max) of $runs alternating runs on display :$n, each in its own dbus-run-session"
 echo "start-up ms:     vantrel $(stats "${app_ms[@]}"), floor $(stats "${floor_ms[@]}")"
+echo "CPU ms by then:  vantrel $(stats "${app_cpu[@]}"), floor $(stats "${floor_cpu[@]}")"
 echo "peak memory KiB: vantrel $(stats "${app_kib[@]}"), floor $(stats "${floor_kib[@]}")"
 echo "ratios vantrel/floor: start-up $(ratio "$(median "${app_ms[@]}")" "$(median "${floor_ms[@]}")")," \
+    "CPU $(ratio "$(median "${app_cpu[@]}")" "$(median "${floor_cpu[@]}")")," \
     "peak memory $(ratio "$(median "${app_kib[@]}")" "$(median "${floor_kib[@]}")")"

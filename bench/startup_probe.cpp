@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // startup_probe [--settle MS] PROGRAM [ARGS...]: starts PROGRAM on $DISPLAY (an X
 // server without a window manager, such as Xvfb) and prints the milliseconds from
-// its exec to the mapping of its first top-level window, and its peak resident
-// memory (VmHWM of its own address space) MS milliseconds later (default 300), once
-// the window has had time to draw. Then it ends the program and waits for it.
+// its exec to the mapping of its first top-level window, the CPU time its threads
+// had used by then (from schedstat, so that a busy machine weighs less on it), and
+// its peak resident memory (VmHWM of its own address space) MS milliseconds later
+// (default 300), once the window has had time to draw. Then it ends the program
+// and waits for it.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
@@ -14,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <string>
@@ -42,6 +45,33 @@ long peakKiB(pid_t pid)
     }
     std::fclose(status);
     return kib;
+}
+
+// The CPU time all threads of pid have run, in milliseconds: the first field of
+// each /proc/PID/task/TID/schedstat, in nanoseconds.
+double cpuMs(pid_t pid)
+{
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    DIR *dir = opendir(tasks.c_str());
+    if (!dir) {
+        return -1;
+    }
+    unsigned long long total = 0;
+    while (const dirent *entry = readdir(dir)) {
+        if (entry->d_name[0] == '.') {
+            continue;
+        }
+        const std::string path = tasks + "/" + entry->d_name + "/schedstat";
+        if (std::FILE *f = std::fopen(path.c_str(), "r")) {
+            unsigned long long ns = 0;
+            if (std::fscanf(f, "%llu", &ns) == 1) {
+                total += ns;
+            }
+            std::fclose(f);
+        }
+    }
+    closedir(dir);
+    return double(total) / 1e6;
 }
 
 // The process that says it owns window, from _NET_WM_PID; 0 when it does not say.
@@ -130,6 +160,7 @@ int main(int argc, char *argv[])
     // Wait for the child's first top-level window, for at most 30 seconds.
     const auto deadline = start + std::chrono::seconds(30);
     Clock::time_point mapped;
+    double cpu = -1;
     bool found = false;
     while (!found) {
         while (!found && XPending(display) > 0) {
@@ -139,6 +170,7 @@ int main(int argc, char *argv[])
                 const auto when = Clock::now();
                 if (ownerOf(display, event.xmap.window) == child) {
                     mapped = when;
+                    cpu = cpuMs(child);
                     found = true;
                 }
             }
@@ -165,6 +197,6 @@ int main(int argc, char *argv[])
     const long peak = peakKiB(child);
     endChild(child);
     XCloseDisplay(display);
-    std::printf("ms %.1f peak_kib %ld\n", took.count(), peak);
+    std::printf("ms %.1f cpu_ms %.1f peak_kib %ld\n", took.count(), cpu, peak);
     return peak > 0 ? 0 : 1;
 }
