@@ -24,6 +24,8 @@ need_packages() {
 build_packages=(cmake make g++ qt6-base-dev libicu72 fonts-dejavu-core)
 # what the Debian package check needs
 package_packages=(dpkg-dev file desktop-file-utils appstream)
+# what the Windows build of the model and its run under Wine need
+windows_packages=(g++-mingw-w64-x86-64-posix wine64)
 
 # build DIR [cmake options...]: configures and builds the project in DIR.
 build() {

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# windows-model-test.sh DIR: cross-builds the data model and its Windows file test
+# with MinGW into DIR, warnings as errors, and runs the test under Wine in a
+# throwaway prefix. Wine runs as an ordinary user (nobody, when this runs as
+# root), so that read-only files and folders that refuse new files refuse for
+# real, as they do for players. (No Qt for Windows is at hand here; the window
+# code uses only Qt's portable API.)
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+build=$1
+
+cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" -DCMAKE_BUILD_TYPE=Release \
+      -DVANTREL_GUI=OFF -DBUILD_TESTING=ON -DVANTREL_WERROR=ON >/dev/null
+cmake --build "$build" --target tst_windows_files -j2
+
+# Debian's wine64 package keeps its programs out of PATH.
+wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
+wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
+
+work=$(mktemp -d)
+as_user=()
+if [ "$(id -u)" -eq 0 ]; then
+    as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+    chown 65534:65534 "$work"
+fi
+wine_env=(env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR HOME="$work" WINEPREFIX="$work/prefix"
+          WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=")
+cleanup() {
+    "${as_user[@]}" "${wine_env[@]}" "$wineserver" -k 2>/dev/null || true
+    chmod -R u+w "$work" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+cp "$build/src/model/tests/windows/tst_windows_files.exe" "$root/src/model/tests/data/euro.cfg" "$work/"
+# A folder that refuses new files to the user Wine runs as, with a file in it that
+# the user may write.
+mkdir "$work/locked"
+cp "$root/src/model/tests/data/euro.cfg" "$work/locked/"
+chmod 0666 "$work/locked/euro.cfg"
+chmod 0555 "$work/locked"
+
+windows_path() { echo "Z:${1//\//\\}"; }
+# The test's folders go to C:\Users of the throwaway prefix.
+"${as_user[@]}" "${wine_env[@]}" "$wine" "$work/tst_windows_files.exe" "$(windows_path "$work/euro.cfg")" \
+    --root 'C:' --locked "$(windows_path "$work/locked")"
