@@ -71,7 +71,11 @@ std::string unstorableReason(std::string_view utf8)
 {
     for (size_t i = 0; i < utf8.size();) {
         const unsigned char lead = static_cast<unsigned char>(utf8[i]);
-        const size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+        const size_t length = lead < 0x80           ? 1
+                              : (lead >> 5) == 0x6  ? 2
+                              : (lead >> 4) == 0xE  ? 3
+                              : (lead >> 3) == 0x1E ? 4
+                                                    : 0;
         if (length == 0 || utf8.size() - i < length) {
             return "the text is not valid UTF-8";
         }
@@ -107,7 +111,8 @@ std::string placesOf(const NationInfo &nation, int group)
 // The nation and the group that two names stand for.
 std::pair<const NationInfo *, int> findCompetition(std::string_view nation, std::string_view competition)
 {
-    const auto n = std::ranges::find_if(NationLayout, [&](const NationInfo &info) { return sameName(info.ListText, nation); });
+    const auto n =
+        std::ranges::find_if(NationLayout, [&](const NationInfo &info) { return sameName(info.ListText, nation); });
     if (n == NationLayout.end()) {
         throw TableError(std::string(nation) + ": unknown nation (the nations are " + allNations() + ")");
     }
@@ -135,9 +140,30 @@ void addEdit(std::vector<PlaceEdit> &edits, PlaceEdit edit)
 // The places of a JSON table.
 std::vector<PlaceEdit> parseJson(std::string_view text)
 {
+    // The names read so far in each object being read: a name given twice would
+    // otherwise be settled silently, one of them lost.
+    std::vector<std::vector<std::string>> names;
+    const auto refuseTwice = [&](int, Json::parse_event_t event, Json &parsed) {
+        if (event == Json::parse_event_t::object_start) {
+            names.emplace_back();
+        } else if (event == Json::parse_event_t::object_end) {
+            names.pop_back();
+        } else if (event == Json::parse_event_t::key) {
+            const std::string &name = parsed.get_ref<const std::string &>();
+            if (std::ranges::find(names.back(), name) != names.back().end()) {
+                std::string where;
+                for (size_t k = 0; k + 1 < names.size(); ++k) {
+                    where += names[k].back() + " / ";
+                }
+                throw TableError(where + name + ": named twice in the table");
+            }
+            names.back().push_back(name);
+        }
+        return true;
+    };
     Json table;
     try {
-        table = Json::parse(text);
+        table = Json::parse(text, refuseTwice);
     } catch (const Json::parse_error &e) {
         std::string message = e.what();
         message.erase(0, message.find("] ") == std::string::npos ? 0 : message.find("] ") + 2);
@@ -186,12 +212,16 @@ std::vector<CsvRecord> splitCsv(std::string_view text)
     const size_t n = text.size();
     size_t i = 0;
     int line = 1;
-    const auto atLineEnd = [&] { return i < n && (text[i] == '\n' || (text[i] == '\r' && i + 1 < n && text[i + 1] == '\n')); };
+    const auto atLineEnd = [&] {
+        return i < n && (text[i] == '\n' || (text[i] == '\r' && i + 1 < n && text[i + 1] == '\n'));
+    };
     const auto skipLineEnd = [&] {
         i += text[i] == '\r' ? 2 : 1;
         ++line;
     };
-    const auto problem = [&](const std::string &what) { return TableError("line " + std::to_string(line) + ": " + what); };
+    const auto problem = [&](const std::string &what) {
+        return TableError("line " + std::to_string(line) + ": " + what);
+    };
     while (i < n) {
         if (atLineEnd()) {
             skipLineEnd();
@@ -343,8 +373,8 @@ std::string ExportCsv()
     };
     std::string out = std::string(CsvHeader) + "\r\n";
     forEachPlace([&](int i, int g, int k, int slot) {
-        out += std::string(NationLayout[i].ListText) + ',' + std::string(competitionName(g)) + ','
-               + std::to_string(k) + ',' + field(GameTextToUtf8(Nations[i].Slots[slot])) + "\r\n";
+        out += std::string(NationLayout[i].ListText) + ',' + std::string(competitionName(g)) + ',' + std::to_string(k)
+               + ',' + field(GameTextToUtf8(Nations[i].Slots[slot])) + "\r\n";
     });
     return out;
 }
@@ -353,8 +383,8 @@ PlaceEdit CheckPlace(std::string_view nation, std::string_view competition, std:
                      std::string_view text)
 {
     const auto [n, group] = findCompetition(nation, competition);
-    const std::string where = std::string(n->ListText) + " / " + std::string(competitionName(group)) + " / place "
-                              + std::string(place);
+    const std::string where =
+        std::string(n->ListText) + " / " + std::string(competitionName(group)) + " / place " + std::string(place);
     int number = 0;
     const auto [end, error] = std::from_chars(place.data(), place.data() + place.size(), number);
     if (error != std::errc() || end != place.data() + place.size() || number < 1) {

@@ -87,17 +87,15 @@ std::vector<PlaceEdit> checkTable(const std::string &source, const std::string &
     }
 }
 
-constexpr const char *namesHelp =
-    "Nations are named as in the editor's list (Belgium ... Sweden); competitions are\n"
-    "Champions League, Cup Winners Cup, UEFA Cup, InterToto Cup and Unknown; both match\n"
-    "in any case. Places count from 1 within a competition.";
+constexpr const char *namesHelp = "Nations are named as in the editor's list (Belgium ... Sweden); competitions are\n"
+                                  "Champions League, Cup Winners Cup, UEFA Cup, InterToto Cup and Unknown; both match\n"
+                                  "in any case. Places count from 1 within a competition.";
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    CLI::App app("Shows and changes the European club places in a football-management game's euro.cfg.",
-                 "vantrel-cli");
+    CLI::App app("Shows and changes the European club places in a football-management game's euro.cfg.", "vantrel-cli");
     app.set_version_flag("--version", "Vantrel " VANTREL_VERSION);
     app.require_subcommand(1);
     app.footer(std::string(namesHelp)
