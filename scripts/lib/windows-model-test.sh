@@ -17,6 +17,10 @@ cmake --build "$build" --target tst_windows_files -j2
 # Debian's wine64 package keeps its programs out of PATH.
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
 wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
+if [ ! -x "$wine" ]; then
+    echo "wine64 is not installed (apt-get install wine64): the Windows build is not run" >&2
+    exit 77
+fi
 
 work=$(mktemp -d)
 as_user=()
