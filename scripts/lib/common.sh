@@ -21,7 +21,7 @@ need_packages() {
     DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
-build_packages=(cmake make g++ qt6-base-dev libicu72 fonts-dejavu-core)
+build_packages=(cmake make g++ qt6-base-dev libicu72 fonts-dejavu-core libcli11-dev nlohmann-json3-dev)
 # what the Debian package check needs
 package_packages=(dpkg-dev file desktop-file-utils appstream)
 # what the Windows build of the model and its run under Wine need
