@@ -499,14 +499,17 @@ void foldersOutsideTheAnsiCodePage()
         CHECK_EQ(save(utf8(file)), 0);
         CHECK_EQ(readBytes(file), fixture);
 
+        // Again with the path as the window hands it over, in forward slashes.
+        std::string slashed = utf8(file);
+        std::replace(slashed.begin(), slashed.end(), '\\', '/');
         Nations[2].Slots[0] = "Champions \xE9";
         const std::vector<std::string> edited = tablePlaces();
-        CHECK_EQ(save(utf8(file)), 0);
+        CHECK_EQ(save(slashed), 0);
         fillTable(samplePlaces());
-        CHECK_EQ(load(utf8(file)), 0);
+        CHECK_EQ(load(slashed), 0);
         CHECK_EQ(tablePlaces(), edited);
         CHECK_EQ(entries(data), std::vector<std::string>{"euro.cfg"});
-        const FileStamp stamp = StampFile(utf8(file));
+        const FileStamp stamp = StampFile(slashed);
         CHECK(stamp.Exists);
         CHECK_EQ(stamp.Hash, HashBytes(buildFile(edited).data(), buildFile(edited).size()));
         removeTree(root + L"\\Users\\" + user + L"\\Grasshaven\\Data");
