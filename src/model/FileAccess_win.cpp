@@ -242,6 +242,20 @@ struct OutFile::State {
     std::string content;       // in place: the new bytes, written at commit
     DWORD attributes = FILE_ATTRIBUTE_ARCHIVE; // for the new file
 
+    State() = default;
+    State(const State &) = delete;
+    State &operator=(const State &) = delete;
+    // Also when the constructor fails part way.
+    ~State()
+    {
+        if (file != INVALID_HANDLE_VALUE) {
+            CloseHandle(file); // a file this save made goes with its handle
+        }
+        if (!temp.empty()) {
+            DeleteFileW(temp.c_str());
+        }
+    }
+
     [[noreturn]] void fail(DWORD sysError) const { vantrel::fail(sysError, path); }
 
     bool makeTemp()
@@ -373,16 +387,7 @@ OutFile::OutFile(const std::string &path)
     }
 }
 
-OutFile::~OutFile()
-{
-    State &s = *m_state;
-    if (s.file != INVALID_HANDLE_VALUE) {
-        CloseHandle(s.file);
-    }
-    if (!s.temp.empty()) {
-        DeleteFileW(s.temp.c_str());
-    }
-}
+OutFile::~OutFile() = default;
 
 void OutFile::writeOut(const char *data, size_t n)
 {
