@@ -3,7 +3,9 @@
 // same bytes of the same file with the bare system calls: open+read+close for
 // ReadConfig, write+fsync+rename for WriteConfig. Repetitions run interleaved at
 // random, so that a busy machine weighs on a call and its floor alike, and the
-// program ends with the ratio of each call's median to its floor's median.
+// program ends with the ratio of each call's median to its floor's median, in real
+// time (what the user waits for; the writes include fsync) and in CPU time (which
+// other work on the machine disturbs less).
 //
 // The files live in a folder of their own under $BENCH_DIR (default /var/tmp, a
 // disk, where fsync does real work); the folder is removed at exit.
@@ -122,7 +124,7 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run &run : runs) {
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-                m_median[run.run_name.function_name] = run.GetAdjustedRealTime();
+                m_median[run.run_name.function_name] = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
             }
         }
     }
@@ -130,18 +132,23 @@ public:
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        std::printf("\nratios of medians (real time), call / floor:\n");
+        std::printf("\nratios of medians, call / floor:\n");
         for (const auto &pair : pairs) {
             const auto call = m_median.find(pair.call);
             const auto floor = m_median.find(pair.floor);
-            if (call != m_median.end() && floor != m_median.end() && floor->second > 0) {
-                std::printf("  %-16s / %-11s %6.2f\n", pair.call, pair.floor, call->second / floor->second);
+            if (call != m_median.end() && floor != m_median.end() && floor->second.real > 0 && floor->second.cpu > 0) {
+                std::printf("  %-16s / %-11s real time %5.2f, CPU time %5.2f\n", pair.call, pair.floor,
+                            call->second.real / floor->second.real, call->second.cpu / floor->second.cpu);
             }
         }
     }
 
 private:
-    std::map<std::string, double> m_median;
+    struct Times {
+        double real;
+        double cpu;
+    };
+    std::map<std::string, Times> m_median;
 };
 
 void removeFolder()
