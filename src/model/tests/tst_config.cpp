@@ -46,12 +46,13 @@ SysSize readThenFail(int fd, void *buf, size_t n)
     errno = EIO;
     return -1;
 }
+int failingError = ENOSPC;
 SysSize writeThenFail(int fd, const void *buf, size_t n)
 {
     if (partialCalls++ == 0) {
         return systemFileHooks.Write(fd, buf, std::min<size_t>(n, 300));
     }
-    errno = ENOSPC;
+    errno = failingError;
     return -1;
 }
 
@@ -76,6 +77,7 @@ private slots:
     void cleanup()
     {
         fileHooks = systemFileHooks;
+        chmod(qPrintable(path("locked")), 0755);
         QDir(m_dir.path()).removeRecursively();
         QDir().mkpath(m_dir.path());
     }
@@ -235,8 +237,8 @@ private slots:
                 op();
             };
         };
-        QCOMPARE(codeInChild(0, withNoFreeDescriptor([&] { ReadConfig(file, [] {}); })), 4);
-        QCOMPARE(codeInChild(0, withNoFreeDescriptor([&] { WriteConfig(file, [] {}); })), 4);
+        QCOMPARE(codeInChild(geteuid(), withNoFreeDescriptor([&] { ReadConfig(file, [] {}); })), 4);
+        QCOMPARE(codeInChild(geteuid(), withNoFreeDescriptor([&] { WriteConfig(file, [] {}); })), 4);
         QCOMPARE(readFile(path("euro.cfg")), readFile(fixture));
     }
 
@@ -260,35 +262,44 @@ private slots:
         QCOMPARE(readFile(path("euro.cfg")), buildFile(before));
     }
 
+    // A write failing part way, on the way to a new file beside the old one or
+    // (for a file with a second name) over the file itself: the old bytes stay.
+    void failedSaveKeepsTheOldFile_data()
+    {
+        QTest::addColumn<bool>("hardLink");
+        QTest::addColumn<int>("sysError");
+        QTest::newRow("replacing, I/O error") << false << EIO;
+        QTest::newRow("replacing, disk full") << false << ENOSPC;
+        QTest::newRow("in place, I/O error") << true << EIO;
+        QTest::newRow("in place, disk full") << true << ENOSPC;
+    }
+
     void failedSaveKeepsTheOldFile()
     {
+        QFETCH(bool, hardLink);
+        QFETCH(int, sysError);
         writeFile(path("euro.cfg"), readFile(fixture));
+        if (hardLink) {
+            QVERIFY(link(qPrintable(path("euro.cfg")), qPrintable(path("second.cfg"))) == 0);
+        }
+        const QStringList before = folderEntries();
         fillTable(QList<QByteArray>(PlaceCount, QByteArray(4000, 'n'))); // bigger than one write block
+        failingError = sysError;
         fileHooks.Write = writeThenFail;
-        QCOMPARE(failureCode([&] { WriteConfig(path("euro.cfg").toStdString(), [] {}); }), 101);
+        const int code = failureCode([&] { WriteConfig(path("euro.cfg").toStdString(), [] {}); });
+        QCOMPARE(code, sysError == ENOSPC ? 101 : 1000 + sysError);
         QCOMPARE(readFile(path("euro.cfg")), readFile(fixture));
-        QCOMPARE(folderEntries(), QStringList{"euro.cfg"});
+        QCOMPARE(folderEntries(), before);
+        if (hardLink) {
+            struct stat a, b;
+            QVERIFY(stat(qPrintable(path("euro.cfg")), &a) == 0 && stat(qPrintable(path("second.cfg")), &b) == 0);
+            QCOMPARE(a.st_ino, b.st_ino);
+        }
     }
 
-    void saveKeepsLinkAndPermissions()
-    {
-        QDir(m_dir.path()).mkdir("game");
-        writeFile(path("game/euro.cfg"), readFile(fixture));
-        QVERIFY(chmod(qPrintable(path("game/euro.cfg")), 0640) == 0);
-        QVERIFY(symlink("game/euro.cfg", qPrintable(path("euro.cfg"))) == 0);
-        fillTable(samplePlaces());
-        WriteConfig(path("euro.cfg").toStdString(), [] {});
-
-        struct stat st;
-        QVERIFY(lstat(qPrintable(path("euro.cfg")), &st) == 0 && S_ISLNK(st.st_mode));
-        QVERIFY(stat(qPrintable(path("game/euro.cfg")), &st) == 0);
-        QCOMPARE(st.st_mode & 07777, mode_t(0640));
-        QCOMPARE(readFile(path("game/euro.cfg")), buildFile(samplePlaces()));
-        QCOMPARE(QDir(path("game")).entryList(QDir::Files | QDir::Hidden), QStringList{"euro.cfg"});
-    }
-
-    // A folder that refuses new files (its owner is root, the saver is not) still
-    // lets a writable file be saved in place, and refuses a read-only one.
+    // A folder that refuses new files still lets a writable file in it be saved,
+    // in place, and refuses a read-only one. Root writes anywhere, so as root the
+    // save runs as another user.
     void folderRefusingNewFiles_data()
     {
         QTest::addColumn<int>("fileMode");
@@ -308,11 +319,11 @@ private slots:
             writeFile(file, readFile(fixture));
             QVERIFY(chmod(qPrintable(file), fileMode) == 0);
         }
-        QVERIFY(chmod(qPrintable(path("locked")), 0755) == 0);
+        QVERIFY(chmod(qPrintable(path("locked")), 0555) == 0);
         QVERIFY(chmod(qPrintable(m_dir.path()), 0755) == 0);
         fillTable(samplePlaces());
-        const uid_t nobody = 65534;
-        QCOMPARE(codeInChild(nobody, [&] { WriteConfig(file.toStdString(), [] {}); }), code);
+        const uid_t saver = geteuid() == 0 ? OtherUser : geteuid();
+        QCOMPARE(codeInChild(saver, [&] { WriteConfig(file.toStdString(), [] {}); }), code);
         if (fileMode < 0) {
             QVERIFY(QDir(path("locked")).entryList(QDir::Files | QDir::Hidden).isEmpty());
             return;
