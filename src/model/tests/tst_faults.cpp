@@ -10,10 +10,12 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <csignal>
+#include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -137,6 +139,7 @@ enum Setup {
     LoadFromReadOnlyFileSystem,
     FifoSave,
     FifoLoad,
+    NewFile,
 };
 
 // What a setup made, and what a save (or load) of it must do.
@@ -145,6 +148,7 @@ struct Scene {
     QStringList changed;              // names that hold the new content after a good save
     int code = 0;                     // the expected outcome: 0 or the IoError code
     bool load = false;                // load instead of save
+    QString twin;                     // made by a direct create beside a new file, to compare
     std::vector<gid_t> groups;        // the saver's extra groups
     QList<QByteArray> places = placesOf('s', 3);
 };
@@ -359,6 +363,16 @@ class TestFaults : public QObject
             s.load = setup == FifoLoad;
             s.code = AccessDenied;
             break;
+        case NewFile:
+            makeFolder("game");
+            if (setxattr(qPrintable(at("game")), "system.posix_acl_default", aclWithStranger().data(),
+                         size_t(aclWithStranger().size()), 0) != 0) {
+                return "this file system keeps no POSIX ACLs";
+            }
+            s.target = at("game/euro.cfg");
+            s.twin = "game/direct.cfg";
+            s.changed.clear();
+            break;
         }
         return {};
     }
@@ -419,6 +433,7 @@ private slots:
             {LoadFromReadOnlyFileSystem, "load from a read-only file system"},
             {FifoSave, "FIFO refused at once by the save"},
             {FifoLoad, "FIFO refused at once by the load"},
+            {NewFile, "new file made as a direct create makes it (umask, default ACL)"},
         };
         for (const auto &[setup, name] : setups) {
             QTest::addRow("%s, as root", name) << int(setup) << true;
@@ -451,8 +466,16 @@ private slots:
         const int code = codeInChild(m_saver, [&] {
             if (s.load) {
                 ReadConfig(s.target.toStdString(), [] {});
-            } else {
-                WriteConfig(s.target.toStdString(), [] {});
+                return;
+            }
+            umask(027);
+            WriteConfig(s.target.toStdString(), [] {});
+            if (!s.twin.isEmpty()) {
+                const int fd = open(qPrintable(at(s.twin)), O_CREAT | O_EXCL | O_WRONLY, 0666);
+                if (fd < 0 || write(fd, newBytes.data(), size_t(newBytes.size())) != newBytes.size()) {
+                    throw IoError(-1);
+                }
+                close(fd);
             }
         }, s.groups);
         QCOMPARE(code, s.code);
@@ -465,7 +488,13 @@ private slots:
                 }
             }
         }
-        QCOMPARE(snapshot(m_base, oldBytes, newBytes), expected);
+        const QStringList now = snapshot(m_base, oldBytes, newBytes);
+        if (code == 0 && !s.twin.isEmpty()) {
+            const QString twin = now.filter(QRegularExpression("^" + QRegularExpression::escape(s.twin) + ": ")).value(0);
+            expected << twin << QString(twin).replace(s.twin + ": ", QDir(m_base).relativeFilePath(s.target) + ": ");
+            expected.sort();
+        }
+        QCOMPARE(now, expected);
     }
 
     // Kill the saving process at many different moments: the file is always one
