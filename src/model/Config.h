@@ -21,8 +21,11 @@ constexpr int ConfigSteps = 1 + PlaceCount + 1;
 // failure an IoError leaves Nations exactly as it was.
 void ReadConfig(const std::string &path, const StepSink &steps);
 
-// Writes Nations to the file at path. The previous content is replaced only once
-// the new content is safely on disk; on failure the file is left as it was.
+// Writes Nations to the file at path, keeping everything the file had (owner,
+// mode, ACL, attributes, other names). On failure the file is left as it was.
+// Where a rename keeps all that, the new content replaces the old at once, once
+// it is on disk; otherwise the file is written over in place, which a crash part
+// way can leave mixed.
 void WriteConfig(const std::string &path, const StepSink &steps);
 
 } // namespace vantrel
