@@ -1,0 +1,139 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/GameText.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <QTest>
+
+#include <optional>
+#include <string>
+
+using namespace vantrel;
+
+namespace {
+
+std::string byteString(int b)
+{
+    return std::string(1, char(b));
+}
+
+} // namespace
+
+class TestGameText : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyByteComesBackUnchanged()
+    {
+        std::string all;
+        for (int b = 0; b < 256; ++b) {
+            const std::string utf8 = GameTextToUtf8(byteString(b));
+            QVERIFY2(QString::fromStdString(utf8).size() == 1, qPrintable(QString::number(b, 16)));
+            QCOMPARE(Utf8ToGameText(utf8), std::optional<std::string>(byteString(b)));
+            all += char(b);
+        }
+        QCOMPARE(Utf8ToGameText(GameTextToUtf8(all)), std::optional<std::string>(all));
+    }
+
+    void knownBytes_data()
+    {
+        QTest::addColumn<int>("byte");
+        QTest::addColumn<int>("codePoint");
+        QTest::newRow("NUL") << 0x00 << 0x0000;
+        QTest::newRow("euro sign") << 0x80 << 0x20AC;
+        QTest::newRow("undefined 0x81") << 0x81 << 0x0081;
+        QTest::newRow("undefined 0x8D") << 0x8D << 0x008D;
+        QTest::newRow("undefined 0x8F") << 0x8F << 0x008F;
+        QTest::newRow("undefined 0x90") << 0x90 << 0x0090;
+        QTest::newRow("undefined 0x9D") << 0x9D << 0x009D;
+        QTest::newRow("S caron") << 0x8A << 0x0160;
+        QTest::newRow("Y diaeresis") << 0x9F << 0x0178;
+        QTest::newRow("no-break space") << 0xA0 << 0x00A0;
+        QTest::newRow("o diaeresis") << 0xF6 << 0x00F6;
+        QTest::newRow("y diaeresis") << 0xFF << 0x00FF;
+    }
+
+    void knownBytes()
+    {
+        QFETCH(int, byte);
+        QFETCH(int, codePoint);
+        const QString text = QString::fromStdString(GameTextToUtf8(byteString(byte)));
+        QCOMPARE(text, QString(QChar(char16_t(codePoint))));
+    }
+
+    // Where Qt has the code page (through ICU), its conversion and ours agree on
+    // every byte and on which characters have a byte at all.
+    void agreesWithQtsCodec()
+    {
+        QStringDecoder decoder("windows-1252");
+        QStringEncoder encoder("windows-1252");
+        if (!decoder.isValid() || !encoder.isValid()) {
+            QSKIP("This Qt has no windows-1252 codec (built without ICU)");
+        }
+        for (int b = 0; b < 256; ++b) {
+            const QByteArray byte(1, char(b));
+            QCOMPARE(QString::fromStdString(GameTextToUtf8(byteString(b))), decoder.decode(byte));
+        }
+        for (char32_t c = 0; c < 0x10000; ++c) {
+            if (c >= 0xD800 && c < 0xE000) {
+                continue;
+            }
+            const QString text = QString::fromUcs4(&c, 1);
+            QStringEncoder fresh("windows-1252");
+            const QByteArray qtBytes = fresh.encode(text);
+            const std::optional<std::string> ours = Utf8ToGameText(text.toStdString());
+            const bool qtHas = !fresh.hasError() && decoder.decode(qtBytes) == text;
+            QVERIFY2(ours.has_value() == qtHas, qPrintable(QString::number(uint(c), 16)));
+            if (ours) {
+                QCOMPARE(QByteArray::fromStdString(*ours), qtBytes);
+            }
+        }
+    }
+
+    void textsAndPlaces_data()
+    {
+        QTest::addColumn<QByteArray>("utf8");
+        QTest::addColumn<bool>("encodable");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("place");
+        QTest::newRow("empty") << QByteArray("") << true << QByteArray("") << true;
+        QTest::newRow("ASCII") << QByteArray("Celtic") << true << QByteArray("Celtic") << true;
+        QTest::newRow("accents and euro") << QByteArray("Malmö €") << true << QByteArray("Malm\xF6 \x80") << true;
+        QTest::newRow("undefined byte's stand-in") << QByteArray("\xC2\x81") << true << QByteArray("\x81") << true;
+        QTest::newRow("NUL") << QByteArray("a\0b", 3) << true << QByteArray("a\0b", 3) << true;
+        QTest::newRow("LF") << QByteArray("a\nb") << true << QByteArray("a\nb") << true;
+        QTest::newRow("CR ends the line") << QByteArray("a\rb") << true << QByteArray("a\rb") << false;
+        QTest::newRow("0x1A ends the data") << QByteArray("a\032b") << true << QByteArray("a\032b") << false;
+        QTest::newRow("Polish") << QByteArray("KS Łódź") << false << QByteArray() << false;
+        QTest::newRow("Chinese") << QByteArray("中") << false << QByteArray() << false;
+        QTest::newRow("outside the BMP") << QByteArray("\xF0\x9F\x8F\x86") << false << QByteArray() << false;
+        QTest::newRow("lone continuation byte") << QByteArray("a\x80") << false << QByteArray() << false;
+        QTest::newRow("truncated sequence") << QByteArray("Malm\xC3") << false << QByteArray() << false;
+        QTest::newRow("overlong slash") << QByteArray("\xC0\xAF") << false << QByteArray() << false;
+        QTest::newRow("encoded surrogate") << QByteArray("\xED\xA0\x80") << false << QByteArray() << false;
+        QTest::newRow("beyond U+10FFFF") << QByteArray("\xF4\x90\x80\x80") << false << QByteArray() << false;
+        QTest::newRow("0xFF") << QByteArray("\xFF") << false << QByteArray() << false;
+    }
+
+    void textsAndPlaces()
+    {
+        QFETCH(QByteArray, utf8);
+        QFETCH(bool, encodable);
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, place);
+        const std::string text = utf8.toStdString();
+        const std::optional<std::string> got = Utf8ToGameText(text);
+        QCOMPARE(got.has_value(), encodable);
+        if (got) {
+            QCOMPARE(QByteArray::fromStdString(*got), bytes);
+            QCOMPARE(IsPlaceBytes(*got), place);
+        }
+        QCOMPARE(IsPlaceText(text), place);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestGameText)
+#include "tst_gametext.moc"
