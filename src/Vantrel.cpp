@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/About.h"
 #include "ui/Main.h"
 
 #include <QApplication>
@@ -11,8 +10,6 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     SetUpApplication();
     TMainForm mainForm;
-    TAboutForm aboutForm(&mainForm);
-    AboutForm = &aboutForm;
     mainForm.show();
     return app.exec();
 }

@@ -1,17 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/About.h"
 
-#include "ui/Main.h"
+#include "ui/FormKit.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
-#include <QStyle>
 
 namespace vantrel {
-
-TAboutForm *AboutForm = nullptr;
 
 TAboutForm::TAboutForm(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -39,15 +34,11 @@ TAboutForm::TAboutForm(QWidget *parent)
     Label6 = MakeLabel(this, "Label6", QStringLiteral("Free software under the GNU GPL,"), 16, 120);
     Label7 = MakeLabel(this, "Label7", QStringLiteral("version 3 or later."), 16, 136);
 
-    Button1 = new QPushButton(QStringLiteral("OK"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(184, 136, 75, 25);
+    Button1 = PlaceWidget(new QPushButton(QStringLiteral("OK"), this), "Button1", 184, 136, 75, 25);
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, &TAboutForm::Button1Click);
 
-    if (const QScreen *s = screen()) {
-        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), s->availableGeometry()));
-    }
+    CentreOnScreen(this);
 }
 
 void TAboutForm::Button1Click()

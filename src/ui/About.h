@@ -8,6 +8,8 @@ class QPushButton;
 
 namespace vantrel {
 
+// Help/About: names the program and its version. Made hidden with the main
+// window, which owns it; shown and hidden as often as the user likes.
 class TAboutForm : public QDialog
 {
     Q_OBJECT
@@ -25,10 +27,8 @@ public:
     QLabel *Label7;
     QPushButton *Button1;
 
+private:
     void Button1Click();
 };
-
-// Created hidden at start; Help/About shows it.
-extern TAboutForm *AboutForm;
 
 } // namespace vantrel

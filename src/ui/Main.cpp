@@ -5,14 +5,16 @@
 #include "model/GameText.h"
 #include "model/Nations.h"
 #include "ui/About.h"
+#include "ui/FormKit.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFontInfo>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
@@ -20,12 +22,15 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
-#include <QStyle>
+#include <QTimer>
+#include <QUrl>
 #include <QValidator>
 
+#include <algorithm>
+#include <array>
 #include <climits>
 #include <exception>
 #include <stdexcept>
@@ -33,17 +38,60 @@
 namespace vantrel {
 
 QString ConfigFileName;
+std::optional<FileStamp> ConfigFileStamp;
 
 namespace {
 
-// Refuses any text that euro.cfg could not hold as a place, so that an edit never
-// changes on its way to the file.
-class GameTextValidator : public QValidator
-{
-public:
-    using QValidator::QValidator;
-    State validate(QString &input, int &) const override { return IsPlaceText(input) ? Acceptable : Invalid; }
+// The ten fields, in the order of their indexes in FieldPanel and of the tab order.
+struct FieldDef {
+    const char *name;
+    int x, y;
+    QLineEdit *TMainForm::*member;
 };
+
+constexpr std::array<FieldDef, FieldCount> fieldDefs{{
+    {"Edit1", 24, 40, &TMainForm::Edit1},
+    {"Edit2", 24, 64, &TMainForm::Edit2},
+    {"Edit3", 24, 112, &TMainForm::Edit3},
+    {"Edit4", 216, 40, &TMainForm::Edit4},
+    {"Edit5", 216, 64, &TMainForm::Edit5},
+    {"Edit6", 216, 88, &TMainForm::Edit6},
+    {"Edit7", 216, 112, &TMainForm::Edit7},
+    {"Edit8", 24, 160, &TMainForm::Edit8},
+    {"Edit9", 24, 184, &TMainForm::Edit9},
+    {"Edit10", 216, 160, &TMainForm::Edit10},
+}};
+
+// The path as the model takes it: UTF-8 on Windows, where the model turns it into
+// the system's UTF-16; elsewhere the bytes the file system knows the name by.
+std::string modelPath(const QString &path)
+{
+#ifdef Q_OS_WIN
+    return path.toStdString();
+#else
+    return QFile::encodeName(path).toStdString();
+#endif
+}
+
+QString fromGameText(const std::string &bytes)
+{
+    return QString::fromStdString(GameTextToUtf8(bytes));
+}
+
+// The bytes that store text as a place, or nothing when euro.cfg cannot hold it
+// unchanged. A lone surrogate has no UTF-8 form, so it is refused before it could
+// be replaced on the way.
+std::optional<std::string> placeBytes(const QString &text)
+{
+    if (!text.isValidUtf16()) {
+        return std::nullopt;
+    }
+    std::optional<std::string> bytes = Utf8ToGameText(text.toStdString());
+    if (!bytes || !IsPlaceBytes(*bytes)) {
+        return std::nullopt;
+    }
+    return bytes;
+}
 
 // Where the game keeps its data: its Windows folder, or the same folder inside a
 // Wine prefix where the game runs under Wine.
@@ -61,65 +109,55 @@ QString gameDataFolder()
 #endif
 }
 
-template<typename W>
-W *place(W *widget, const char *name, int x, int y, int w, int h)
+// The one local file a drag carries, or nothing when it carries anything else.
+QString draggedFile(const QDropEvent *event)
 {
-    widget->setObjectName(QLatin1String(name));
-    widget->setGeometry(x, y, w, h);
-    return widget;
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() != 1 || !urls.first().isLocalFile() || !(event->possibleActions() & Qt::CopyAction)) {
+        return QString();
+    }
+    const QString path = urls.first().toLocalFile();
+    return QFileInfo(path).isDir() ? QString() : path;
+}
+
+// Takes a drag of one file as a copy, never a move, which would have its source
+// delete the file; refuses any other.
+void answerDrag(QDropEvent *event)
+{
+    if (draggedFile(event).isEmpty()) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
 }
 
 } // namespace
 
-QLabel *MakeLabel(QWidget *parent, const char *name, const QString &text, int x, int y)
+// Refuses any text that euro.cfg could not hold as a place, so that typing, pasting
+// or dropping it is refused at once.
+class PlaceTextValidator : public QValidator
 {
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(QLatin1String(name));
-    l->move(x, y);
-    l->adjustSize(); // as wide as its text, so that nothing is clipped
-    return l;
-}
+    Q_OBJECT
+
+public:
+    using QValidator::QValidator;
+    State validate(QString &input, int &) const override { return placeBytes(input) ? Acceptable : Invalid; }
+};
 
 void SetUpApplication()
 {
     QApplication::setApplicationName(QStringLiteral("Vantrel"));
     QApplication::setApplicationVersion(QStringLiteral("2.0"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.vantrel.Vantrel"));
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        return; // printing help or the version: no windows
+    }
     QIcon icon;
     for (int size : {16, 32, 48}) { // what title bars and task bars show; menus take the installed icons
         icon.addFile(QStringLiteral(":/icons/vantrel-%1.png").arg(size), QSize(size, size));
     }
     QApplication::setWindowIcon(icon);
-}
-
-QFont FormFont()
-{
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSize(8);
-    if (!QFontInfo(font).exactMatch()) {
-        font = QApplication::font();
-        font.setPointSize(8);
-    }
-    return font;
-}
-
-QString FromGameText(const std::string &bytes)
-{
-    return QString::fromStdString(GameTextToUtf8(bytes));
-}
-
-std::string ToGameText(const QString &text)
-{
-    std::optional<std::string> bytes = Utf8ToGameText(text.toStdString());
-    if (!bytes) {
-        throw std::runtime_error("The text holds characters euro.cfg cannot store");
-    }
-    return *std::move(bytes);
-}
-
-bool IsPlaceText(const QString &text)
-{
-    return text.isValidUtf16() && vantrel::IsPlaceText(text.toStdString());
 }
 
 void ShowErrorBox(QWidget *parent, const QString &message)
@@ -139,14 +177,14 @@ TMainForm::TMainForm(QWidget *parent)
     createControls();
     createMenu();
     connectHandlers();
+    AboutForm = new TAboutForm(this);
+    setAcceptDrops(true);
 
     // A fixed window: the client area below the menu is the design's 536 x 242.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(536, 242 + MainMenu1->sizeHint().height());
-    if (const QScreen *s = screen()) {
-        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), s->availableGeometry()));
-    }
+    CentreOnScreen(this);
 }
 
 void TMainForm::createControls()
@@ -158,68 +196,54 @@ void TMainForm::createControls()
 
     Status = MakeLabel(client, "Status", QString(), 8, 224);
 
-    GroupBox1 = place(new QGroupBox(QStringLiteral("Nations"), client), "GroupBox1", 408, 0, 121, 209);
-    ListBox1 = place(new QListWidget(GroupBox1), "ListBox1", 16, 16, 89, 161);
+    GroupBox1 = PlaceWidget(new QGroupBox(QStringLiteral("Nations"), client), "GroupBox1", 408, 0, 121, 209);
+    ListBox1 = PlaceWidget(new QListWidget(GroupBox1), "ListBox1", 16, 16, 89, 161);
     ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
     for (const NationInfo &n : NationLayout) {
         ListBox1->addItem(QString::fromLatin1(n.ListText));
     }
-    Button1 = place(new QPushButton(QStringLiteral("Apply Changes"), GroupBox1), "Button1", 16, 184, 89, 17);
+    Button1 = PlaceWidget(new QPushButton(QStringLiteral("Apply Changes"), GroupBox1), "Button1", 16, 184, 89, 17);
 
-    Button2 = place(new QPushButton(QStringLiteral("Save"), client), "Button2", 408, 216, 57, 17);
-    Button3 = place(new QPushButton(QStringLiteral("Exit"), client), "Button3", 472, 216, 59, 17);
+    Button2 = PlaceWidget(new QPushButton(QStringLiteral("Save"), client), "Button2", 408, 216, 57, 17);
+    Button3 = PlaceWidget(new QPushButton(QStringLiteral("Exit"), client), "Button3", 472, 216, 59, 17);
 
-    GroupBox2 = place(new QGroupBox(QStringLiteral("Nation:"), client), "GroupBox2", 8, 0, 393, 217);
+    GroupBox2 = PlaceWidget(new QGroupBox(QStringLiteral("Nation:"), client), "GroupBox2", 8, 0, 393, 217);
     Label1 = MakeLabel(GroupBox2, "Label1", QString::fromLatin1(Groups[CL].Label), 16, 24);
     Label2 = MakeLabel(GroupBox2, "Label2", QString::fromLatin1(Groups[CWC].Label), 16, 96);
     Label3 = MakeLabel(GroupBox2, "Label3", QString::fromLatin1(Groups[IT].Label), 16, 144);
     Label4 = MakeLabel(GroupBox2, "Label4", QString::fromLatin1(Groups[UEFA].Label), 208, 24);
     Label5 = MakeLabel(GroupBox2, "Label5", QString::fromLatin1(Groups[Unk].Label), 216, 144);
 
-    static constexpr struct {
-        const char *name;
-        int x, y;
-    } edits[] = {
-        {"Edit1", 24, 40},   {"Edit2", 24, 64},   {"Edit3", 24, 112},  {"Edit4", 216, 40}, {"Edit5", 216, 64},
-        {"Edit6", 216, 88},  {"Edit7", 216, 112}, {"Edit8", 24, 160},  {"Edit9", 24, 184}, {"Edit10", 216, 160},
-    };
-    for (size_t f = 0; f < m_edits.size(); ++f) {
-        QLineEdit *edit = place(new QLineEdit(GroupBox2), edits[f].name, edits[f].x, edits[f].y, 161, 21);
+    for (const FieldDef &def : fieldDefs) {
+        QLineEdit *edit = PlaceWidget(new QLineEdit(GroupBox2), def.name, def.x, def.y, 161, 21);
         edit->setMaxLength(INT_MAX); // places have no length limit
-        edit->setValidator(new GameTextValidator(edit));
-        m_edits[f] = edit;
+        edit->setValidator(new PlaceTextValidator(edit));
+        edit->installEventFilter(this); // a file dragged onto a field is for the window
+        this->*def.member = edit;
     }
-    Edit1 = m_edits[0];
-    Edit2 = m_edits[1];
-    Edit3 = m_edits[2];
-    Edit4 = m_edits[3];
-    Edit5 = m_edits[4];
-    Edit6 = m_edits[5];
-    Edit7 = m_edits[6];
-    Edit8 = m_edits[7];
-    Edit9 = m_edits[8];
-    Edit10 = m_edits[9];
 
     // What a screen reader says: each field its competition and place.
     for (int g = 0; g < GroupCount; ++g) {
         const QString competition = QString::fromLatin1(Groups[g].Label).chopped(1);
         for (int k = 0; k < Groups[g].FieldsInGroup; ++k) {
-            m_edits[Groups[g].Fields[k]]->setAccessibleName(competition + QStringLiteral(", place %1").arg(k + 1));
+            field(Groups[g].Fields[k])->setAccessibleName(competition + QStringLiteral(", place %1").arg(k + 1));
         }
     }
     ListBox1->setAccessibleName(QStringLiteral("Nations"));
     Status->setAccessibleName(QStringLiteral("Status"));
 
-    ProgressBar1 = place(new QProgressBar(client), "ProgressBar1", 88, 224, 310, 16);
+    ProgressBar1 = PlaceWidget(new QProgressBar(client), "ProgressBar1", 88, 224, 310, 16);
     ProgressBar1->setAccessibleName(QStringLiteral("Progress"));
     ProgressBar1->setRange(0, ConfigSteps);
     ProgressBar1->setValue(0);
     ProgressBar1->setTextVisible(false);
 
     // Tab order: the nation list and its button, Save, Exit, then the fields.
-    QWidget *order[] = {ListBox1, Button1, Button2, Button3, Edit1, Edit2, Edit3, Edit4,
-                        Edit5,    Edit6,   Edit7,   Edit8,   Edit9, Edit10};
-    for (size_t k = 1; k < std::size(order); ++k) {
+    QList<QWidget *> order{ListBox1, Button1, Button2, Button3};
+    for (int f = 0; f < FieldCount; ++f) {
+        order.append(field(f));
+    }
+    for (qsizetype k = 1; k < order.size(); ++k) {
         setTabOrder(order[k - 1], order[k]);
     }
 }
@@ -264,22 +288,32 @@ QFileDialog *TMainForm::openDialog()
     if (!folder.isEmpty()) {
         OpenDialog1->setDirectory(folder);
     }
-    OpenDialog1->selectFile(QStringLiteral("euro.cfg"));
+    OpenDialog1->selectFile(ConfigFileName.isEmpty() ? QStringLiteral("euro.cfg") : ConfigFileName);
+    // The name box's completion list can outlive the dialog when Return accepts
+    // it; left open, it would hold the mouse and swallow the next click.
+    connect(OpenDialog1, &QDialog::finished, this, [] {
+        for (QWidget *popup; (popup = QApplication::activePopupWidget()) && popup->isVisible();) {
+            popup->hide();
+        }
+    });
     return OpenDialog1;
 }
 
 // Every handler runs behind this one boundary: a failure ends the handler and is
 // reported in the error box, and no exception ever crosses Qt's event dispatch.
+void TMainForm::reportFailures(const std::function<void()> &work)
+{
+    try {
+        work();
+    } catch (const std::exception &e) {
+        ShowErrorBox(this, QString::fromUtf8(e.what()));
+    }
+}
+
 template<typename Sender, typename Signal>
 void TMainForm::wire(Sender *sender, Signal signal, void (TMainForm::*handler)())
 {
-    connect(sender, signal, this, [this, handler] {
-        try {
-            (this->*handler)();
-        } catch (const std::exception &e) {
-            ShowErrorBox(this, QString::fromLocal8Bit(e.what()));
-        }
-    });
+    connect(sender, signal, this, [this, handler] { reportFailures([this, handler] { (this->*handler)(); }); });
 }
 
 void TMainForm::connectHandlers()
@@ -294,6 +328,11 @@ void TMainForm::connectHandlers()
     wire(About1, &QAction::triggered, &TMainForm::About1Click);
 }
 
+QLineEdit *TMainForm::field(int f) const
+{
+    return this->*fieldDefs[size_t(f)].member;
+}
+
 int TMainForm::selectedNation() const
 {
     const QList<QListWidgetItem *> selected = ListBox1->selectedItems();
@@ -304,12 +343,22 @@ void TMainForm::showNationInFields(int index)
 {
     FieldPanel panel;
     ShowNation(index, panel);
-    for (size_t f = 0; f < m_edits.size(); ++f) {
-        m_edits[f]->setVisible(panel.Fields[f].Visible);
+    for (int f = 0; f < FieldCount; ++f) {
+        field(f)->setVisible(panel.Fields[size_t(f)].Visible);
     }
-    for (size_t f = 0; f < m_edits.size(); ++f) {
-        m_edits[f]->setText(FromGameText(panel.Fields[f].Text));
+    for (int f = 0; f < FieldCount; ++f) {
+        field(f)->setText(fromGameText(panel.Fields[size_t(f)].Text));
     }
+}
+
+// The status line names the operation while it runs and the bar counts its steps;
+// both are reset once it has succeeded, and stay where a failure left them.
+void TMainForm::withProgress(const QString &status, const std::function<void(const StepSink &)> &operation)
+{
+    setStatus(status);
+    operation([this] { step(); });
+    setStatus(QString());
+    ProgressBar1->setValue(0);
 }
 
 void TMainForm::step()
@@ -334,6 +383,8 @@ void TMainForm::ListBox1Click()
     showNationInFields(i);
 }
 
+// Stores all of the nation's fields or none: a text the file cannot hold, however
+// it reached its field, is named and nothing of the nation changes.
 void TMainForm::Button1Click()
 {
     const int i = selectedNation();
@@ -341,8 +392,16 @@ void TMainForm::Button1Click()
         return;
     }
     FieldPanel panel;
-    for (size_t f = 0; f < m_edits.size(); ++f) {
-        panel.Fields[f].Text = ToGameText(m_edits[f]->text());
+    const NationInfo &nation = NationLayout[size_t(i)];
+    for (int j = 0; j < nation.SlotCount(); ++j) {
+        const int f = nation.FieldOfSlot(j);
+        std::optional<std::string> bytes = placeBytes(field(f)->text());
+        if (!bytes) {
+            const QString message =
+                field(f)->accessibleName() + QStringLiteral(" holds characters euro.cfg cannot store");
+            throw std::runtime_error(message.toStdString());
+        }
+        panel.Fields[size_t(f)].Text = *std::move(bytes);
     }
     ApplyNation(i, panel);
 }
@@ -352,12 +411,27 @@ void TMainForm::Open1Click()
     if (openDialog()->exec() != QDialog::Accepted) {
         return;
     }
-    ConfigFileName = OpenDialog1->selectedFiles().value(0);
-    OpenDialog1->selectFile(ConfigFileName);
-    setStatus(QStringLiteral("Loading"));
-    ReadConfig(QFile::encodeName(ConfigFileName).toStdString(), [this] { step(); });
-    setStatus(QString());
-    ProgressBar1->setValue(0);
+    openConfig(OpenDialog1->selectedFiles().value(0));
+}
+
+void TMainForm::loadFile(const QString &path)
+{
+    reportFailures([this, &path] { openConfig(path); });
+}
+
+void TMainForm::openConfig(const QString &path)
+{
+    ConfigFileName = path;
+    ConfigFileStamp.reset();
+    if (OpenDialog1) {
+        OpenDialog1->selectFile(path);
+    }
+    const std::string file = modelPath(path);
+    // Stamped before reading: a change made while the file is read then asks at
+    // the next save rather than going unseen.
+    const FileStamp stamp = StampFile(file);
+    withProgress(QStringLiteral("Loading"), [&file](const StepSink &steps) { ReadConfig(file, steps); });
+    ConfigFileStamp = stamp;
     // The fields show what was just loaded, so that Apply cannot copy older texts over it.
     const int i = selectedNation();
     if (i >= 0) {
@@ -365,12 +439,33 @@ void TMainForm::Open1Click()
     }
 }
 
+// Whether the file at path may be written: yes when it is still what Vantrel last
+// loaded or saved, otherwise as the user answers.
+bool TMainForm::mayOverwrite(const std::string &path)
+{
+    const FileStamp now = StampFile(path, &*ConfigFileStamp);
+    if (SameContent(now, *ConfigFileStamp)) {
+        return true;
+    }
+    const QString what = now.Exists ? QStringLiteral("has been changed by another program")
+                                    : QStringLiteral("has been deleted or can no longer be read");
+    QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(),
+                    QStringLiteral("%1\n%2 since Vantrel loaded or saved it.\n\nSave over it?")
+                        .arg(QDir::toNativeSeparators(ConfigFileName), what),
+                    QMessageBox::Save | QMessageBox::Cancel, this);
+    box.setObjectName(QStringLiteral("ChangedOnDiskBox"));
+    box.setDefaultButton(QMessageBox::Cancel);
+    return box.exec() == QMessageBox::Save;
+}
+
 void TMainForm::SaveConfig()
 {
-    setStatus(QStringLiteral("Saving"));
-    WriteConfig(QFile::encodeName(ConfigFileName).toStdString(), [this] { step(); });
-    setStatus(QString());
-    ProgressBar1->setValue(0);
+    const std::string file = modelPath(ConfigFileName);
+    if (ConfigFileStamp && !mayOverwrite(file)) {
+        return;
+    }
+    withProgress(QStringLiteral("Saving"), [&file](const StepSink &steps) { WriteConfig(file, steps); });
+    ConfigFileStamp = StampFile(file);
 }
 
 void TMainForm::Save1Click()
@@ -395,11 +490,50 @@ void TMainForm::Button3Click()
 
 void TMainForm::About1Click()
 {
-    if (AboutForm) {
-        AboutForm->show();
-        AboutForm->raise();
-        AboutForm->activateWindow();
+    AboutForm->show();
+    AboutForm->raise();
+    AboutForm->activateWindow();
+}
+
+void TMainForm::dragEnterEvent(QDragEnterEvent *event)
+{
+    answerDrag(event);
+}
+
+void TMainForm::dragMoveEvent(QDragMoveEvent *event)
+{
+    answerDrag(event);
+}
+
+void TMainForm::dropEvent(QDropEvent *event)
+{
+    const QString path = draggedFile(event);
+    answerDrag(event);
+    if (path.isEmpty()) {
+        return;
     }
+    // Loaded once the drop is over, so that an error box does not keep the program
+    // the file came from waiting.
+    QTimer::singleShot(0, this, [this, path] { loadFile(path); });
+}
+
+bool TMainForm::eventFilter(QObject *watched, QEvent *event)
+{
+    // Dragged files over a field are the window's to take or refuse, not text for
+    // the field; dragged text stays the field's.
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop)
+        && !static_cast<QDropEvent *>(event)->mimeData()->urls().isEmpty()) {
+        if (type == QEvent::Drop) {
+            dropEvent(static_cast<QDropEvent *>(event));
+        } else {
+            answerDrag(static_cast<QDropEvent *>(event));
+        }
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 } // namespace vantrel
+
+#include "Main.moc"

@@ -1,14 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QFont>
+#include "model/Config.h"
+#include "model/FileAccess.h"
+
 #include <QMainWindow>
 #include <QString>
 
-#include <array>
-#include <string>
+#include <functional>
+#include <optional>
 
 class QAction;
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
 class QFileDialog;
 class QGroupBox;
 class QLabel;
@@ -21,26 +26,17 @@ class QPushButton;
 
 namespace vantrel {
 
+class TAboutForm;
+
 // The path of the most recent accepted Open; saves go there.
 extern QString ConfigFileName;
+// The file at ConfigFileName as Vantrel last loaded or saved it; nothing until
+// then. A save first checks that no one else has changed the file since.
+extern std::optional<FileStamp> ConfigFileStamp;
 
 // Sets the application's title and identity; the program entry and the tests
 // start with it.
 void SetUpApplication();
-
-// The font of both windows: the design's 8-point "MS Sans Serif", or the desktop's
-// sans serif at the same size where that font is missing.
-QFont FormFont();
-
-// A label of a form at x, y, sized to its text.
-QLabel *MakeLabel(QWidget *parent, const char *name, const QString &text, int x, int y);
-
-// Texts of euro.cfg are Windows-1252 bytes; these convert them for the window.
-QString FromGameText(const std::string &bytes);
-std::string ToGameText(const QString &text);
-// Whether text can be stored as a place: Windows-1252 holds it, and it has no CR
-// or 0x1A, which would end the line or the file's data.
-bool IsPlaceText(const QString &text);
 
 // Shows a failure the way every handler reports one: a modal error box with the
 // message and a full stop, under the application's title.
@@ -54,6 +50,11 @@ class TMainForm : public QMainWindow
 public:
     explicit TMainForm(QWidget *parent = nullptr);
 
+    // Loads the file at path as File/Open loads the one chosen in its dialog, a
+    // failure shown in the error box; for a file named on the command line.
+    void loadFile(const QString &path);
+
+    // The window's parts, by the names the handlers and the tests know them by.
     QLabel *Status;
     QGroupBox *GroupBox1;
     QListWidget *ListBox1;
@@ -86,7 +87,15 @@ public:
     QMenu *Help1;
     QAction *About1;
     QFileDialog *OpenDialog1 = nullptr; // made on first use by openDialog()
+    TAboutForm *AboutForm;              // hidden until Help/About
 
+protected:
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
     void ListBox1Click();
     void Button1Click();
     void Button2Click();
@@ -97,7 +106,6 @@ public:
     void About1Click();
     void SaveConfig();
 
-private:
     void createControls();
     void createMenu();
     QFileDialog *openDialog();
@@ -105,13 +113,16 @@ private:
 
     template<typename Sender, typename Signal>
     void wire(Sender *sender, Signal signal, void (TMainForm::*handler)());
+    void reportFailures(const std::function<void()> &work);
 
+    QLineEdit *field(int f) const;
     int selectedNation() const;
     void showNationInFields(int index);
+    void openConfig(const QString &path);
+    bool mayOverwrite(const std::string &path);
+    void withProgress(const QString &status, const std::function<void(const StepSink &)> &operation);
     void step();
     void setStatus(const QString &text);
-
-    std::array<QLineEdit *, 10> m_edits{};
 };
 
 } // namespace vantrel

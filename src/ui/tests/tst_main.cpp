@@ -9,9 +9,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCompleter>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QDragEnterEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,10 +24,15 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMimeData>
+#include <QPointer>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUrl>
+#include <QWindow>
 #include <QtTest>
 
 #include <memory>
@@ -34,8 +44,9 @@ using namespace testsupport;
 namespace {
 
 // Answers the next modal window of type W once it is up, without blocking the test.
+// Deleting the returned watcher stops waiting for one that never came.
 template<typename W, typename Answer>
-void whenModal(Answer answer)
+QPointer<QTimer> whenModal(Answer answer)
 {
     auto *timer = new QTimer(qApp);
     timer->setInterval(5);
@@ -47,6 +58,7 @@ void whenModal(Answer answer)
         }
     });
     timer->start();
+    return timer;
 }
 
 // Types text key by key, as a keyboard with any layout would.
@@ -65,17 +77,71 @@ struct ErrorBox {
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
+    QPointer<QTimer> watcher; // deleted by a test that expects no box
 };
 
 // Arms a catcher for the error box that the next action raises and closes it with OK.
 std::shared_ptr<ErrorBox> catchErrorBox()
 {
     auto seen = std::make_shared<ErrorBox>();
-    whenModal<QMessageBox>([seen](QMessageBox *box) {
-        *seen = {box->windowTitle(), box->text(), box->icon(), box->standardButtons()};
+    seen->watcher = whenModal<QMessageBox>([seen](QMessageBox *box) {
+        *seen = {box->windowTitle(), box->text(), box->icon(), box->standardButtons(), nullptr};
         box->button(QMessageBox::Ok)->click();
     });
     return seen;
+}
+
+struct Question {
+    bool asked = false;
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    QPointer<QTimer> watcher;
+};
+
+// Arms an answer to the question box the next action may raise.
+std::shared_ptr<Question> answerQuestion(QMessageBox::StandardButton answer)
+{
+    auto seen = std::make_shared<Question>();
+    seen->watcher = whenModal<QMessageBox>([seen, answer](QMessageBox *box) {
+        seen->asked = true;
+        seen->title = box->windowTitle();
+        seen->text = box->text();
+        seen->icon = box->icon();
+        seen->buttons = box->standardButtons();
+        if (QAbstractButton *button = box->button(answer)) {
+            button->click();
+        } else {
+            box->reject(); // not the question: its text shows in the failure
+        }
+    });
+    return seen;
+}
+
+// Drags data over widget and drops it there when the drag is taken, delivered as
+// the window system does: to the first widget under the pointer that takes drops.
+// Returns the action the drop was taken with, IgnoreAction when it was refused.
+Qt::DropAction dragAndDrop(QWidget *over, const QMimeData &data)
+{
+    QWidget *target = over;
+    while (!target->acceptDrops() && !target->isWindow()) {
+        target = target->parentWidget();
+    }
+    if (!target->acceptDrops()) {
+        return Qt::IgnoreAction;
+    }
+    const QPointF at = target->mapFromGlobal(over->mapToGlobal(over->rect().center()));
+    const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
+    QDragEnterEvent enter(at.toPoint(), offered, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(target, &enter);
+    if (!enter.isAccepted()) {
+        return Qt::IgnoreAction;
+    }
+    QDropEvent drop(at, offered, &data, Qt::LeftButton, {});
+    drop.setDropAction(enter.dropAction());
+    QApplication::sendEvent(target, &drop);
+    return drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction;
 }
 
 QString fieldNames(const std::array<QLineEdit *, 10> &edits, bool visible)
@@ -134,6 +200,46 @@ class TestMainForm : public QObject
         return path;
     }
 
+    // Chooses path in the open dialog as a user would: typed into the name box and
+    // accepted with Return or the Open button, or double-clicked in the file list.
+    // Everything goes through the dialog's window, as real input does.
+    void acceptOpenDialog(QFileDialog *dialog, const QString &path, const QString &accept, bool &listShown)
+    {
+        QApplication::setActiveWindow(dialog);
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        QWindow *window = dialog->windowHandle();
+        const auto at = [dialog](QWidget *w, QPoint p) { return w->mapTo(dialog, p); };
+        if (accept == "double-click") {
+            dialog->setDirectory(QFileInfo(path).absolutePath());
+            auto *view = dialog->findChild<QAbstractItemView *>("listView"); // or the detail view
+            if (!view->isVisible()) {
+                view = dialog->findChild<QAbstractItemView *>("treeView");
+            }
+            auto *files = qobject_cast<QFileSystemModel *>(view->model());
+            const bool shown = QTest::qWaitFor([&] { return view->visualRect(files->index(path)).isValid(); });
+            QVERIFY(shown);
+            const QPoint item = view->visualRect(files->index(path)).center();
+            QTest::mouseDClick(window, Qt::LeftButton, {}, at(view->viewport(), item));
+            return;
+        }
+        auto *name = dialog->findChild<QLineEdit *>("fileNameEdit");
+        name->clear();
+        name->setFocus();
+        for (QChar c : path) {
+            QTest::keyClick(window, c.toLatin1());
+        }
+        listShown = QTest::qWaitFor([name] { return name->completer()->popup()->isVisible(); });
+        if (accept == "Return") {
+            QTest::keyClick(window, Qt::Key_Return);
+            return;
+        }
+        QPushButton *button = dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Open);
+        // The first click may only close the list, as a click beside any popup does.
+        for (int click = 0; click < 2 && dialog->isVisible(); ++click) {
+            QTest::mouseClick(window, Qt::LeftButton, {}, at(button, button->rect().center()));
+        }
+    }
+
 private slots:
     void initTestCase() { SetUpApplication(); }
 
@@ -141,17 +247,13 @@ private slots:
     {
         Nations = NationTable();
         ConfigFileName.clear();
+        ConfigFileStamp.reset();
         m_form = std::make_unique<TMainForm>();
-        AboutForm = new TAboutForm(m_form.get());
         m_form->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
     }
 
-    void cleanup()
-    {
-        AboutForm = nullptr;
-        m_form.reset();
-    }
+    void cleanup() { m_form.reset(); }
 
     void startsAsDesigned()
     {
@@ -418,20 +520,21 @@ private slots:
 
     void aboutBoxComesAndGoesWhileTheWindowWorks()
     {
-        QVERIFY(AboutForm->isHidden());
+        TAboutForm *about = form().AboutForm;
+        QVERIFY(about->isHidden());
         for (int round = 0; round < 2; ++round) {
             form().About1->trigger();
-            QVERIFY(AboutForm->isVisible());
+            QVERIFY(about->isVisible());
             QVERIFY(!QApplication::activeModalWidget());
-            QCOMPARE(AboutForm->windowTitle(), "About Vantrel");
-            QCOMPARE(AboutForm->Label2->text(), "Version: 2.0 Final Release");
-            QVERIFY(AboutForm->windowFlags() & Qt::WindowStaysOnTopHint);
+            QCOMPARE(about->windowTitle(), "About Vantrel");
+            QCOMPARE(about->Label2->text(), "Version: 2.0 Final Release");
+            QVERIFY(about->windowFlags() & Qt::WindowStaysOnTopHint);
             form().About1->trigger(); // again while shown: still one box
             QCOMPARE(form().findChildren<TAboutForm *>().size(), 1);
             pick(round);
             QCOMPARE(form().GroupBox2->title(), "Nation: " + form().ListBox1->item(round)->text());
-            QTest::mouseClick(AboutForm->Button1, Qt::LeftButton);
-            QVERIFY(AboutForm->isHidden());
+            QTest::mouseClick(about->Button1, Qt::LeftButton);
+            QVERIFY(about->isHidden());
         }
     }
 
@@ -510,6 +613,237 @@ private slots:
         QByteArray expected = readFile(fixture);
         expected.replace("Br\xF8ndby IF\r\n", "Keyboard FC\r\n");
         QCOMPARE(readFile(path), expected);
+    }
+
+    void applyRefusesWhatTheFileCannotStore_data()
+    {
+        QTest::addColumn<int>("nation");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("accessible"); // set as a screen reader's tools set it, else by setText
+        QTest::addColumn<QString>("box");
+        const QString cannot = " holds characters euro.cfg cannot store.";
+        QTest::newRow("KS Łódź by accessibility") << 10 << "Edit6" << QString::fromUtf8("KS Łódź") << true << "UEFA Cup, place 3" + cannot;
+        QTest::newRow("Łódź by setText") << 2 << "Edit1" << QString::fromUtf8("Łódź") << false << "Champions League, place 1" + cannot;
+        QTest::newRow("CR") << 2 << "Edit10" << QString("Line\rbreak") << false << "Unknown, place 1" + cannot;
+        QTest::newRow("0x1A by accessibility") << 0 << "Edit9" << QString("End\x1A" "of data") << true << "InterToto Cup, place 2" + cannot;
+        QTest::newRow("lone surrogate") << 11 << "Edit3" << QString(QChar(0xD800)) << false << "Cup Winners Cup, place 1" + cannot;
+        QTest::newRow("hidden field: not a place") << 9 << "Edit2" << QString::fromUtf8("Łódź") << false << QString();
+    }
+
+    void applyRefusesWhatTheFileCannotStore()
+    {
+        QFETCH(int, nation);
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(bool, accessible);
+        QFETCH(QString, box);
+        open(fixture);
+        pick(nation);
+        const Nation before = Nations[nation];
+        form().Edit4->setText("Applied FC"); // a good edit beside the bad one
+        auto *edit = form().findChild<QLineEdit *>(field);
+        if (accessible) {
+            QAccessibleInterface *a = QAccessible::queryAccessibleInterface(edit);
+            a->editableTextInterface()->replaceText(0, a->textInterface()->characterCount(), text);
+        } else {
+            edit->setText(text);
+        }
+        QCOMPARE(edit->text(), text);
+
+        auto seen = catchErrorBox();
+        QTest::mouseClick(form().Button1, Qt::LeftButton);
+        if (box.isEmpty()) {
+            delete seen->watcher;
+            QCOMPARE(seen->text, QString());
+            QCOMPARE(Nations[nation].Slots[2], "Applied FC");
+            return;
+        }
+        QCOMPARE(seen->text, box);
+        QCOMPARE(seen->title, "Vantrel");
+        QCOMPARE(seen->icon, QMessageBox::Critical);
+        QCOMPARE(Nations[nation].Slots, before.Slots);
+    }
+
+    void openDialogLeavesNothingOnScreen_data()
+    {
+        QTest::addColumn<QString>("accept");
+        QTest::newRow("Return with the completion list open") << "Return";
+        QTest::newRow("Open button with the completion list open") << "Open";
+        QTest::newRow("double-click on the file") << "double-click";
+    }
+
+    void openDialogLeavesNothingOnScreen()
+    {
+        QFETCH(QString, accept);
+        const QString path = copyOfFixture();
+        bool listShown = false;
+        whenModal<QFileDialog>([&](QFileDialog *dialog) {
+            acceptOpenDialog(dialog, path, accept, listShown);
+            if (dialog->isVisible()) {
+                dialog->reject(); // a failure, not a hang
+            }
+        });
+        form().Open1->trigger();
+        QCOMPARE(ConfigFileName, path);
+        QCOMPARE(listShown, accept != "double-click");
+        QVERIFY(!QApplication::activePopupWidget());
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            QVERIFY2(w == &form() || !w->isVisible(), qPrintable(w->metaObject()->className()));
+        }
+        // The next click acts: Belgium, through the window as a real click comes.
+        const QRect belgium = form().ListBox1->visualItemRect(form().ListBox1->item(0));
+        QTest::mouseClick(form().windowHandle(), Qt::LeftButton, {},
+                          form().ListBox1->viewport()->mapTo(&form(), belgium.center()));
+        QCOMPARE(form().GroupBox2->title(), "Nation: Belgium");
+    }
+
+    void saveAsksWhenTheFileChangedOnDisk_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<QString>("after"); // ours, theirs or none
+        QTest::newRow("unchanged") << "none" << int(QMessageBox::Cancel) << false << "ours";
+        QTest::newRow("touched, same bytes") << "touch" << int(QMessageBox::Cancel) << false << "ours";
+        QTest::newRow("rewritten, save over it") << "rewrite" << int(QMessageBox::Save) << true << "ours";
+        QTest::newRow("rewritten, cancel") << "rewrite" << int(QMessageBox::Cancel) << true << "theirs";
+        QTest::newRow("deleted, save") << "delete" << int(QMessageBox::Save) << true << "ours";
+        QTest::newRow("deleted, cancel") << "delete" << int(QMessageBox::Cancel) << true << "none";
+    }
+
+    void saveAsksWhenTheFileChangedOnDisk()
+    {
+        QFETCH(QString, change);
+        QFETCH(int, answer);
+        QFETCH(bool, asked);
+        QFETCH(QString, after);
+        const QString path = copyOfFixture();
+        QByteArray theirs = readFile(fixture);
+        theirs.replace("Kilmarnock\r\n", "Kilmarnock FC\r\n");
+        const QString theirsFile = m_dir.filePath("theirs.cfg");
+        writeFile(theirsFile, theirs);
+
+        // Loaded, edited and saved: from here on the file on disk is ours.
+        open(path);
+        pick(2);
+        form().Edit1->setText("Ours United");
+        QTest::mouseClick(form().Button1, Qt::LeftButton);
+        auto question = answerQuestion(QMessageBox::Cancel);
+        form().Save1->trigger();
+        QVERIFY2(!question->asked, qPrintable(question->text));
+        delete question->watcher;
+        const QByteArray ours = readFile(path);
+        QVERIFY(ours.contains("Ours United\r\n"));
+
+        // Then another program has its turn.
+        if (change == "touch") {
+            QCOMPARE(QProcess::execute("touch", {"-m", "-d", "2001-02-03 04:05:06", path}), 0);
+        } else if (change == "rewrite") {
+            QCOMPARE(QProcess::execute("cp", {theirsFile, path}), 0);
+        } else if (change == "delete") {
+            QVERIFY(QFile::remove(path));
+        }
+        form().ProgressBar1->setValue(5);
+        question = answerQuestion(QMessageBox::StandardButton(answer));
+        QTest::mouseClick(form().Button2, Qt::LeftButton);
+        delete question->watcher;
+
+        QCOMPARE(question->asked, asked);
+        if (asked) {
+            QCOMPARE(question->title, "Vantrel");
+            QVERIFY2(question->text.startsWith(QDir::toNativeSeparators(path) + "\n"), qPrintable(question->text));
+            QCOMPARE(question->icon, QMessageBox::Warning);
+            QCOMPARE(question->buttons, QMessageBox::Save | QMessageBox::Cancel);
+        }
+        const bool cancelled = asked && answer == QMessageBox::Cancel;
+        QCOMPARE(form().ProgressBar1->value(), cancelled ? 5 : 0);
+        QVERIFY(form().Status->text().isEmpty());
+        QCOMPARE(readFile(path), after == "ours" ? ours : after == "theirs" ? theirs : QByteArray("<unreadable>"));
+    }
+
+    void startedWithAFile_data()
+    {
+        QTest::addColumn<bool>("exists");
+        QTest::newRow("euro.cfg") << true;
+        QTest::newRow("missing file") << false;
+    }
+
+    void startedWithAFile()
+    {
+        QFETCH(bool, exists);
+        const QString path = exists ? copyOfFixture() : m_dir.filePath("missing.cfg");
+        auto box = catchErrorBox();
+        form().loadFile(path);
+        QCOMPARE(ConfigFileName, path);
+        if (!exists) {
+            QCOMPARE(box->text, "File not found.");
+            QCOMPARE(form().Status->text(), "Loading");
+            return;
+        }
+        delete box->watcher;
+        QCOMPARE(box->text, QString());
+        QVERIFY(form().Status->text().isEmpty());
+        pick(2);
+        QCOMPARE(form().Edit1->text(), "Manchester United");
+        // File/Open offers the file, and Save writes to it.
+        QString offered;
+        whenModal<QFileDialog>([&](QFileDialog *dialog) {
+            offered = dialog->selectedFiles().value(0);
+            dialog->reject();
+        });
+        form().Open1->trigger();
+        QCOMPARE(offered, path);
+    }
+
+    void droppingAFileOpensIt_data()
+    {
+        QTest::addColumn<QString>("over"); // the control the pointer is over
+        QTest::addColumn<QStringList>("urls");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("taken"); // by the window when files, by the field when text
+        const QString file = "<file>";
+        QTest::newRow("one file on the list") << "ListBox1" << QStringList{file} << "" << true;
+        QTest::newRow("one file on a field") << "Edit1" << QStringList{file} << "" << true;
+        QTest::newRow("one file on the status line") << "Status" << QStringList{file} << "" << true;
+        QTest::newRow("two files") << "ListBox1" << QStringList{file, file} << "" << false;
+        QTest::newRow("two files on a field") << "Edit1" << QStringList{file, file} << "" << false;
+        QTest::newRow("a folder") << "ListBox1" << QStringList{"<folder>"} << "" << false;
+        QTest::newRow("a web address") << "Edit1" << QStringList{"https://example.org/euro.cfg"} << "" << false;
+        QTest::newRow("text on the list") << "ListBox1" << QStringList{} << "euro.cfg" << false;
+        QTest::newRow("text on a field") << "Edit4" << QStringList{} << "Dropped FC" << true;
+    }
+
+    void droppingAFileOpensIt()
+    {
+        QFETCH(QString, over);
+        QFETCH(QStringList, urls);
+        QFETCH(QString, text);
+        QFETCH(bool, taken);
+        const QString path = copyOfFixture();
+        QList<QUrl> dragged;
+        for (const QString &u : urls) {
+            dragged.append(u == "<file>" ? QUrl::fromLocalFile(path) : u == "<folder>" ? QUrl::fromLocalFile(m_dir.path()) : QUrl(u));
+        }
+        // As file managers offer files: as addresses, and as text too.
+        QMimeData data;
+        if (!dragged.isEmpty()) {
+            data.setUrls(dragged);
+        }
+        data.setText(dragged.isEmpty() ? text : QUrl::toStringList(dragged).join('\n'));
+        pick(2);
+        const Qt::DropAction action = dragAndDrop(form().findChild<QWidget *>(over), data);
+        QCOMPARE(action != Qt::IgnoreAction, taken);
+        if (!taken || urls.isEmpty()) {
+            QCoreApplication::processEvents();
+            QVERIFY(ConfigFileName.isEmpty());
+            QVERIFY(form().Edit1->text().isEmpty());
+            QCOMPARE(form().Edit4->text(), taken ? text : QString()); // dragged text stays the fields' own
+            return;
+        }
+        QCOMPARE(action, Qt::CopyAction); // a move would have the file manager delete the file
+        QTRY_COMPARE(ConfigFileName, path);
+        QCOMPARE(form().Edit1->text(), "Manchester United");
     }
 
     void exitClosesWithoutAsking_data()
