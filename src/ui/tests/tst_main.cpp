@@ -796,6 +796,45 @@ private slots:
         QCOMPARE(offered, path);
     }
 
+    void commandLine_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("display");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("err");
+        QTest::newRow("--version, no display") << QStringList{"--version"} << false << 0 << "Vantrel 2.0\n" << "";
+        QTest::newRow("--help, no display") << QStringList{"--help"} << false << 0 << "[FILE]" << "";
+        QTest::newRow("two files") << QStringList{"a.cfg", "b.cfg"} << true << 1 << "" << "one FILE at most";
+        QTest::newRow("unknown option") << QStringList{"--frobnicate"} << true << 1 << "" << "frobnicate";
+    }
+
+    void commandLine()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, display);
+        QFETCH(int, status);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        QProcess vantrel;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        if (display) {
+            env.insert("QT_QPA_PLATFORM", "offscreen");
+        } else {
+            for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+                env.remove(name);
+            }
+        }
+        vantrel.setProcessEnvironment(env);
+        vantrel.start(VANTREL_PROGRAM, arguments);
+        QVERIFY(vantrel.waitForFinished());
+        QCOMPARE(vantrel.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(vantrel.exitCode(), status);
+        const QString stdOut = QString::fromLocal8Bit(vantrel.readAllStandardOutput());
+        QVERIFY2(out.isEmpty() ? stdOut.isEmpty() : out.endsWith('\n') ? stdOut == out : stdOut.contains(out), qPrintable(stdOut));
+        QVERIFY2(QString::fromLocal8Bit(vantrel.readAllStandardError()).contains(err), qPrintable(err));
+    }
+
     void droppingAFileOpensIt_data()
     {
         QTest::addColumn<QString>("over"); // the control the pointer is over
