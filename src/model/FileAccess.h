@@ -70,10 +70,10 @@ struct FileStamp {
     bool operator==(const FileStamp &) const = default;
 };
 
-// Stamps the file at path; a file that cannot be read counts as missing. When the
-// file's identity, size and time all still match previous, its hash is taken over
-// without reading the file again.
-FileStamp StampFile(const std::string &path, const FileStamp *previous = nullptr);
+// Stamps the file at path; a file that cannot be read counts as missing. The bytes
+// are always hashed: a same-size rewrite within one tick of the clock leaves the
+// identity, size and time as they were.
+FileStamp StampFile(const std::string &path);
 
 inline bool SameContent(const FileStamp &a, const FileStamp &b)
 {

@@ -820,7 +820,7 @@ void OutFile::State::commitInPlace()
 
 // ---- stamps
 
-FileStamp StampFile(const std::string &path, const FileStamp *previous)
+FileStamp StampFile(const std::string &path)
 {
     FileStamp stamp;
     const int fd = openRetry(AT_FDCWD, path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY);
@@ -837,12 +837,6 @@ FileStamp StampFile(const std::string &path, const FileStamp *previous)
     stamp.Inode = uint64_t(st.st_ino);
     stamp.Size = uint64_t(st.st_size);
     stamp.ModifiedNs = int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-    if (previous && previous->Exists && previous->Device == stamp.Device && previous->Inode == stamp.Inode
-        && previous->Size == stamp.Size && previous->ModifiedNs == stamp.ModifiedNs) {
-        stamp.Hash = previous->Hash;
-        ::close(fd);
-        return stamp;
-    }
     uint64_t hash = HashBytes(nullptr, 0);
     char buf[64 * 1024];
     for (;;) {

@@ -478,7 +478,7 @@ void OutFile::commit()
 
 // ---- stamps
 
-FileStamp StampFile(const std::string &path, const FileStamp *previous)
+FileStamp StampFile(const std::string &path)
 {
     FileStamp stamp;
     std::wstring wide;
@@ -506,12 +506,6 @@ FileStamp StampFile(const std::string &path, const FileStamp *previous)
     stamp.Size = uint64_t(info.nFileSizeHigh) << 32 | info.nFileSizeLow;
     const int64_t written = int64_t(uint64_t(info.ftLastWriteTime.dwHighDateTime) << 32 | info.ftLastWriteTime.dwLowDateTime);
     stamp.ModifiedNs = (written - unixEpoch) * 100;
-    if (previous && previous->Exists && previous->Device == stamp.Device && previous->Inode == stamp.Inode
-        && previous->Size == stamp.Size && previous->ModifiedNs == stamp.ModifiedNs) {
-        stamp.Hash = previous->Hash;
-        CloseHandle(file);
-        return stamp;
-    }
     uint64_t hash = HashBytes(nullptr, 0);
     char buf[64 * 1024];
     for (;;) {

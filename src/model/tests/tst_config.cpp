@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -330,6 +331,31 @@ private slots:
         }
         QCOMPARE(readFile(file), code == 0 ? buildFile(samplePlaces()) : readFile(fixture));
         QCOMPARE(QDir(path("locked")).entryList(QDir::Files | QDir::Hidden), QStringList{"euro.cfg"});
+    }
+
+    // A stamp tells the bytes apart, not the clock: a same-size rewrite that keeps
+    // the file's time is seen, a touch that keeps the bytes is not.
+    void stampsFollowTheBytes()
+    {
+        const QString file = path("euro.cfg");
+        writeFile(file, "*Belgium\r\nAnderlecht\r\n");
+        const std::string name = file.toStdString();
+        const FileStamp loaded = StampFile(name);
+        QVERIFY(loaded.Exists);
+        struct stat st;
+        QCOMPARE(stat(name.c_str(), &st), 0);
+
+        writeFile(file, "*Belgium\r\nAnderlechT\r\n");
+        const timespec times[2] = {st.st_atim, st.st_mtim};
+        QCOMPARE(utimensat(AT_FDCWD, name.c_str(), times, 0), 0);
+        const FileStamp rewritten = StampFile(name);
+        QCOMPARE(rewritten.ModifiedNs, loaded.ModifiedNs);
+        QVERIFY(!SameContent(rewritten, loaded));
+
+        writeFile(file, "*Belgium\r\nAnderlecht\r\n");
+        QVERIFY(SameContent(StampFile(name), loaded));
+        QVERIFY(QFile::remove(file));
+        QVERIFY(!StampFile(name).Exists);
     }
 
     void messagesByCode_data()

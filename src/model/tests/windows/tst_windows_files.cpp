@@ -755,14 +755,14 @@ void stampsTellChangesApart()
     changed[3] ^= 0x20;
     CHECK(writeBytes(file, changed, OPEN_EXISTING));
     CHECK(setWriteTime(file, t + second / 2));
-    const FileStamp second_ = StampFile(utf8(file), &first);
+    const FileStamp second_ = StampFile(utf8(file));
     CHECK(second_.Exists);
     CHECK(!SameContent(first, second_));
-    CHECK(StampFile(utf8(file), &second_) == second_);
+    CHECK(StampFile(utf8(file)) == second_);
 
     CHECK_EQ(load(utf8(fixturePath)), 0);
     CHECK_EQ(save(utf8(file)), 0);
-    const FileStamp third = StampFile(utf8(file), &second_);
+    const FileStamp third = StampFile(utf8(file));
     CHECK(SameContent(first, third));
 
     CHECK(!StampFile(dir.model(L"missing.cfg")).Exists);
