@@ -440,18 +440,19 @@ void TMainForm::openConfig(const QString &path)
 }
 
 // Whether the file at path may be written: yes when it is still what Vantrel last
-// loaded or saved, otherwise as the user answers.
+// loaded or saved, or when no file is there yet; otherwise as the user answers.
+// A file whose last load failed was never seen, so writing over it asks too.
 bool TMainForm::mayOverwrite(const std::string &path)
 {
-    const FileStamp now = StampFile(path, &*ConfigFileStamp);
-    if (SameContent(now, *ConfigFileStamp)) {
+    const FileStamp now = StampFile(path);
+    if (ConfigFileStamp ? SameContent(now, *ConfigFileStamp) : !now.Exists) {
         return true;
     }
-    const QString what = now.Exists ? QStringLiteral("has been changed by another program")
-                                    : QStringLiteral("has been deleted or can no longer be read");
+    const QString what = !ConfigFileStamp ? QStringLiteral("was not loaded: its last load failed.\nSave the places shown over it?")
+        : now.Exists ? QStringLiteral("has been changed by another program since Vantrel loaded or saved it.\n\nSave over it?")
+                     : QStringLiteral("has been deleted or can no longer be read since Vantrel loaded or saved it.\n\nSave over it?");
     QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(),
-                    QStringLiteral("%1\n%2 since Vantrel loaded or saved it.\n\nSave over it?")
-                        .arg(QDir::toNativeSeparators(ConfigFileName), what),
+                    QDir::toNativeSeparators(ConfigFileName) + QLatin1Char('\n') + what,
                     QMessageBox::Save | QMessageBox::Cancel, this);
     box.setObjectName(QStringLiteral("ChangedOnDiskBox"));
     box.setDefaultButton(QMessageBox::Cancel);
@@ -461,7 +462,7 @@ bool TMainForm::mayOverwrite(const std::string &path)
 void TMainForm::SaveConfig()
 {
     const std::string file = modelPath(ConfigFileName);
-    if (ConfigFileStamp && !mayOverwrite(file)) {
+    if (!mayOverwrite(file)) {
         return;
     }
     withProgress(QStringLiteral("Saving"), [&file](const StepSink &steps) { WriteConfig(file, steps); });

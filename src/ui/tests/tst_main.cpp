@@ -762,6 +762,49 @@ private slots:
         QCOMPARE(readFile(path), after == "ours" ? ours : after == "theirs" ? theirs : QByteArray("<unreadable>"));
     }
 
+    // A file whose load failed was never seen: a save creates it when nothing is
+    // there, but asks before writing over one that appeared meanwhile.
+    void saveAfterAFailedLoad_data()
+    {
+        QTest::addColumn<bool>("appears");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("ours");
+        QTest::newRow("still missing: created") << false << int(QMessageBox::Cancel) << true;
+        QTest::newRow("appeared, cancel") << true << int(QMessageBox::Cancel) << false;
+        QTest::newRow("appeared, save over it") << true << int(QMessageBox::Save) << true;
+    }
+
+    void saveAfterAFailedLoad()
+    {
+        QFETCH(bool, appears);
+        QFETCH(int, answer);
+        QFETCH(bool, ours);
+        const QString path = m_dir.filePath("late.cfg");
+        QFile::remove(path);
+        auto box = catchErrorBox();
+        open(path);
+        QCOMPARE(box->text, "File not found.");
+
+        const QByteArray theirs = readFile(fixture);
+        if (appears) {
+            writeFile(path, theirs);
+        }
+        auto question = answerQuestion(QMessageBox::StandardButton(answer));
+        form().Save1->trigger();
+        delete question->watcher;
+        QCOMPARE(question->asked, appears);
+        if (appears) {
+            QVERIFY2(question->text.contains("its last load failed"), qPrintable(question->text));
+        }
+        const QByteArray now = readFile(path);
+        if (ours) {
+            QCOMPARE(now.count("\r\n"), 107);
+            QVERIFY(now != theirs);
+        } else {
+            QCOMPARE(now, theirs);
+        }
+    }
+
     void startedWithAFile_data()
     {
         QTest::addColumn<bool>("exists");
