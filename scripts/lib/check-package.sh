@@ -25,6 +25,7 @@ for f in usr/bin/vantrel \
          usr/share/man/man1/vantrel-cli.1 \
          usr/share/applications/$id.desktop \
          usr/share/metainfo/$id.metainfo.xml \
+         usr/share/doc/vantrel/copyright \
          usr/share/icons/hicolor/scalable/apps/$id.svg \
          usr/share/icons/hicolor/48x48/apps/$id.png \
          usr/share/icons/hicolor/256x256/apps/$id.png; do
