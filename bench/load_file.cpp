@@ -3,6 +3,7 @@
 // this process's peak resident memory (VmHWM) just before and just after it, in
 // KiB. VmHWM belongs to the process's own address space, which exec starts afresh,
 // so nothing of the shell or program that started it is counted.
+#include "PeakMemory.h"
 #include "model/Config.h"
 
 #include <chrono>
@@ -10,29 +11,6 @@
 #include <cstring>
 
 using namespace vantrel;
-
-namespace {
-
-// The VmHWM line of /proc/self/status, in KiB; -1 where there is none.
-long peakKiB()
-{
-    std::FILE *status = std::fopen("/proc/self/status", "r");
-    if (!status) {
-        return -1;
-    }
-    long kib = -1;
-    char line[256];
-    while (std::fgets(line, sizeof line, status)) {
-        if (std::strncmp(line, "VmHWM:", 6) == 0) {
-            std::sscanf(line + 6, "%ld", &kib);
-            break;
-        }
-    }
-    std::fclose(status);
-    return kib;
-}
-
-} // namespace
 
 int main(int argc, char *argv[])
 {

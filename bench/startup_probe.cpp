@@ -6,6 +6,8 @@
 // its peak resident memory (VmHWM of its own address space) MS milliseconds later
 // (default 300), once the window has had time to draw. Then it ends the program
 // and waits for it.
+#include "PeakMemory.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
@@ -26,26 +28,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// The VmHWM line of /proc/PID/status, in KiB; -1 when there is none.
-long peakKiB(pid_t pid)
-{
-    const std::string path = "/proc/" + std::to_string(pid) + "/status";
-    std::FILE *status = std::fopen(path.c_str(), "r");
-    if (!status) {
-        return -1;
-    }
-    long kib = -1;
-    char line[256];
-    while (std::fgets(line, sizeof line, status)) {
-        if (std::strncmp(line, "VmHWM:", 6) == 0) {
-            std::sscanf(line + 6, "%ld", &kib);
-            break;
-        }
-    }
-    std::fclose(status);
-    return kib;
-}
 
 // The CPU time all threads of pid have run, in milliseconds: the first field of
 // each /proc/PID/task/TID/schedstat, in nanoseconds.
@@ -194,7 +176,7 @@ int main(int argc, char *argv[])
     const std::chrono::duration<double, std::milli> took = mapped - start;
 
     usleep(useconds_t(settleMs) * 1000);
-    const long peak = peakKiB(child);
+    const long peak = peakKiB("/proc/" + std::to_string(child) + "/status");
     endChild(child);
     XCloseDisplay(display);
     std::printf("ms %.1f cpu_ms %.1f peak_kib %ld\n", took.count(), cpu, peak);

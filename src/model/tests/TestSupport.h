@@ -3,6 +3,7 @@
 
 #include "model/Config.h"
 #include "model/Nations.h"
+#include "model/tests/FailureCode.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -79,19 +80,14 @@ inline QByteArray buildFile(const QList<QByteArray> &places, const QByteArray &l
     return file;
 }
 
-// Runs op and returns the IoError code it fails with, or 0 when it succeeds.
+// failureCode with the message as QByteArray, for QCOMPARE.
 template<typename Op>
-int failureCode(Op op, QByteArray *message = nullptr)
+int failureCode(Op op, QByteArray *message)
 {
-    try {
-        op();
-    } catch (const IoError &e) {
-        if (message) {
-            *message = e.what();
-        }
-        return e.code();
-    }
-    return 0;
+    std::string text;
+    const int code = failureCode(op, &text);
+    *message = QByteArray::fromStdString(text);
+    return code;
 }
 
 // The first user a test that runs as root drops to, to save as someone else.

@@ -15,6 +15,7 @@
 #include "model/FileHooks.h"
 #include "model/IoError.h"
 #include "model/Nations.h"
+#include "model/tests/FailureCode.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -26,6 +27,7 @@
 #include <windows.h>
 
 using namespace vantrel;
+using testsupport::failureCode;
 
 namespace {
 
@@ -255,20 +257,6 @@ std::string buildFile(const std::vector<std::string> &places)
         }
     }
     return file;
-}
-
-// The IoError code op fails with, or 0.
-int failureCode(const std::function<void()> &op, std::string *message = nullptr)
-{
-    try {
-        op();
-    } catch (const IoError &e) {
-        if (message) {
-            *message = e.what();
-        }
-        return e.code();
-    }
-    return 0;
 }
 
 int load(const std::string &path, int *steps = nullptr)
