@@ -18,16 +18,6 @@ using Json = nlohmann::ordered_json; // keeps the layout's order on the way out 
 
 constexpr std::string_view CsvHeader = "nation,competition,place,club";
 
-// "UEFA Cup" for the group labelled "UEFA Cup:".
-std::string_view competitionName(int group)
-{
-    std::string_view label = Groups[group].Label;
-    if (label.ends_with(':')) {
-        label.remove_suffix(1);
-    }
-    return label;
-}
-
 bool sameName(std::string_view a, std::string_view b)
 {
     const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
@@ -61,46 +51,15 @@ std::string allCompetitions()
 {
     std::string names;
     for (int g = 0; g < GroupCount; ++g) {
-        names += (names.empty() ? "" : ", ") + std::string(competitionName(g));
+        names += (names.empty() ? "" : ", ") + std::string(CompetitionName(g));
     }
     return names;
-}
-
-// Why a UTF-8 text that is not a place cannot be stored.
-std::string unstorableReason(std::string_view utf8)
-{
-    for (size_t i = 0; i < utf8.size();) {
-        const unsigned char lead = static_cast<unsigned char>(utf8[i]);
-        const size_t length = lead < 0x80           ? 1
-                              : (lead >> 5) == 0x6  ? 2
-                              : (lead >> 4) == 0xE  ? 3
-                              : (lead >> 3) == 0x1E ? 4
-                                                    : 0;
-        if (length == 0 || utf8.size() - i < length) {
-            return "the text is not valid UTF-8";
-        }
-        const std::string_view character = utf8.substr(i, length);
-        if (!std::all_of(character.begin() + 1, character.end(), [](char c) { return (c & 0xC0) == 0x80; })) {
-            return "the text is not valid UTF-8";
-        }
-        if (character == "\r") {
-            return "a text cannot hold a CR: it would end the line in the file";
-        }
-        if (character == "\x1A") {
-            return "a text cannot hold the character 0x1A: it would end the file's data";
-        }
-        if (!Utf8ToGameText(character)) {
-            return "\"" + std::string(character) + "\" is not in Windows-1252, the file's character set";
-        }
-        i += length;
-    }
-    return "the text is not valid UTF-8"; // a sequence the per-character look above let through
 }
 
 std::string placesOf(const NationInfo &nation, int group)
 {
     const int count = nation.Places[group];
-    const std::string competition(competitionName(group));
+    const std::string competition(CompetitionName(group));
     if (count == 0) {
         return std::string(nation.ListText) + " has no " + competition + " places";
     }
@@ -117,7 +76,7 @@ std::pair<const NationInfo *, int> findCompetition(std::string_view nation, std:
         throw TableError(std::string(nation) + ": unknown nation (the nations are " + allNations() + ")");
     }
     int group = 0;
-    while (group < GroupCount && !sameName(competitionName(group), competition)) {
+    while (group < GroupCount && !sameName(CompetitionName(group), competition)) {
         ++group;
     }
     if (group == GroupCount) {
@@ -316,13 +275,13 @@ std::string ShowTable()
     }
     size_t competitionWidth = 0;
     for (int g = 0; g < GroupCount; ++g) {
-        competitionWidth = std::max(competitionWidth, competitionName(g).size());
+        competitionWidth = std::max(competitionWidth, CompetitionName(g).size());
     }
     std::string out;
     forEachPlace([&](int i, int g, int k, int slot) {
         std::string line = NationLayout[i].ListText;
         line.resize(nationWidth + 2, ' ');
-        line += competitionName(g);
+        line += CompetitionName(g);
         line.resize(nationWidth + 2 + competitionWidth + 2, ' ');
         line += std::to_string(k);
         const std::string &bytes = Nations[i].Slots[slot];
@@ -353,7 +312,7 @@ std::string ExportJson()
         table[NationLayout[i].ListText] = Json::object();
     }
     forEachPlace([&](int i, int g, int, int slot) {
-        Json &places = table[NationLayout[i].ListText][std::string(competitionName(g))];
+        Json &places = table[NationLayout[i].ListText][std::string(CompetitionName(g))];
         places.push_back(GameTextToUtf8(Nations[i].Slots[slot]));
     });
     return table.dump(2) + '\n';
@@ -373,7 +332,7 @@ std::string ExportCsv()
     };
     std::string out = std::string(CsvHeader) + "\r\n";
     forEachPlace([&](int i, int g, int k, int slot) {
-        out += std::string(NationLayout[i].ListText) + ',' + std::string(competitionName(g)) + ',' + std::to_string(k)
+        out += std::string(NationLayout[i].ListText) + ',' + std::string(CompetitionName(g)) + ',' + std::to_string(k)
                + ',' + field(GameTextToUtf8(Nations[i].Slots[slot])) + "\r\n";
     });
     return out;
@@ -384,7 +343,7 @@ PlaceEdit CheckPlace(std::string_view nation, std::string_view competition, std:
 {
     const auto [n, group] = findCompetition(nation, competition);
     const std::string where =
-        std::string(n->ListText) + " / " + std::string(competitionName(group)) + " / place " + std::string(place);
+        std::string(n->ListText) + " / " + std::string(CompetitionName(group)) + " / place " + std::string(place);
     int number = 0;
     const auto [end, error] = std::from_chars(place.data(), place.data() + place.size(), number);
     if (error != std::errc() || end != place.data() + place.size() || number < 1) {
@@ -393,14 +352,11 @@ PlaceEdit CheckPlace(std::string_view nation, std::string_view competition, std:
     if (number > n->Places[group]) {
         throw TableError(where + ": " + placesOf(*n, group));
     }
-    if (!IsPlaceText(text)) {
-        throw TableError(where + ": " + unstorableReason(text));
+    std::optional<std::string> bytes = PlaceBytes(text);
+    if (!bytes) {
+        throw TableError(where + ": " + WhyNotPlaceText(text));
     }
-    int slot = number - 1;
-    for (int g = 0; g < group; ++g) {
-        slot += n->Places[g];
-    }
-    return {int(n - NationLayout.data()), slot, *Utf8ToGameText(text), where};
+    return {int(n - NationLayout.data()), n->FirstSlot(group) + number - 1, *std::move(bytes), where};
 }
 
 std::vector<PlaceEdit> ParseTable(std::string_view table)

@@ -119,10 +119,42 @@ bool IsPlaceBytes(std::string_view bytes)
     return bytes.find_first_of("\r\x1A") == std::string_view::npos;
 }
 
+std::optional<std::string> PlaceBytes(std::string_view utf8)
+{
+    std::optional<std::string> bytes = Utf8ToGameText(utf8);
+    if (bytes && !IsPlaceBytes(*bytes)) {
+        bytes.reset();
+    }
+    return bytes;
+}
+
 bool IsPlaceText(std::string_view utf8)
 {
-    const std::optional<std::string> bytes = Utf8ToGameText(utf8);
-    return bytes && IsPlaceBytes(*bytes);
+    return PlaceBytes(utf8).has_value();
+}
+
+std::string WhyNotPlaceText(std::string_view utf8)
+{
+    for (size_t i = 0; i < utf8.size();) {
+        const size_t start = i;
+        const int32_t c = nextCodePoint(utf8, i);
+        if (c < 0) {
+            return "the text is not valid UTF-8";
+        }
+        if (c == '\r') {
+            return "a text cannot hold a CR: it would end the line in the file";
+        }
+        if (c == 0x1A) {
+            return "a text cannot hold the character 0x1A: it would end the file's data";
+        }
+        if (byteOf(char32_t(c)) < 0) {
+            std::string why = "\"";
+            why.append(utf8.substr(start, i - start));
+            why.append("\" is not in Windows-1252, the file's character set");
+            return why;
+        }
+    }
+    return std::string();
 }
 
 } // namespace vantrel

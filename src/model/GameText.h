@@ -25,8 +25,16 @@ std::optional<std::string> Utf8ToGameText(std::string_view utf8);
 // and a 0x1A the file's data, shifting or losing every place after it.
 bool IsPlaceBytes(std::string_view bytes);
 
-// Whether a UTF-8 text can be stored as a place: Windows-1252 holds every one of
-// its characters, and it has no CR and no 0x1A.
+// The game bytes that store a UTF-8 text as a place, or nothing when the text
+// cannot be stored unchanged: Windows-1252 must hold every one of its characters,
+// and it may hold no CR and no 0x1A.
+std::optional<std::string> PlaceBytes(std::string_view utf8);
+
+// Whether a UTF-8 text can be stored as a place.
 bool IsPlaceText(std::string_view utf8);
+
+// Why a UTF-8 text cannot be stored as a place, naming the first character in the
+// way; empty when it can.
+std::string WhyNotPlaceText(std::string_view utf8);
 
 } // namespace vantrel

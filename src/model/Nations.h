@@ -3,6 +3,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 // The qualification places of the twelve nations and the fixed layout that says
 // how many places each nation holds, in which order they stand in euro.cfg, and
@@ -40,6 +41,14 @@ constexpr std::array<GroupInfo, GroupCount> Groups{{
     {"Unknown:", 1, {9}},
 }};
 
+// A competition's name: its label without the colon, as the nations' places are
+// named outside the window ("UEFA Cup, place 3").
+constexpr std::string_view CompetitionName(int group)
+{
+    std::string_view label = Groups[group].Label;
+    return label.substr(0, label.size() - 1);
+}
+
 struct NationInfo {
     const char *ListText;
     const char *Header;
@@ -52,6 +61,16 @@ struct NationInfo {
             n += p;
         }
         return n;
+    }
+
+    // The slot that holds the first place of group g.
+    constexpr int FirstSlot(int g) const
+    {
+        int slot = 0;
+        for (int k = 0; k < g; ++k) {
+            slot += Places[k];
+        }
+        return slot;
     }
 
     // The field (0..9) that shows slot j: a nation's slots run through its groups in

@@ -86,11 +86,7 @@ std::optional<std::string> placeBytes(const QString &text)
     if (!text.isValidUtf16()) {
         return std::nullopt;
     }
-    std::optional<std::string> bytes = Utf8ToGameText(text.toStdString());
-    if (!bytes || !IsPlaceBytes(*bytes)) {
-        return std::nullopt;
-    }
-    return bytes;
+    return PlaceBytes(text.toStdString());
 }
 
 // Where the game keeps its data: its Windows folder, or the same folder inside a
@@ -224,7 +220,7 @@ void TMainForm::createControls()
 
     // What a screen reader says: each field its competition and place.
     for (int g = 0; g < GroupCount; ++g) {
-        const QString competition = QString::fromLatin1(Groups[g].Label).chopped(1);
+        const QString competition = QString::fromLatin1(CompetitionName(g));
         for (int k = 0; k < Groups[g].FieldsInGroup; ++k) {
             field(Groups[g].Fields[k])->setAccessibleName(competition + QStringLiteral(", place %1").arg(k + 1));
         }

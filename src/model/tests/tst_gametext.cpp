@@ -132,6 +132,13 @@ private slots:
             QCOMPARE(IsPlaceBytes(*got), place);
         }
         QCOMPARE(IsPlaceText(text), place);
+        const std::optional<std::string> stored = PlaceBytes(text);
+        QCOMPARE(stored.has_value(), place);
+        if (stored) {
+            QCOMPARE(QByteArray::fromStdString(*stored), bytes);
+        }
+        // A text that cannot be stored always says why; one that can, never.
+        QCOMPARE(WhyNotPlaceText(text).empty(), place);
     }
 };
 
