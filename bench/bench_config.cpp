@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and writing a complete euro.cfg, each paired with a floor that moves the
 // same bytes of the same file with the bare system calls: open+read+close for
-// ReadConfig, write+fsync+rename for WriteConfig. Repetitions run interleaved at
-// random, so that a busy machine weighs on a call and its floor alike, and the
-// program ends with the ratio of each call's median to its floor's median, in real
-// time (what the user waits for; the writes include fsync) and in CPU time (which
-// other work on the machine disturbs less).
+// ReadConfig, and for WriteConfig the durable replace: write a temporary, fsync,
+// rename, fsync the folder. Repetitions run interleaved at random, so that a busy
+// machine weighs on a call and its floor alike, and the program ends with the ratio
+// of each call's median to its floor's median, in real time (what the user waits
+// for; the writes include fsync) and in CPU time (which other work on the machine
+// disturbs less).
 //
 // The files live in a folder of their own under $BENCH_DIR (default /var/tmp, a
 // disk, where fsync does real work); the folder is removed at exit.
@@ -31,7 +32,6 @@ namespace {
 // Set once before the benchmarks run, then only read (the signal handler too).
 std::string benchFolder;
 std::string samplePath; // the euro.cfg both pairs work on
-std::string floorPath;
 std::string floorTempPath;
 
 // A full table with accented names, written once as the file both pairs work on.
@@ -81,8 +81,9 @@ void ReadConfigFile(benchmark::State &state)
     }
 }
 
-// The bytes WriteConfig writes, written as a careful program without any of
-// Vantrel's checks would: a temporary file beside the target, fsync, rename.
+// The bytes WriteConfig writes, put in the same file the least way that is still
+// durable: a temporary file beside it, write, fsync, rename over it, fsync the
+// folder so that the rename reaches the disk too.
 void WriteFloor(benchmark::State &state)
 {
     const std::string bytes = fileBytes(samplePath);
@@ -91,7 +92,10 @@ void WriteFloor(benchmark::State &state)
         benchmark::DoNotOptimize(write(fd, bytes.data(), bytes.size()));
         fsync(fd);
         close(fd);
-        rename(floorTempPath.c_str(), floorPath.c_str());
+        rename(floorTempPath.c_str(), samplePath.c_str());
+        const int dir = open(benchFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        fsync(dir);
+        close(dir);
     }
 }
 
@@ -164,7 +168,6 @@ void removeFolder()
 extern "C" void onSignal(int sig)
 {
     ::unlink(samplePath.c_str());
-    ::unlink(floorPath.c_str());
     ::unlink(floorTempPath.c_str());
     ::rmdir(benchFolder.c_str());
     std::signal(sig, SIG_DFL);
@@ -181,8 +184,7 @@ void makeFolder()
     }
     benchFolder = templ;
     samplePath = benchFolder + "/euro.cfg";
-    floorPath = benchFolder + "/floor.cfg";
-    floorTempPath = benchFolder + "/floor.cfg.tmp";
+    floorTempPath = benchFolder + "/euro.cfg.tmp";
     std::atexit(removeFolder);
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# vantrel-cli as whole processes against their floors, on the 107-line sample
+# euro.cfg, with bench/paired (interleaved runs, medians, min..max):
+# - reading: `show`, `export --format json` and `export --format csv` against
+#   `cat` of the same file, all output to /dev/null;
+# - writing: `set` of one place and `import` of the whole table (the sample's
+#   own export, JSON and CSV) against bench/durable_replace of the same file
+#   (read it, write a temporary, fsync, rename, fsync the folder).
+# Usage: bench/cli.sh [RUNS]   (BUILD_DIR, default build-bench; BENCH_DIR for the files)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+runs=${1:-41}
+build_dir=${BUILD_DIR:-$root/build-bench}
+source "$root/scripts/lib/common.sh"
+need_packages "${build_packages[@]}" libbenchmark-dev libx11-dev # all that configuring the benchmarks needs
+cmake -S "$root" -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DVANTREL_BENCH=ON -DVANTREL_WERROR=ON >/dev/null
+cmake --build "$build_dir" --target vantrel-cli paired durable_replace -j2 >/dev/null
+cli="$build_dir/src/cli/vantrel-cli"
+paired="$build_dir/bench/paired"
+floor="$build_dir/bench/durable_replace"
+
+dir=$(mktemp -d "${BENCH_DIR:-/var/tmp}/vantrel-cli-XXXXXX")
+trap 'rm -rf "$dir"' EXIT
+file="$dir/euro.cfg"
+cp "$root/src/model/tests/data/euro.cfg" "$file"
+"$cli" export "$file" >"$dir/table.json"
+"$cli" export --format csv "$file" >"$dir/table.csv"
+
+echo "== reading: $(wc -c <"$file") bytes, floor cat"
+"$paired" -n "$runs" cat "$file" \
+    ::: "$cli" show "$file" \
+    ::: "$cli" export --format json "$file" \
+    ::: "$cli" export --format csv "$file"
+echo
+echo "== writing: floor the durable replace of the same file"
+"$paired" -n "$runs" "$floor" "$file" \
+    ::: "$cli" set "$file" Spain "UEFA Cup" 1 "Real Betis" \
+    ::: "$cli" import "$file" "$dir/table.json" \
+    ::: "$cli" import "$file" "$dir/table.csv"
