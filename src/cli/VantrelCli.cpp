@@ -207,8 +207,8 @@ int main(int argc, char **argv)
 
     // What went wrong on the command line, in the program's words.
     const auto usageError = [](const std::string &message, const std::string &command) {
-        std::cerr << "vantrel-cli: " << message << " (see vantrel-cli help" << (command.empty() ? "" : " ")
-                  << command << ")\n";
+        std::cerr << "vantrel-cli: " << message << " (see vantrel-cli help" << (command.empty() ? "" : " ") << command
+                  << ")\n";
         return UsageFailed;
     };
     const auto command = [&](const std::string &name) -> CLI::App * {
@@ -266,8 +266,8 @@ int main(int argc, char **argv)
             print(ShowTable());
         } else if (*exportCommand) {
             load(file);
-            output(outputPath, format == "csv" || csvStyle ? ExportCsv(delimiter.empty() ? ',' : delimiter[0], bom)
-                                                           : ExportJson());
+            output(outputPath,
+                   format == "csv" || csvStyle ? ExportCsv(delimiter.empty() ? ',' : delimiter[0], bom) : ExportJson());
         } else if (*import) {
             const std::vector<PlaceEdit> edits =
                 checkTable(tablePath == "-" ? "standard input" : tablePath, readTable(tablePath),

@@ -163,15 +163,16 @@ private slots:
         const QByteArray json("{\n  \"Belgium\": {\n    \"Champions League\": [\n      \"Club Brugge\"\n    ],\n"
                               "    \"Cup Winners Cup\": [\n      \"R.S.C. Anderlecht\"\n    ],\n"
                               "    \"UEFA Cup\": [\n      \"Standard Li\xC3\xA8ge\",\n      \"K.A.A. Gent\"\n");
-        const QByteArray csv("nation,competition,place,club\r\nBelgium,Champions League,1,Club Brugge\r\n"
-                             "Belgium,Cup Winners Cup,1,R.S.C. Anderlecht\r\nBelgium,UEFA Cup,1,Standard Li\xC3\xA8ge\r\n");
+        const QByteArray csv(
+            "nation,competition,place,club\r\nBelgium,Champions League,1,Club Brugge\r\n"
+            "Belgium,Cup Winners Cup,1,R.S.C. Anderlecht\r\nBelgium,UEFA Cup,1,Standard Li\xC3\xA8ge\r\n");
         QByteArray semicolons = csv;
         semicolons.replace(',', ';');
         QTest::newRow("json") << QStringList{"--format", "json"} << QString() << json;
         QTest::newRow("json by default, to a file") << QStringList{"-o", "@out.json"} << "out.json" << json;
         QTest::newRow("csv") << QStringList{"--format", "csv"} << QString() << csv;
-        QTest::newRow("CSV in capitals, --output") << QStringList{"--format", "CSV", "--output", "@out.csv"}
-                                                   << "out.csv" << csv;
+        QTest::newRow("CSV in capitals, --output")
+            << QStringList{"--format", "CSV", "--output", "@out.csv"} << "out.csv" << csv;
         QTest::newRow("-o - is standard output") << QStringList{"--format=Csv", "-o", "-"} << QString() << csv;
         QTest::newRow("semicolons") << QStringList{"--delimiter", ";"} << QString() << semicolons;
         QTest::newRow("semicolons with a byte order mark")
@@ -253,8 +254,9 @@ private slots:
             << QList<int>{lineOf(10, 9)} << QList<QByteArray>{"Real Oviedo"};
         QTest::newRow("spreadsheet: ;, every field quoted, BOM, CR LF")
             << none
-            << QByteArray("\xEF\xBB\xBF\"nation\";\"competition\";\"place\";\"club\"\r\n"
-                          "\"Spain\";\"UEFA Cup\";\"4\";\"M\xC3\xA1laga; CF\"\r\n\"Belgium\";\"UEFA Cup\";\"1\";\"\"\r\n")
+            << QByteArray(
+                   "\xEF\xBB\xBF\"nation\";\"competition\";\"place\";\"club\"\r\n"
+                   "\"Spain\";\"UEFA Cup\";\"4\";\"M\xC3\xA1laga; CF\"\r\n\"Belgium\";\"UEFA Cup\";\"1\";\"\"\r\n")
             << QList<int>{lineOf(10, 6), lineOf(0, 2)} << QList<QByteArray>{"M\xE1laga; CF", ""};
         QTest::newRow("lone CR line ends")
             << none << header + "\rFrance,UEFA Cup,3,AS Monaco\r\rItaly,UEFA Cup,1,\r"
@@ -355,11 +357,11 @@ private slots:
             << QByteArray("vantrel-cli: standard input: line 2: the table is not valid UTF-8 (a spreadsheet's ANSI "
                           "or Windows-1252 CSV reads with --encoding windows-1252)\n");
         QTest::newRow("a UTF-8 byte order mark read as windows-1252")
-            << QStringList{"import", "@euro.cfg", "--encoding", "windows-1252"}
-            << "\xEF\xBB\xBF" + header + good << 2
-            << QByteArray("standard input: the table starts with a UTF-8 byte order mark: it is UTF-8, not Windows-1252");
-        QTest::newRow("json number out of range") << import << QByteArray("[1e999]") << 2
-                                                  << QByteArray("standard input: invalid JSON: number overflow");
+            << QStringList{"import", "@euro.cfg", "--encoding", "windows-1252"} << "\xEF\xBB\xBF" + header + good << 2
+            << QByteArray(
+                   "standard input: the table starts with a UTF-8 byte order mark: it is UTF-8, not Windows-1252");
+        QTest::newRow("json number out of range")
+            << import << QByteArray("[1e999]") << 2 << QByteArray("standard input: invalid JSON: number overflow");
         QTest::newRow("json text out of range") << import << QByteArray(R"({"Spain": {"UEFA Cup": [-1e999]}})") << 2
                                                 << QByteArray("standard input: invalid JSON: number overflow");
         QTest::newRow("unknown nation without places")
@@ -390,7 +392,8 @@ private slots:
             << QByteArray("line 1: the first line must be the header nation,competition,place,club");
         QTest::newRow("empty table") << import << QByteArray() << 2 << QByteArray("standard input: the table is empty");
         QTest::newRow("no command") << QStringList() << QByteArray() << 2
-                                    << QByteArray("vantrel-cli: a command is needed: show, export, import, set or help");
+                                    << QByteArray(
+                                           "vantrel-cli: a command is needed: show, export, import, set or help");
         QTest::newRow("unknown command") << QStringList{"bogus", "@euro.cfg"} << QByteArray() << 2
                                          << QByteArray("vantrel-cli: 'bogus' is not a vantrel-cli command");
         QTest::newRow("help of an unknown command") << QStringList{"help", "bogus"} << QByteArray() << 2
@@ -404,10 +407,11 @@ private slots:
             << QByteArray("vantrel-cli: --delimiter and --bom are for CSV");
         QTest::newRow("unknown delimiter") << QStringList{"export", "@euro.cfg", "--delimiter", "|"} << QByteArray()
                                            << 2 << QByteArray("vantrel-cli: --delimiter: |");
-        QTest::newRow("unknown encoding") << QStringList{"import", "@euro.cfg", "--encoding", "latin-9"} << header + good
-                                          << 2 << QByteArray("vantrel-cli: --encoding: latin-9");
-        QTest::newRow("set without text") << QStringList{"set", "@euro.cfg", "Spain", "UEFA Cup", "1"} << QByteArray()
-                                          << 2 << QByteArray("vantrel-cli: TEXT is required (see vantrel-cli help set)");
+        QTest::newRow("unknown encoding") << QStringList{"import", "@euro.cfg", "--encoding", "latin-9"}
+                                          << header + good << 2 << QByteArray("vantrel-cli: --encoding: latin-9");
+        QTest::newRow("set without text")
+            << QStringList{"set", "@euro.cfg", "Spain", "UEFA Cup", "1"} << QByteArray() << 2
+            << QByteArray("vantrel-cli: TEXT is required (see vantrel-cli help set)");
         QTest::newRow("- for euro.cfg") << QStringList{"import", "-", "@table.csv"} << QByteArray() << 2
                                         << QByteArray("vantrel-cli: FILE names a euro.cfg on disk");
         QTest::newRow("output to a missing folder")
@@ -467,23 +471,32 @@ private slots:
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QList<QByteArray>>("expected");
         QTest::newRow("version") << QStringList{"--version"} << QList<QByteArray>{"Vantrel 2.0\n"};
-        const QList<QByteArray> program{"show", "List every place", "export", "import", "set", "help",
-                                        "Exit status: 0 on success, 1 when a file"};
+        const QList<QByteArray> program{
+            "show", "List every place", "export", "import", "set", "help", "Exit status: 0 on success, 1 when a file"};
         QTest::newRow("program") << QStringList{"--help"} << program;
         QTest::newRow("help") << QStringList{"help"} << program;
         QTest::newRow("show") << QStringList{"help", "show"}
                               << QList<QByteArray>{"vantrel-cli show", "FILE", "the euro.cfg to read",
                                                    "Control characters in a text show as \\xNN"};
         QTest::newRow("export") << QStringList{"help", "export"}
-                                << QList<QByteArray>{"vantrel-cli export", "FILE", "the euro.cfg to read",
-                                                     "--format FORMAT", "json (the default) or csv, in any case",
-                                                     "-o,--output OUT", "standard output when omitted or -",
-                                                     "--delimiter CHAR", ", (the default) or ;", "--bom"};
+                                << QList<QByteArray>{"vantrel-cli export",
+                                                     "FILE",
+                                                     "the euro.cfg to read",
+                                                     "--format FORMAT",
+                                                     "json (the default) or csv, in any case",
+                                                     "-o,--output OUT",
+                                                     "standard output when omitted or -",
+                                                     "--delimiter CHAR",
+                                                     ", (the default) or ;",
+                                                     "--bom"};
         QTest::newRow("import") << QStringList{"help", "import"}
-                                << QList<QByteArray>{"vantrel-cli import", "FILE",
-                                                     "the euro.cfg to change; created when it does not exist", "TABLE",
+                                << QList<QByteArray>{"vantrel-cli import",
+                                                     "FILE",
+                                                     "the euro.cfg to change; created when it does not exist",
+                                                     "TABLE",
                                                      "the table to read; standard input when omitted or -",
-                                                     "--encoding NAME", "utf-8 (the default) or windows-1252",
+                                                     "--encoding NAME",
+                                                     "utf-8 (the default) or windows-1252",
                                                      "An import changes only the places the table names"};
         QTest::newRow("set") << QStringList{"help", "set"}
                              << QList<QByteArray>{"vantrel-cli set", "FILE NATION COMPETITION PLACE TEXT",
