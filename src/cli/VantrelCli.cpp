@@ -200,7 +200,8 @@ int main(int argc, char **argv)
     set->footer(std::string("Put -- before the arguments when a text starts with a dash.\n\n") + namesHelp);
 
     CLI::App *help = app.add_subcommand("help", "Print the help of a command, or of vantrel-cli.");
-    help->add_option("COMMAND", topic, "show, export, import or set");
+    help->add_option("COMMAND", topic, "show, export, import, set or help");
+    help->footer("vantrel-cli help COMMAND prints what vantrel-cli COMMAND --help prints.");
     for (CLI::App *sub : app.get_subcommands([](const CLI::App *) { return true; })) {
         sub->group("Commands");
     }
@@ -213,12 +214,12 @@ int main(int argc, char **argv)
     };
     const auto command = [&](const std::string &name) -> CLI::App * {
         try {
-            return name == help->get_name() ? nullptr : app.get_subcommand(name);
+            return app.get_subcommand(name);
         } catch (const CLI::OptionNotFound &) {
             return nullptr;
         }
     };
-    if (argc > 1 && argv[1][0] != '-' && argv[1] != help->get_name() && !command(argv[1])) {
+    if (argc > 1 && argv[1][0] != '-' && !command(argv[1])) {
         std::cerr << "vantrel-cli: '" << argv[1] << "' is not a vantrel-cli command (see vantrel-cli --help)\n";
         return UsageFailed;
     }
