@@ -2,7 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # check-package.sh BUILD_DIR: builds the Debian package from BUILD_DIR and checks
 # that it holds both programs, a valid desktop entry and metainfo, the icons, the
-# MIME type and the man page, and that its dependencies were found by shlibdeps.
+# MIME type and both manual pages (gzipped, as Debian keeps them), that its
+# dependencies were found by shlibdeps, that its description is laid out as Debian
+# wants, and that lintian, where it is installed, finds no error and no warning.
 # Then, with the unpacked package as the only data folder, that a file called
 # euro.cfg (in any case) is of our type and opens in the editor.
 set -euo pipefail
@@ -22,7 +24,9 @@ dpkg-deb -x "$deb" "$unpacked"
 for f in usr/bin/vantrel \
          usr/bin/vantrel-cli \
          usr/share/mime/packages/$id.xml \
-         usr/share/man/man1/vantrel-cli.1 \
+         usr/share/man/man1/vantrel.1.gz \
+         usr/share/man/man1/vantrel-cli.1.gz \
+         usr/share/doc/vantrel/changelog.gz \
          usr/share/applications/$id.desktop \
          usr/share/metainfo/$id.metainfo.xml \
          usr/share/doc/vantrel/copyright \
@@ -39,8 +43,27 @@ echo "depends: $depends"
 [[ $depends == *libqt6widgets6* && $depends == *libc6* ]] || fail "dependencies were not found by shlibdeps"
 
 "$unpacked/usr/bin/vantrel-cli" --version | grep -qx "Vantrel [0-9.]*" || fail "vantrel-cli does not run"
-warnings=$(groff -t -man -ww -z "$unpacked/usr/share/man/man1/vantrel-cli.1" 2>&1)
-[ -z "$warnings" ] || fail "the man page has faults: $warnings"
+for page in vantrel vantrel-cli; do
+    gz=$unpacked/usr/share/man/man1/$page.1.gz
+    [ ! -e "${gz%.gz}" ] || fail "man1/$page.1 is there uncompressed too"
+    gzip -t "$gz" || fail "man1/$page.1.gz is not gzip"
+    warnings=$(zcat "$gz" | groff -t -man -ww -z 2>&1)
+    [ -z "$warnings" ] || fail "the manual page $page.1 has faults: $warnings"
+    zcat "$gz" | grep -q "^\.TH ${page^^} 1 " || fail "$page.1.gz is not the manual page of $page"
+done
+
+# Debian's description: a synopsis of at most 80 characters, then lines of at most
+# 80 that each start with a space
+description=$(dpkg-deb -f "$deb" Description)
+echo "$description" | awk 'length > 80 { exit 1 } NR > 1 && !/^ / { exit 1 }' ||
+    fail "the description is not laid out as Debian wants: $description"
+[ "$(echo "$description" | wc -l)" -gt 1 ] || fail "the description has no extended part"
+if command -v lintian >/dev/null; then
+    lintian --fail-on error,warning --tag-display-limit 0 "$deb" 2>/dev/null || fail "lintian finds faults"
+    echo "lintian: no errors or warnings"
+else
+    echo "lintian is not installed: not run"
+fi
 
 share=$unpacked/usr/share
 type=$(sed -n 's/.*<mime-type type="\([^"]*\)".*/\1/p' "$share/mime/packages/$id.xml")

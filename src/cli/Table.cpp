@@ -67,23 +67,29 @@ std::string placesOf(const NationInfo &nation, int group)
            + (count == 1 ? " place" : " places");
 }
 
-// The nation and the group that two names stand for.
-std::pair<const NationInfo *, int> findCompetition(std::string_view nation, std::string_view competition)
+const NationInfo &findNation(std::string_view nation)
 {
     const auto n =
         std::ranges::find_if(NationLayout, [&](const NationInfo &info) { return sameName(info.ListText, nation); });
     if (n == NationLayout.end()) {
         throw TableError(std::string(nation) + ": unknown nation (the nations are " + allNations() + ")");
     }
+    return *n;
+}
+
+// The nation and the group that two names stand for.
+std::pair<const NationInfo *, int> findCompetition(std::string_view nation, std::string_view competition)
+{
+    const NationInfo &n = findNation(nation);
     int group = 0;
     while (group < GroupCount && !sameName(CompetitionName(group), competition)) {
         ++group;
     }
     if (group == GroupCount) {
-        throw TableError(std::string(n->ListText) + " / " + std::string(competition)
+        throw TableError(std::string(n.ListText) + " / " + std::string(competition)
                          + ": unknown competition (the competitions are " + allCompetitions() + ")");
     }
-    return {&*n, group};
+    return {&n, group};
 }
 
 void addEdit(std::vector<PlaceEdit> &edits, PlaceEdit edit)
@@ -123,7 +129,7 @@ std::vector<PlaceEdit> parseJson(std::string_view text)
     Json table;
     try {
         table = Json::parse(text, refuseTwice);
-    } catch (const Json::parse_error &e) {
+    } catch (const Json::exception &e) { // a syntax error, or a number out of range (1e999)
         std::string message = e.what();
         message.erase(0, message.find("] ") == std::string::npos ? 0 : message.find("] ") + 2);
         throw TableError("invalid JSON: " + message);
@@ -133,6 +139,7 @@ std::vector<PlaceEdit> parseJson(std::string_view text)
     }
     std::vector<PlaceEdit> edits;
     for (const auto &[nation, competitions] : table.items()) {
+        findNation(nation); // a known name even where no competition is named
         if (!competitions.is_object()) {
             throw TableError(nation + ": expected an object of competitions");
         }
@@ -158,60 +165,68 @@ std::vector<PlaceEdit> parseJson(std::string_view text)
     return edits;
 }
 
-// The records of a CSV text (RFC 4180; a line may also end in LF alone), each with
-// the line it starts on. Empty lines are skipped.
+// The records of a CSV text (RFC 4180, fields apart by delimiter; a line may also
+// end in LF or CR alone), each with the line it starts on. Empty lines are skipped.
 struct CsvRecord {
     int Line;
     std::vector<std::string> Fields;
 };
 
-std::vector<CsvRecord> splitCsv(std::string_view text)
+// The length of the line end at text[i]: 2 for CR LF, 1 for LF or CR, 0 for none.
+size_t lineEndAt(std::string_view text, size_t i)
+{
+    if (i >= text.size() || (text[i] != '\r' && text[i] != '\n')) {
+        return 0;
+    }
+    return text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n' ? 2 : 1;
+}
+
+std::vector<CsvRecord> splitCsv(std::string_view text, char delimiter)
 {
     std::vector<CsvRecord> records;
     const size_t n = text.size();
     size_t i = 0;
     int line = 1;
-    const auto atLineEnd = [&] {
-        return i < n && (text[i] == '\n' || (text[i] == '\r' && i + 1 < n && text[i + 1] == '\n'));
-    };
-    const auto skipLineEnd = [&] {
-        i += text[i] == '\r' ? 2 : 1;
-        ++line;
-    };
     const auto problem = [&](const std::string &what) {
         return TableError("line " + std::to_string(line) + ": " + what);
     };
     while (i < n) {
-        if (atLineEnd()) {
-            skipLineEnd();
+        if (const size_t end = lineEndAt(text, i)) {
+            i += end;
+            ++line;
             continue;
         }
         CsvRecord record{line, {}};
         for (;;) {
             std::string field;
-            if (text[i] == '"') {
+            if (i < n && text[i] == '"') {
                 const int opened = line;
-                for (++i;; ++i) {
+                for (++i;;) {
                     if (i == n) {
                         throw TableError("line " + std::to_string(opened) + ": a quoted field is not closed");
                     }
                     if (text[i] == '"') {
                         if (i + 1 < n && text[i + 1] == '"') {
                             field += '"';
-                            ++i;
+                            i += 2;
                             continue;
                         }
                         ++i;
                         break;
                     }
-                    line += text[i] == '\n';
-                    field += text[i];
+                    if (const size_t end = lineEndAt(text, i)) {
+                        field.append(text.substr(i, end));
+                        i += end;
+                        ++line;
+                        continue;
+                    }
+                    field += text[i++];
                 }
-                if (i < n && text[i] != ',' && !atLineEnd()) {
+                if (i < n && text[i] != delimiter && !lineEndAt(text, i)) {
                     throw problem("text after the closing quote of a field");
                 }
             } else {
-                for (; i < n && text[i] != ',' && !atLineEnd(); ++i) {
+                for (; i < n && text[i] != delimiter && !lineEndAt(text, i); ++i) {
                     if (text[i] == '"') {
                         throw problem("a quote inside a field that does not start with one");
                     }
@@ -219,12 +234,13 @@ std::vector<CsvRecord> splitCsv(std::string_view text)
                 }
             }
             record.Fields.push_back(std::move(field));
-            if (i < n && text[i] == ',') {
-                ++i;
+            if (i < n && text[i] == delimiter) {
+                ++i; // a delimiter at the very end leaves one more, empty, field
                 continue;
             }
             if (i < n) {
-                skipLineEnd();
+                i += lineEndAt(text, i);
+                ++line;
             }
             break;
         }
@@ -233,9 +249,24 @@ std::vector<CsvRecord> splitCsv(std::string_view text)
     return records;
 }
 
+// The delimiter of a CSV table: the first ',' or ';' of its header line outside
+// quotes (the header's names hold neither).
+char csvDelimiter(std::string_view text)
+{
+    bool quoted = false;
+    for (size_t i = 0; i < text.size() && (quoted || !lineEndAt(text, i)); ++i) {
+        if (text[i] == '"') {
+            quoted = !quoted;
+        } else if (!quoted && (text[i] == ',' || text[i] == ';')) {
+            return text[i];
+        }
+    }
+    return ',';
+}
+
 std::vector<PlaceEdit> parseCsv(std::string_view text)
 {
-    const std::vector<CsvRecord> records = splitCsv(text);
+    const std::vector<CsvRecord> records = splitCsv(text, csvDelimiter(text));
     if (records.empty()) {
         throw TableError("the table is empty");
     }
@@ -246,7 +277,7 @@ std::vector<PlaceEdit> parseCsv(std::string_view text)
     }
     if (header.Fields.size() != 4 || !sameName(headerLine, CsvHeader)) {
         throw TableError("line " + std::to_string(header.Line) + ": the first line must be the header "
-                         + std::string(CsvHeader));
+                         + std::string(CsvHeader) + " (or with ; between the names)");
     }
     std::vector<PlaceEdit> edits;
     for (size_t r = 1; r < records.size(); ++r) {
@@ -263,6 +294,57 @@ std::vector<PlaceEdit> parseCsv(std::string_view text)
         }
     }
     return edits;
+}
+
+// Where text stops being UTF-8: the offset of the first byte of the first malformed
+// sequence (overlong forms, surrogates and values above U+10FFFF included), or npos.
+size_t firstNonUtf8(std::string_view text)
+{
+    const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
+    for (size_t i = 0; i < text.size();) {
+        const unsigned char lead = byte(i);
+        size_t extra = 0;
+        char32_t c = 0;
+        char32_t least = 0;
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        } else if ((lead & 0xE0) == 0xC0) {
+            extra = 1, c = lead & 0x1F, least = 0x80;
+        } else if ((lead & 0xF0) == 0xE0) {
+            extra = 2, c = lead & 0x0F, least = 0x800;
+        } else if ((lead & 0xF8) == 0xF0) {
+            extra = 3, c = lead & 0x07, least = 0x10000;
+        } else {
+            return i;
+        }
+        if (text.size() - i <= extra) {
+            return i;
+        }
+        for (size_t k = 1; k <= extra; ++k) {
+            if ((byte(i + k) & 0xC0) != 0x80) {
+                return i;
+            }
+            c = (c << 6) | (byte(i + k) & 0x3F);
+        }
+        if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+            return i;
+        }
+        i += extra + 1;
+    }
+    return std::string_view::npos;
+}
+
+// The line that the byte at offset lies on, counting CR LF, LF and CR as line ends.
+int lineAt(std::string_view text, size_t offset)
+{
+    int line = 1;
+    for (size_t i = 0; i < offset;) {
+        const size_t end = lineEndAt(text, i);
+        line += end != 0;
+        i += end != 0 ? end : 1;
+    }
+    return line;
 }
 
 } // namespace
@@ -318,10 +400,11 @@ std::string ExportJson()
     return table.dump(2) + '\n';
 }
 
-std::string ExportCsv()
+std::string ExportCsv(char delimiter, bool bom)
 {
-    const auto field = [](const std::string &text) {
-        if (text.find_first_of(",\"\r\n") == std::string::npos) {
+    const char special[] = {delimiter, '"', '\r', '\n', '\0'};
+    const auto field = [&](const std::string &text) {
+        if (text.find_first_of(special) == std::string::npos) {
             return text;
         }
         std::string quoted = "\"";
@@ -330,10 +413,12 @@ std::string ExportCsv()
         }
         return quoted + '"';
     };
-    std::string out = std::string(CsvHeader) + "\r\n";
+    std::string header(CsvHeader);
+    std::ranges::replace(header, ',', delimiter);
+    std::string out = (bom ? "\xEF\xBB\xBF" : "") + header + "\r\n";
     forEachPlace([&](int i, int g, int k, int slot) {
-        out += std::string(NationLayout[i].ListText) + ',' + std::string(CompetitionName(g)) + ',' + std::to_string(k)
-               + ',' + field(GameTextToUtf8(Nations[i].Slots[slot])) + "\r\n";
+        out += std::string(NationLayout[i].ListText) + delimiter + std::string(CompetitionName(g)) + delimiter
+               + std::to_string(k) + delimiter + field(GameTextToUtf8(Nations[i].Slots[slot])) + "\r\n";
     });
     return out;
 }
@@ -359,10 +444,23 @@ PlaceEdit CheckPlace(std::string_view nation, std::string_view competition, std:
     return {int(n - NationLayout.data()), n->FirstSlot(group) + number - 1, *std::move(bytes), where};
 }
 
-std::vector<PlaceEdit> ParseTable(std::string_view table)
+std::vector<PlaceEdit> ParseTable(std::string_view table, TableEncoding encoding)
 {
-    if (table.starts_with("\xEF\xBB\xBF")) { // the byte order mark some spreadsheets write
-        table.remove_prefix(3);
+    constexpr std::string_view bom = "\xEF\xBB\xBF"; // the byte order mark spreadsheets write
+    std::string converted;
+    if (encoding == TableEncoding::Windows1252) {
+        if (table.starts_with(bom)) {
+            throw TableError("the table starts with a UTF-8 byte order mark: it is UTF-8, not Windows-1252");
+        }
+        converted = GameTextToUtf8(table); // every byte stands for one character
+        table = converted;
+    } else if (table.starts_with(bom)) {
+        table.remove_prefix(bom.size());
+    }
+    if (const size_t bad = firstNonUtf8(table); bad != std::string_view::npos) {
+        throw TableError("line " + std::to_string(lineAt(table, bad))
+                         + ": the table is not valid UTF-8 (a spreadsheet's ANSI or Windows-1252 CSV reads with "
+                           "--encoding windows-1252)");
     }
     const size_t first = table.find_first_not_of(" \t\r\n");
     const bool json = first != std::string_view::npos && (table[first] == '{' || table[first] == '[');

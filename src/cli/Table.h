@@ -38,8 +38,9 @@ std::string ShowTable();
 std::string ExportJson();
 
 // Every place, as CSV (RFC 4180): the header nation,competition,place,club, then a
-// record per place.
-std::string ExportCsv();
+// record per place, fields apart by delimiter (',' or ';', as the spreadsheets of
+// many locales want it), led by a UTF-8 byte order mark when bom is set.
+std::string ExportCsv(char delimiter = ',', bool bom = false);
 
 // The place that a nation, competition and place number name, holding text (UTF-8).
 // Throws TableError when any of them is unknown or out of range, or when the text
@@ -47,9 +48,15 @@ std::string ExportCsv();
 PlaceEdit CheckPlace(std::string_view nation, std::string_view competition, std::string_view place,
                      std::string_view text);
 
-// The places a JSON or CSV table names, told apart by its first character. The whole
-// table is checked: the first problem throws TableError and nothing is returned.
-std::vector<PlaceEdit> ParseTable(std::string_view table);
+// How the bytes of a table stand for its text: UTF-8 (a byte order mark allowed),
+// or Windows-1252 as a spreadsheet's "CSV" of Western Europe writes it.
+enum class TableEncoding { Utf8, Windows1252 };
+
+// The places a JSON or CSV table names, told apart by its first character. A CSV
+// table takes ',' or ';' between fields (the header line tells which), quoted
+// fields, and CR LF, LF or CR line ends. The whole table is checked: the first
+// problem throws TableError and nothing is returned.
+std::vector<PlaceEdit> ParseTable(std::string_view table, TableEncoding encoding = TableEncoding::Utf8);
 
 // Stores the texts of edits in Nations.
 void ApplyEdits(const std::vector<PlaceEdit> &edits);

@@ -55,10 +55,26 @@ void print(const std::string &text)
     });
 }
 
+// Writes text to the file called path, through the same safe save as euro.cfg, or
+// to standard output for "-".
+void output(const std::string &path, const std::string &text)
+{
+    if (path == "-") {
+        print(text);
+        return;
+    }
+    onFile(path, [&] {
+        OutFile file(path);
+        file.write(text);
+        file.commit();
+    });
+}
+
+// The text of the table called path, or of standard input for "-".
 std::string readTable(const std::string &path)
 {
     std::string text;
-    if (path.empty()) {
+    if (path == "-") {
         std::cin >> std::noskipws;
         text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
         if (std::cin.bad()) {
@@ -78,14 +94,32 @@ std::string readTable(const std::string &path)
 }
 
 // The checked places of a table, or its first problem.
-std::vector<PlaceEdit> checkTable(const std::string &source, const std::string &table)
+std::vector<PlaceEdit> checkTable(const std::string &source, const std::string &table, TableEncoding encoding)
 {
     try {
-        return ParseTable(table);
+        return ParseTable(table, encoding);
     } catch (const TableError &e) {
         throw Failure{UsageFailed, source + ": " + e.what()};
     }
 }
+
+// Help that says what each argument is, in its own words: positionals by their
+// descriptions, options by the name of their value.
+class Help : public CLI::Formatter
+{
+public:
+    Help()
+    {
+        label("SUBCOMMAND", "COMMAND");
+        label("Subcommands", "Commands");
+        label("Positionals", "Arguments");
+    }
+
+    std::string make_option_opts(const CLI::Option *option) const override
+    {
+        return option->get_positional() || option->get_type_name().empty() ? "" : " " + option->get_type_name();
+    }
+};
 
 constexpr const char *namesHelp = "Nations are named as in the editor's list (Belgium ... Sweden); competitions are\n"
                                   "Champions League, Cup Winners Cup, UEFA Cup, InterToto Cup and Unknown; both match\n"
@@ -96,36 +130,60 @@ constexpr const char *namesHelp = "Nations are named as in the editor's list (Be
 int main(int argc, char **argv)
 {
     CLI::App app("Shows and changes the European club places in a football-management game's euro.cfg.", "vantrel-cli");
+    app.formatter(std::make_shared<Help>());
     app.set_version_flag("--version", "Vantrel " VANTREL_VERSION);
     app.require_subcommand(1);
     app.footer(std::string(namesHelp)
                + "\n\nExit status: 0 on success, 1 when a file cannot be read or written, 2 for a\n"
-                 "usage error or an invalid table. vantrel-cli COMMAND --help tells more of a command.");
+                 "usage error or an invalid table. vantrel-cli help COMMAND tells more of a command.");
 
     std::string file;
     std::string format = "json";
-    std::string tablePath;
+    std::string delimiter;
+    bool bom = false;
+    std::string outputPath = "-";
+    std::string tablePath = "-";
+    std::string encoding = "utf-8";
     std::string nation;
     std::string competition;
     std::string place;
     std::string text;
+    std::string topic;
 
     CLI::App *show = app.add_subcommand("show", "List every place: nation, competition, place number, club.");
-    show->add_option("FILE", file, "the euro.cfg to read")->type_name("")->required();
+    show->add_option("FILE", file, "the euro.cfg to read")->required();
     show->footer("Control characters in a text show as \\xNN with the byte's value;\n"
                  "export gives the exact texts.");
 
-    CLI::App *exportCommand = app.add_subcommand("export", "Write every place to standard output as JSON or CSV.");
-    exportCommand->add_option("FILE", file, "the euro.cfg to read")->type_name("")->required();
-    exportCommand->add_option("--format", format, "json (the default) or csv")->check(CLI::IsMember({"json", "csv"}));
+    CLI::App *exportCommand = app.add_subcommand("export", "Write every place as JSON or CSV.");
+    exportCommand->add_option("FILE", file, "the euro.cfg to read")->required();
+    CLI::Option *formatOption = exportCommand->add_option("--format", format, "json (the default) or csv, in any case")
+                                    ->type_name("FORMAT")
+                                    ->transform(CLI::IsMember({"json", "csv"}, CLI::ignore_case).description(""));
+    exportCommand->add_option("-o,--output", outputPath, "the file to write; standard output when omitted or -")
+        ->type_name("OUT");
+    CLI::Option *delimiterOption =
+        exportCommand->add_option("--delimiter", delimiter, "the CSV field delimiter: , (the default) or ;")
+            ->type_name("CHAR")
+            ->check(CLI::IsMember({",", ";"}).description(""));
+    CLI::Option *bomOption =
+        exportCommand->add_flag("--bom", bom, "start the CSV with a UTF-8 byte order mark, as spreadsheets want");
     exportCommand->footer("JSON: an object of nations in the file's order, each an object of its\n"
                           "competitions, each an array of its places. CSV (RFC 4180): the header\n"
-                          "nation,competition,place,club and one record per place.");
+                          "nation,competition,place,club and one record per place, lines ending in CR LF.\n"
+                          "--delimiter and --bom make CSV without --format; export --delimiter ';' --bom\n"
+                          "gives what a spreadsheet in most of Europe opens with a double click.");
 
     CLI::App *import = app.add_subcommand("import", "Set the places a JSON or CSV table names, and save FILE.");
     import->add_option("FILE", file, "the euro.cfg to change; created when it does not exist")->required();
-    import->add_option("TABLE", tablePath, "the table to read; standard input when omitted")->type_name("");
-    import->footer(std::string("TABLE is JSON or CSV as export writes them, told apart by content.\n"
+    import->add_option("TABLE", tablePath, "the table to read; standard input when omitted or -");
+    import->add_option("--encoding", encoding, "utf-8 (the default) or windows-1252, in any case")
+        ->type_name("NAME")
+        ->transform(CLI::IsMember({"utf-8", "windows-1252"}, CLI::ignore_case).description(""));
+    import->footer(std::string("TABLE is JSON or CSV as export writes them, told apart by content. CSV may\n"
+                               "have , or ; between fields (the header line tells which), quoted fields, a\n"
+                               "UTF-8 byte order mark, and CR LF, LF or CR line ends; a spreadsheet's ANSI\n"
+                               "CSV reads with --encoding windows-1252.\n"
                                "An import changes only the places the table names: every other place keeps\n"
                                "what FILE holds, or stays empty when FILE is new. In JSON a competition's\n"
                                "array names its places from the first, and null keeps a place as it is.\n"
@@ -134,17 +192,73 @@ int main(int argc, char **argv)
                    + namesHelp);
 
     CLI::App *set = app.add_subcommand("set", "Change one place and save FILE.");
-    set->add_option("FILE", file, "the euro.cfg to change")->type_name("")->required();
-    set->add_option("NATION", nation, "a nation, such as Spain")->type_name("")->required();
-    set->add_option("COMPETITION", competition, "a competition, such as \"UEFA Cup\"")->type_name("")->required();
-    set->add_option("PLACE", place, "the place number, from 1")->type_name("")->required();
-    set->add_option("TEXT", text, "the club (UTF-8); \"\" empties the place")->type_name("")->required();
+    set->add_option("FILE", file, "the euro.cfg to change")->required();
+    set->add_option("NATION", nation, "a nation, such as Spain")->required();
+    set->add_option("COMPETITION", competition, "a competition, such as \"UEFA Cup\"")->required();
+    set->add_option("PLACE", place, "the place number, from 1")->required();
+    set->add_option("TEXT", text, "the club (UTF-8); \"\" empties the place")->required();
     set->footer(std::string("Put -- before the arguments when a text starts with a dash.\n\n") + namesHelp);
 
+    CLI::App *help = app.add_subcommand("help", "Print the help of a command, or of vantrel-cli.");
+    help->add_option("COMMAND", topic, "show, export, import, set or help");
+    help->footer("vantrel-cli help COMMAND prints what vantrel-cli COMMAND --help prints.");
+    for (CLI::App *sub : app.get_subcommands([](const CLI::App *) { return true; })) {
+        sub->group("Commands");
+    }
+
+    // What went wrong on the command line, in the program's words.
+    const auto usageError = [](const std::string &message, const std::string &command) {
+        std::cerr << "vantrel-cli: " << message << " (see vantrel-cli help" << (command.empty() ? "" : " ") << command
+                  << ")\n";
+        return UsageFailed;
+    };
+    const auto command = [&](const std::string &name) -> CLI::App * {
+        try {
+            return app.get_subcommand(name);
+        } catch (const CLI::OptionNotFound &) {
+            return nullptr;
+        }
+    };
+    if (argc > 1 && argv[1][0] != '-' && !command(argv[1])) {
+        std::cerr << "vantrel-cli: '" << argv[1] << "' is not a vantrel-cli command (see vantrel-cli --help)\n";
+        return UsageFailed;
+    }
+    if (argc > 1 && argv[1][0] == '-' && !app.get_option_no_throw(argv[1])) {
+        std::cerr << "vantrel-cli: '" << argv[1] << "' is not a vantrel-cli option (see vantrel-cli --help)\n";
+        return UsageFailed;
+    }
     try {
         app.parse(argc, argv);
+    } catch (const CLI::CallForHelp &e) {
+        return app.exit(e);
+    } catch (const CLI::CallForVersion &e) {
+        return app.exit(e);
     } catch (const CLI::ParseError &e) {
-        return app.exit(e) == 0 ? Success : UsageFailed;
+        const std::vector<CLI::App *> parsed = app.get_subcommands();
+        if (parsed.empty()) {
+            return usageError(argc > 1 ? e.what() : "a command is needed: show, export, import, set or help", "");
+        }
+        return usageError(e.what(), parsed.front()->get_name());
+    }
+
+    if (*help) {
+        if (topic.empty()) {
+            std::cout << app.get_formatter()->make_help(&app, "vantrel-cli", CLI::AppFormatMode::Normal);
+        } else if (const CLI::App *about = command(topic)) {
+            std::cout << about->help("vantrel-cli");
+        } else {
+            std::cerr << "vantrel-cli: '" << topic << "' is not a vantrel-cli command (see vantrel-cli --help)\n";
+            return UsageFailed;
+        }
+        return Success;
+    }
+    if (file == "-") {
+        return usageError("FILE names a euro.cfg on disk, not standard input or output; ./- names a file called -",
+                          app.get_subcommands().front()->get_name());
+    }
+    const bool csvStyle = *delimiterOption || *bomOption;
+    if (csvStyle && *formatOption && format != "csv") {
+        return usageError("--delimiter and --bom are for CSV, not --format " + format, "export");
     }
 
     try {
@@ -153,10 +267,12 @@ int main(int argc, char **argv)
             print(ShowTable());
         } else if (*exportCommand) {
             load(file);
-            print(format == "csv" ? ExportCsv() : ExportJson());
+            output(outputPath,
+                   format == "csv" || csvStyle ? ExportCsv(delimiter.empty() ? ',' : delimiter[0], bom) : ExportJson());
         } else if (*import) {
             const std::vector<PlaceEdit> edits =
-                checkTable(tablePath.empty() ? "standard input" : tablePath, readTable(tablePath));
+                checkTable(tablePath == "-" ? "standard input" : tablePath, readTable(tablePath),
+                           encoding == "windows-1252" ? TableEncoding::Windows1252 : TableEncoding::Utf8);
             try {
                 ReadConfig(file, [] {});
             } catch (const IoError &e) {

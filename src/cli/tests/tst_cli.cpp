@@ -59,6 +59,10 @@ class TestCli : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
+    // As root: a copy of the program where another user can run it, which the build
+    // folder may not be (a clone in a mode 0700 folder such as /root).
+    QTemporaryDir m_bin;
+    QString m_otherUsersCli;
     QString path(const QString &name) const { return m_dir.filePath(name); }
     QString euro() const { return path(QStringLiteral("euro.cfg")); }
     QStringList entries() const
@@ -76,7 +80,7 @@ class TestCli : public QObject
             }
         }
         QProcess process;
-        process.setProgram(QStringLiteral(VANTREL_CLI));
+        process.setProgram(uid != 0 ? m_otherUsersCli : QStringLiteral(VANTREL_CLI));
         process.setArguments(args);
         if (!outputFile.isEmpty()) {
             process.setStandardOutputFile(outputFile);
@@ -101,6 +105,17 @@ class TestCli : public QObject
     }
 
 private slots:
+    void initTestCase()
+    {
+        if (geteuid() != 0) {
+            return;
+        }
+        QVERIFY(m_bin.isValid());
+        m_otherUsersCli = m_bin.filePath(QStringLiteral("vantrel-cli"));
+        QVERIFY(QFile::copy(QStringLiteral(VANTREL_CLI), m_otherUsersCli));
+        QVERIFY(chmod(qPrintable(m_bin.path()), 0755) == 0 && chmod(qPrintable(m_otherUsersCli), 0755) == 0);
+    }
+
     void init()
     {
         QVERIFY(m_dir.isValid());
@@ -142,48 +157,67 @@ private slots:
 
     void exportWritesTheWholeTable_data()
     {
-        QTest::addColumn<QString>("format");
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("output"); // the file written, or empty for standard output
         QTest::addColumn<QByteArray>("expected");
-        QTest::newRow("json") << "json"
-                              << QByteArray(
-                                     "{\n  \"Belgium\": {\n    \"Champions League\": [\n      \"Club Brugge\"\n    ],\n"
-                                     "    \"Cup Winners Cup\": [\n      \"R.S.C. Anderlecht\"\n    ],\n"
-                                     "    \"UEFA Cup\": [\n      \"Standard Li\xC3\xA8ge\",\n      \"K.A.A. Gent\"\n");
-        QTest::newRow("csv")
-            << "csv"
-            << QByteArray(
-                   "nation,competition,place,club\r\nBelgium,Champions League,1,Club Brugge\r\n"
-                   "Belgium,Cup Winners Cup,1,R.S.C. Anderlecht\r\nBelgium,UEFA Cup,1,Standard Li\xC3\xA8ge\r\n");
+        const QByteArray json("{\n  \"Belgium\": {\n    \"Champions League\": [\n      \"Club Brugge\"\n    ],\n"
+                              "    \"Cup Winners Cup\": [\n      \"R.S.C. Anderlecht\"\n    ],\n"
+                              "    \"UEFA Cup\": [\n      \"Standard Li\xC3\xA8ge\",\n      \"K.A.A. Gent\"\n");
+        const QByteArray csv(
+            "nation,competition,place,club\r\nBelgium,Champions League,1,Club Brugge\r\n"
+            "Belgium,Cup Winners Cup,1,R.S.C. Anderlecht\r\nBelgium,UEFA Cup,1,Standard Li\xC3\xA8ge\r\n");
+        QByteArray semicolons = csv;
+        semicolons.replace(',', ';');
+        QTest::newRow("json") << QStringList{"--format", "json"} << QString() << json;
+        QTest::newRow("json by default, to a file") << QStringList{"-o", "@out.json"} << "out.json" << json;
+        QTest::newRow("csv") << QStringList{"--format", "csv"} << QString() << csv;
+        QTest::newRow("CSV in capitals, --output")
+            << QStringList{"--format", "CSV", "--output", "@out.csv"} << "out.csv" << csv;
+        QTest::newRow("-o - is standard output") << QStringList{"--format=Csv", "-o", "-"} << QString() << csv;
+        QTest::newRow("semicolons") << QStringList{"--delimiter", ";"} << QString() << semicolons;
+        QTest::newRow("semicolons with a byte order mark")
+            << QStringList{"--format", "csv", "--delimiter", ";", "--bom"} << QString() << "\xEF\xBB\xBF" + semicolons;
     }
     void exportWritesTheWholeTable()
     {
-        QFETCH(QString, format);
+        QFETCH(QStringList, options);
+        QFETCH(QString, output);
         QFETCH(QByteArray, expected);
-        const Run run = cli({"export", "@euro.cfg", "--format", format});
+        const Run run = cli(QStringList{"export", "@euro.cfg"} + options);
+        QCOMPARE(run.Err, QByteArray());
         QCOMPARE(run.Status, 0);
-        QVERIFY2(run.Out.startsWith(expected), run.Out.left(400).constData());
-        QVERIFY(run.Out.contains("Helsingborgs IF"));
+        const QByteArray table = output.isEmpty() ? run.Out : readFile(path(output));
+        if (!output.isEmpty()) {
+            QCOMPARE(run.Out, QByteArray());
+        }
+        QVERIFY2(table.startsWith(expected), table.left(400).constData());
+        QVERIFY(table.contains("Helsingborgs IF"));
+        QCOMPARE(readFile(euro()), readFile(fixture));
     }
 
     // Every byte value a place can hold survives the way out and back in, whether
     // the import finds the file or creates it.
     void exportThenImportRewritesTheFileByteForByte_data()
     {
-        QTest::addColumn<QString>("format");
+        QTest::addColumn<QStringList>("options");
         QTest::addColumn<QByteArray>("file");
-        QTest::newRow("json sample") << "json" << readFile(fixture);
-        QTest::newRow("csv sample") << "csv" << readFile(fixture);
-        QTest::newRow("json every byte") << "json" << everyByteFile();
-        QTest::newRow("csv every byte") << "csv" << everyByteFile();
+        const QStringList json{"--format", "json"};
+        const QStringList csv{"--format", "csv"};
+        const QStringList spreadsheet{"--delimiter", ";", "--bom"};
+        QTest::newRow("json sample") << json << readFile(fixture);
+        QTest::newRow("csv sample") << csv << readFile(fixture);
+        QTest::newRow("json every byte") << json << everyByteFile();
+        QTest::newRow("csv every byte") << csv << everyByteFile();
+        QTest::newRow("csv with ; and a byte order mark, every byte") << spreadsheet << everyByteFile();
     }
     void exportThenImportRewritesTheFileByteForByte()
     {
-        QFETCH(QString, format);
+        QFETCH(QStringList, options);
         QFETCH(QByteArray, file);
         writeFile(euro(), file);
-        const Run exported = cli({"export", "@euro.cfg", "--format", format});
+        const Run exported = cli(QStringList{"export", "@euro.cfg"} + options);
         QCOMPARE(exported.Status, 0);
-        if (format == QLatin1String("json")) {
+        if (options.contains(QLatin1String("json"))) {
             // JSON escapes every control character; the layout's own line breaks are the only raw ones.
             for (char c : exported.Out) {
                 QVERIFY2(static_cast<unsigned char>(c) >= 0x20 || c == '\n', qPrintable(QString::number(int(c))));
@@ -202,25 +236,50 @@ private slots:
 
     void importChangesOnlyTheNamedPlaces_data()
     {
+        QTest::addColumn<QStringList>("options");
         QTest::addColumn<QByteArray>("table");
         QTest::addColumn<QList<int>>("lines"); // of the file, each holding the next text
         QTest::addColumn<QList<QByteArray>>("texts");
         // Spain (10) has the slots Champions League 0-1, Cup Winners Cup 2, UEFA Cup 3-6,
         // InterToto Cup 7-8, Unknown 9; Sweden's InterToto Cup place 2 is its slot 5.
+        const QStringList none;
+        const QByteArray header = "nation,competition,place,club";
         QTest::newRow("csv, any case, quoted")
+            << none
             << QByteArray("nation,competition,place,club\nspain,uefa cup,2,\"M\xC3\xA1laga, \"\"CF\"\"\"\n"
                           "Sweden,InterToto Cup,2,\n")
             << QList<int>{lineOf(10, 4), lineOf(11, 5)} << QList<QByteArray>{"M\xE1laga, \"CF\"", ""};
         QTest::newRow("csv with BOM and CR LF")
-            << QByteArray("\xEF\xBB\xBFnation,competition,place,club\r\nSpain,Unknown,1,Real Oviedo\r\n")
+            << none << QByteArray("\xEF\xBB\xBFnation,competition,place,club\r\nSpain,Unknown,1,Real Oviedo\r\n")
             << QList<int>{lineOf(10, 9)} << QList<QByteArray>{"Real Oviedo"};
+        QTest::newRow("spreadsheet: ;, every field quoted, BOM, CR LF")
+            << none
+            << QByteArray(
+                   "\xEF\xBB\xBF\"nation\";\"competition\";\"place\";\"club\"\r\n"
+                   "\"Spain\";\"UEFA Cup\";\"4\";\"M\xC3\xA1laga; CF\"\r\n\"Belgium\";\"UEFA Cup\";\"1\";\"\"\r\n")
+            << QList<int>{lineOf(10, 6), lineOf(0, 2)} << QList<QByteArray>{"M\xE1laga; CF", ""};
+        QTest::newRow("lone CR line ends")
+            << none << header + "\rFrance,UEFA Cup,3,AS Monaco\r\rItaly,UEFA Cup,1,\r"
+            << QList<int>{lineOf(3, 5), lineOf(6, 3)} << QList<QByteArray>{"AS Monaco", ""};
+        QTest::newRow("lone CR line ends, quoted line break")
+            << none << header + "\rFrance,UEFA Cup,3,\"AS\nMonaco\"\r" << QList<int>{lineOf(3, 5)}
+            << QList<QByteArray>{"AS\nMonaco"};
+        QTest::newRow("a delimiter at the end of the input")
+            << none << header + "\nSpain,UEFA Cup,2," << QList<int>{lineOf(10, 4)} << QList<QByteArray>{""};
+        QTest::newRow("windows-1252 with --encoding")
+            << QStringList{"--encoding", "windows-1252"} << header + "\r\nSpain,UEFA Cup,4,M\xE1laga \x80\r\n"
+            << QList<int>{lineOf(10, 6)} << QList<QByteArray>{"M\xE1laga \x80"};
+        QTest::newRow("- is standard input") << QStringList{"-"} << header + "\nSpain,UEFA Cup,1,Sevilla FC\n"
+                                             << QList<int>{lineOf(10, 3)} << QList<QByteArray>{"Sevilla FC"};
         QTest::newRow("json, null keeps a place")
+            << none
             << QByteArray(R"({"Spain": {"UEFA Cup": [null, "Sevilla FC"], "Unknown": []}, "Belgium": {"Unknown": []}})")
             << QList<int>{lineOf(10, 4)} << QList<QByteArray>{"Sevilla FC"};
-        QTest::newRow("json header only") << QByteArray("{}") << QList<int>{} << QList<QByteArray>{};
+        QTest::newRow("json header only") << none << QByteArray("{}") << QList<int>{} << QList<QByteArray>{};
     }
     void importChangesOnlyTheNamedPlaces()
     {
+        QFETCH(QStringList, options);
         QFETCH(QByteArray, table);
         QFETCH(QList<int>, lines);
         QFETCH(QList<QByteArray>, texts);
@@ -228,7 +287,7 @@ private slots:
         for (qsizetype k = 0; k < lines.size(); ++k) {
             expected = withPlace(expected, lines[k], texts[k]);
         }
-        const Run run = cli({"import", "@euro.cfg"}, table);
+        const Run run = cli(QStringList{"import", "@euro.cfg"} + options, table);
         QCOMPARE(run.Err, QByteArray());
         QCOMPARE(run.Status, 0);
         QCOMPARE(readFile(euro()), expected);
@@ -292,8 +351,25 @@ private slots:
         QTest::newRow("unencodable") << QStringList{"set", "@euro.cfg", "Spain", "UEFA Cup", "1", "\u0141\u00f3d\u017a"}
                                      << QByteArray() << 2
                                      << QByteArray("Spain / UEFA Cup / place 1: \"\xC5\x81\" is not in Windows-1252");
-        QTest::newRow("not UTF-8") << import << header + "Spain,UEFA Cup,1,Sevilla \xE9\n"
-                                   << 2 << QByteArray("Spain / UEFA Cup / place 1: the text is not valid UTF-8");
+        QTest::newRow("not UTF-8, the option named")
+            << import << header + "Spain,UEFA Cup,1,Sevilla \xE9\n"
+            << 2
+            << QByteArray("vantrel-cli: standard input: line 2: the table is not valid UTF-8 (a spreadsheet's ANSI "
+                          "or Windows-1252 CSV reads with --encoding windows-1252)\n");
+        QTest::newRow("a UTF-8 byte order mark read as windows-1252")
+            << QStringList{"import", "@euro.cfg", "--encoding", "windows-1252"} << "\xEF\xBB\xBF" + header + good << 2
+            << QByteArray(
+                   "standard input: the table starts with a UTF-8 byte order mark: it is UTF-8, not Windows-1252");
+        QTest::newRow("json number out of range")
+            << import << QByteArray("[1e999]") << 2 << QByteArray("standard input: invalid JSON: number overflow");
+        QTest::newRow("json text out of range") << import << QByteArray(R"({"Spain": {"UEFA Cup": [-1e999]}})") << 2
+                                                << QByteArray("standard input: invalid JSON: number overflow");
+        QTest::newRow("unknown nation without places")
+            << import << QByteArray(R"({"Spain": {"UEFA Cup": ["a"]}, "Wales": {}})") << 2
+            << QByteArray("vantrel-cli: standard input: Wales: unknown nation (the nations are Belgium,");
+        QTest::newRow("unknown competition without places")
+            << import << QByteArray(R"({"Spain": {"Super Cup": []}})") << 2
+            << QByteArray("vantrel-cli: standard input: Spain / Super Cup: unknown competition");
         QTest::newRow("CR") << import << QByteArray(R"({"Spain": {"UEFA Cup": ["Sevilla FC", "a\rb"]}})") << 2
                             << QByteArray("Spain / UEFA Cup / place 2: a text cannot hold a CR");
         QTest::newRow("0x1A") << import << header + "Spain,UEFA Cup,1,a\x1A\n"
@@ -315,11 +391,34 @@ private slots:
             << import << good << 2
             << QByteArray("line 1: the first line must be the header nation,competition,place,club");
         QTest::newRow("empty table") << import << QByteArray() << 2 << QByteArray("standard input: the table is empty");
-        QTest::newRow("no command") << QStringList() << QByteArray() << 2 << QByteArray("A subcommand is required");
+        QTest::newRow("no command") << QStringList() << QByteArray() << 2
+                                    << QByteArray(
+                                           "vantrel-cli: a command is needed: show, export, import, set or help");
+        QTest::newRow("unknown command") << QStringList{"bogus", "@euro.cfg"} << QByteArray() << 2
+                                         << QByteArray("vantrel-cli: 'bogus' is not a vantrel-cli command");
+        QTest::newRow("help of an unknown command") << QStringList{"help", "bogus"} << QByteArray() << 2
+                                                    << QByteArray("vantrel-cli: 'bogus' is not a vantrel-cli command");
+        QTest::newRow("unknown option") << QStringList{"--bogus"} << QByteArray() << 2
+                                        << QByteArray("vantrel-cli: '--bogus' is not a vantrel-cli option");
         QTest::newRow("unknown format") << QStringList{"export", "@euro.cfg", "--format", "xml"} << QByteArray() << 2
-                                        << QByteArray("--format: xml not in {json,csv}");
-        QTest::newRow("set without text") << QStringList{"set", "@euro.cfg", "Spain", "UEFA Cup", "1"} << QByteArray()
-                                          << 2 << QByteArray("TEXT is required");
+                                        << QByteArray("vantrel-cli: --format: xml");
+        QTest::newRow("json with a delimiter")
+            << QStringList{"export", "@euro.cfg", "--format", "json", "--delimiter", ";"} << QByteArray() << 2
+            << QByteArray("vantrel-cli: --delimiter and --bom are for CSV");
+        QTest::newRow("unknown delimiter") << QStringList{"export", "@euro.cfg", "--delimiter", "|"} << QByteArray()
+                                           << 2 << QByteArray("vantrel-cli: --delimiter: |");
+        QTest::newRow("unknown encoding") << QStringList{"import", "@euro.cfg", "--encoding", "latin-9"}
+                                          << header + good << 2 << QByteArray("vantrel-cli: --encoding: latin-9");
+        QTest::newRow("set without text")
+            << QStringList{"set", "@euro.cfg", "Spain", "UEFA Cup", "1"} << QByteArray() << 2
+            << QByteArray("vantrel-cli: TEXT is required (see vantrel-cli help set)");
+        QTest::newRow("- for euro.cfg") << QStringList{"import", "-", "@table.csv"} << QByteArray() << 2
+                                        << QByteArray("vantrel-cli: FILE names a euro.cfg on disk");
+        QTest::newRow("output to a missing folder")
+            << QStringList{"export", "@euro.cfg", "-o", "@none/out.json"} << QByteArray() << 1
+            << QByteArray("vantrel-cli: " + path("none/out.json").toUtf8() + ": Invalid filename.\n");
+        QTest::newRow("output to a folder") << QStringList{"export", "@euro.cfg", "-o", "@folder"} << QByteArray() << 1
+                                            << QByteArray("folder: File access denied.\n");
         QTest::newRow("missing file") << QStringList{"show", "@missing.cfg"} << QByteArray() << 1
                                       << QByteArray("missing.cfg: File not found.\n");
         QTest::newRow("set on a missing file") << QStringList{"set", "@missing.cfg", "Spain", "UEFA Cup", "1", "X"}
@@ -342,7 +441,7 @@ private slots:
         QFETCH(int, status);
         QFETCH(QByteArray, message);
         const QByteArray row = QTest::currentDataTag();
-        if (row == "folder for the file") {
+        if (row == "folder for the file" || row == "output to a folder") {
             QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("folder")));
         }
         uid_t uid = 0;
@@ -356,33 +455,84 @@ private slots:
         const Run run = cli(args, input, uid, row == "full output" ? QStringLiteral("/dev/full") : QString());
         chmod(qPrintable(m_dir.path()), 0700);
         QVERIFY2(run.Err.contains(message), run.Err.constData());
+        for (const QByteArray &line : run.Err.trimmed().split('\n')) {
+            QVERIFY2(line.startsWith("vantrel-cli: "), line.constData());
+        }
         QCOMPARE(run.Status, status);
         QCOMPARE(run.Out, QByteArray());
         QCOMPARE(readFile(euro()), readFile(fixture));
         QCOMPARE(entries(), before);
     }
 
+    // What each help says in the program's own words: every argument named with what
+    // it is, every option of the command, and the notes under it.
     void helpAndVersion_data()
     {
         QTest::addColumn<QStringList>("args");
-        QTest::addColumn<QByteArray>("expected");
-        QTest::newRow("version") << QStringList{"--version"} << QByteArray("Vantrel 2.0\n");
-        QTest::newRow("program") << QStringList{"--help"} << QByteArray("Exit status: 0 on success, 1 when a file");
-        QTest::newRow("show") << QStringList{"show", "--help"} << QByteArray("Usage: vantrel-cli show [OPTIONS] FILE");
-        QTest::newRow("export") << QStringList{"export", "--help"} << QByteArray("--format TEXT:{json,csv}");
-        QTest::newRow("import") << QStringList{"import", "--help"}
-                                << QByteArray("An import changes only the places the table names");
-        QTest::newRow("set") << QStringList{"set", "--help"}
-                             << QByteArray("vantrel-cli set [OPTIONS] FILE NATION COMPETITION PLACE TEXT");
+        QTest::addColumn<QList<QByteArray>>("expected");
+        QTest::newRow("version") << QStringList{"--version"} << QList<QByteArray>{"Vantrel 2.0\n"};
+        const QList<QByteArray> program{
+            "show", "List every place", "export", "import", "set", "help", "Exit status: 0 on success, 1 when a file"};
+        QTest::newRow("program") << QStringList{"--help"} << program;
+        QTest::newRow("help") << QStringList{"help"} << program;
+        QTest::newRow("show") << QStringList{"help", "show"}
+                              << QList<QByteArray>{"vantrel-cli show", "FILE", "the euro.cfg to read",
+                                                   "Control characters in a text show as \\xNN"};
+        QTest::newRow("export") << QStringList{"help", "export"}
+                                << QList<QByteArray>{"vantrel-cli export",
+                                                     "FILE",
+                                                     "the euro.cfg to read",
+                                                     "--format FORMAT",
+                                                     "json (the default) or csv, in any case",
+                                                     "-o,--output OUT",
+                                                     "standard output when omitted or -",
+                                                     "--delimiter CHAR",
+                                                     ", (the default) or ;",
+                                                     "--bom"};
+        QTest::newRow("import") << QStringList{"help", "import"}
+                                << QList<QByteArray>{"vantrel-cli import",
+                                                     "FILE",
+                                                     "the euro.cfg to change; created when it does not exist",
+                                                     "TABLE",
+                                                     "the table to read; standard input when omitted or -",
+                                                     "--encoding NAME",
+                                                     "utf-8 (the default) or windows-1252",
+                                                     "An import changes only the places the table names"};
+        QTest::newRow("set") << QStringList{"help", "set"}
+                             << QList<QByteArray>{"vantrel-cli set", "FILE NATION COMPETITION PLACE TEXT",
+                                                  "a nation, such as Spain", "the place number, from 1",
+                                                  "the club (UTF-8); \"\" empties the place"};
     }
     void helpAndVersion()
     {
         QFETCH(QStringList, args);
-        QFETCH(QByteArray, expected);
+        QFETCH(QList<QByteArray>, expected);
         const Run run = cli(args);
+        QCOMPARE(run.Err, QByteArray());
         QCOMPARE(run.Status, 0);
-        QVERIFY2(run.Out.contains(expected), run.Out.constData());
+        for (const QByteArray &words : expected) {
+            QVERIFY2(run.Out.contains(words), (words + " not in:\n" + run.Out).constData());
+        }
+        // An argument is said by what it is, not by the parser's type ("FILE TEXT REQUIRED").
+        QVERIFY2(!run.Out.contains("REQUIRED") && !run.Out.contains(" TEXT:"), run.Out.constData());
         QCOMPARE(readFile(euro()), readFile(fixture));
+    }
+
+    void helpCommandIsTheCommandsHelp_data()
+    {
+        QTest::addColumn<QString>("command");
+        for (const char *command : {"show", "export", "import", "set"}) {
+            QTest::newRow(command) << command;
+        }
+    }
+    void helpCommandIsTheCommandsHelp()
+    {
+        QFETCH(QString, command);
+        const Run help = cli({"help", command});
+        const Run option = cli({command, "--help"});
+        QCOMPARE(help.Status, 0);
+        QCOMPARE(option.Status, 0);
+        QCOMPARE(help.Out, option.Out);
     }
 };
 
