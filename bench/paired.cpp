@@ -47,7 +47,8 @@ struct Side {
 
 [[noreturn]] void usage()
 {
-    std::fprintf(stderr, "usage: paired [-n RUNS] [-w WARMUP] [-s FILE] [-p PREP] FLOOR ARGS... [::: CMD ARGS...]...\n");
+    std::fprintf(stderr,
+                 "usage: paired [-n RUNS] [-w WARMUP] [-s FILE] [-p PREP] FLOOR ARGS... [::: CMD ARGS...]...\n");
     std::exit(2);
 }
 

@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 namespace vantrel {
 
@@ -349,7 +351,158 @@ int lineAt(std::string_view text, size_t offset)
 
 } // namespace
 
-std::string ShowTable()
+namespace {
+
+// How much a writer gathers before handing it over, and the length from which a
+// run of bytes that go out as they are is handed over without a copy.
+constexpr size_t writerChunk = 64 * 1024;
+constexpr size_t directRun = 16 * 1024;
+
+constexpr uint64_t everyByte(unsigned char b)
+{
+    return 0x0101010101010101ull * b;
+}
+
+// Whether any byte of the word w is below n (n <= 128), above n (n <= 127), or is b.
+constexpr bool anyBelow(uint64_t w, unsigned char n)
+{
+    return ((w - everyByte(n)) & ~w & everyByte(0x80)) != 0;
+}
+constexpr bool anyAbove(uint64_t w, unsigned char n)
+{
+    return (((w + everyByte(127 - n)) | w) & everyByte(0x80)) != 0;
+}
+constexpr bool anyIs(uint64_t w, unsigned char b)
+{
+    const uint64_t x = w ^ everyByte(b);
+    return ((x - everyByte(1)) & ~x & everyByte(0x80)) != 0;
+}
+
+// The length of the run at the start of s of printable ASCII bytes (0x20..0x7E),
+// none of them stop1 or stop2: the bytes every format copies as they are. Eight
+// bytes at a time while none of them ends the run.
+size_t plainRun(std::string_view s, char stop1, char stop2)
+{
+    size_t at = 0;
+    for (; at + 8 <= s.size(); at += 8) {
+        uint64_t w;
+        std::memcpy(&w, s.data() + at, 8);
+        if (anyBelow(w, 0x20) || anyAbove(w, 0x7E) || anyIs(w, static_cast<unsigned char>(stop1))
+            || anyIs(w, static_cast<unsigned char>(stop2))) {
+            break;
+        }
+    }
+    for (; at < s.size(); ++at) {
+        const char c = s[at];
+        if (c < 0x20 || c > 0x7E || c == stop1 || c == stop2) {
+            break;
+        }
+    }
+    return at;
+}
+
+// Writes the game bytes of a text as UTF-8: plain runs as they are (long ones
+// straight from the text), the bytes for which escapes(byte) holds as escape(byte,
+// buffer) writes them, and every other run converted in one call.
+template<typename Escapes, typename Escape>
+void putText(TableWriter &out, std::string_view bytes, char stop1, char stop2, Escapes escapes, Escape escape)
+{
+    const auto plain = [&](char c) { return c >= 0x20 && c <= 0x7E && c != stop1 && c != stop2; };
+    while (!bytes.empty()) {
+        const size_t run = plainRun(bytes, stop1, stop2);
+        if (run >= directRun) {
+            out.text(bytes.substr(0, run));
+        } else {
+            out.buffer().append(bytes.data(), run);
+        }
+        bytes.remove_prefix(run);
+        // Up to the next plain run, one buffer's worth at most before it goes out.
+        std::string &buffer = out.buffer();
+        size_t k = 0;
+        while (k < bytes.size() && buffer.size() < writerChunk && !plain(bytes[k])) {
+            const auto b = static_cast<unsigned char>(bytes[k]);
+            if (escapes(b)) {
+                escape(b, buffer);
+                ++k;
+                continue;
+            }
+            size_t end = k + 1;
+            while (end < bytes.size() && end - k < writerChunk && !plain(bytes[end])
+                   && !escapes(static_cast<unsigned char>(bytes[end]))) {
+                ++end;
+            }
+            AppendGameTextAsUtf8(buffer, bytes.substr(k, end - k));
+            k = end;
+        }
+        bytes.remove_prefix(k);
+        out.filled();
+    }
+}
+
+void appendNumber(std::string &out, int n)
+{
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+    out.append(digits, end);
+}
+
+void appendHex(std::string &out, const char *prefix, unsigned char b, const char *digits)
+{
+    out += prefix;
+    out += digits[b >> 4];
+    out += digits[b & 0xF];
+}
+
+} // namespace
+
+TableWriter::TableWriter(Put put)
+    : m_put(std::move(put))
+{
+    m_buffer.reserve(writerChunk + writerChunk / 2);
+}
+
+void TableWriter::text(std::string_view s)
+{
+    if (s.size() >= directRun) {
+        finish();
+        m_put(s);
+        return;
+    }
+    m_buffer.append(s);
+    filled();
+}
+
+void TableWriter::filled()
+{
+    if (m_buffer.size() >= writerChunk) {
+        finish();
+    }
+}
+
+void TableWriter::finish()
+{
+    if (!m_buffer.empty()) {
+        m_put(m_buffer);
+        m_buffer.clear();
+    }
+}
+
+namespace {
+
+// A table gathered whole, for the callers that want it as one text.
+template<typename Write>
+std::string wholeTable(Write write)
+{
+    std::string table;
+    TableWriter out([&](std::string_view s) { table.append(s); });
+    write(out);
+    out.finish();
+    return table;
+}
+
+} // namespace
+
+void ShowTable(TableWriter &out)
 {
     size_t nationWidth = 0;
     for (const NationInfo &n : NationLayout) {
@@ -359,68 +512,146 @@ std::string ShowTable()
     for (int g = 0; g < GroupCount; ++g) {
         competitionWidth = std::max(competitionWidth, CompetitionName(g).size());
     }
-    std::string out;
     forEachPlace([&](int i, int g, int k, int slot) {
-        std::string line = NationLayout[i].ListText;
-        line.resize(nationWidth + 2, ' ');
+        std::string &line = out.buffer();
+        const size_t start = line.size();
+        line += NationLayout[i].ListText;
+        line.resize(start + nationWidth + 2, ' ');
         line += CompetitionName(g);
-        line.resize(nationWidth + 2 + competitionWidth + 2, ' ');
-        line += std::to_string(k);
+        line.resize(start + nationWidth + 2 + competitionWidth + 2, ' ');
+        appendNumber(line, k);
         const std::string &bytes = Nations[i].Slots[slot];
         if (!bytes.empty()) {
             line += "  ";
         }
-        for (char c : bytes) {
-            const unsigned char b = static_cast<unsigned char>(c);
-            // C0 controls, DEL, and the bytes Windows-1252 leaves undefined, which
-            // stand for C1 controls.
-            if (b < 0x20 || b == 0x7F || b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D) {
-                char escape[5];
-                std::snprintf(escape, sizeof escape, "\\x%02X", b);
-                line += escape;
-            } else {
-                line += GameTextToUtf8(std::string_view(&c, 1));
-            }
-        }
-        out += line + '\n';
+        // C0 controls, DEL, and the bytes Windows-1252 leaves undefined, which
+        // stand for C1 controls.
+        putText(
+            out, bytes, '\0', '\0',
+            [](unsigned char b) {
+                return b < 0x20 || b == 0x7F || b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
+            },
+            [](unsigned char b, std::string &to) { appendHex(to, "\\x", b, "0123456789ABCDEF"); });
+        out.buffer() += '\n';
+        out.filled();
     });
-    return out;
+}
+
+std::string ShowTable()
+{
+    return wholeTable([](TableWriter &out) { ShowTable(out); });
+}
+
+// The layout of a JSON table is fixed, so it is written straight out, as a JSON
+// library writes it with an indent of two: nations in layout order, each an object
+// of its competitions that have places, each an array of its places.
+void ExportJson(TableWriter &out)
+{
+    const auto key = [&](std::string_view indent, std::string_view name) {
+        std::string &b = out.buffer();
+        b += indent;
+        b += '"';
+        b += name; // names from the layout: nothing in them needs an escape
+        b += "\": ";
+    };
+    out.text("{\n");
+    for (int i = 0; i < NationCount; ++i) {
+        const NationInfo &nation = NationLayout[i];
+        key("  ", nation.ListText);
+        bool anyGroup = false;
+        int slot = 0;
+        for (int g = 0; g < GroupCount; ++g) {
+            if (nation.Places[g] == 0) {
+                continue;
+            }
+            out.buffer() += anyGroup ? ",\n" : "{\n";
+            anyGroup = true;
+            key("    ", CompetitionName(g));
+            out.buffer() += "[\n";
+            for (int k = 0; k < nation.Places[g]; ++k, ++slot) {
+                out.buffer() += k > 0 ? ",\n      \"" : "      \"";
+                putText(
+                    out, Nations[i].Slots[slot], '"', '\\',
+                    [](unsigned char b) { return b < 0x20 || b == '"' || b == '\\'; },
+                    [](unsigned char b, std::string &to) {
+                        switch (b) {
+                        case '"':
+                            to += "\\\"";
+                            break;
+                        case '\\':
+                            to += "\\\\";
+                            break;
+                        case '\b':
+                            to += "\\b";
+                            break;
+                        case '\t':
+                            to += "\\t";
+                            break;
+                        case '\n':
+                            to += "\\n";
+                            break;
+                        case '\f':
+                            to += "\\f";
+                            break;
+                        case '\r':
+                            to += "\\r";
+                            break;
+                        default:
+                            appendHex(to, "\\u00", b, "0123456789abcdef");
+                        }
+                    });
+                out.buffer() += '"';
+            }
+            out.buffer() += "\n    ]";
+            out.filled();
+        }
+        out.buffer() += anyGroup ? "\n  }" : "{}";
+        out.buffer() += i + 1 < NationCount ? ",\n" : "\n";
+        out.filled();
+    }
+    out.text("}\n");
 }
 
 std::string ExportJson()
 {
-    Json table = Json::object();
-    for (int i = 0; i < NationCount; ++i) {
-        table[NationLayout[i].ListText] = Json::object();
+    return wholeTable([](TableWriter &out) { ExportJson(out); });
+}
+
+void ExportCsv(TableWriter &out, char delimiter, bool bom)
+{
+    const char special[] = {delimiter, '"', '\r', '\n', '\0'};
+    std::string header(CsvHeader);
+    std::ranges::replace(header, ',', delimiter);
+    if (bom) {
+        out.text("\xEF\xBB\xBF");
     }
-    forEachPlace([&](int i, int g, int, int slot) {
-        Json &places = table[NationLayout[i].ListText][std::string(CompetitionName(g))];
-        places.push_back(GameTextToUtf8(Nations[i].Slots[slot]));
+    out.text(header + "\r\n");
+    forEachPlace([&](int i, int g, int k, int slot) {
+        std::string &record = out.buffer();
+        record += NationLayout[i].ListText;
+        record += delimiter;
+        record += CompetitionName(g);
+        record += delimiter;
+        appendNumber(record, k);
+        record += delimiter;
+        // The characters that call for quotes are all ASCII: the game bytes have
+        // them where the UTF-8 text has them.
+        const std::string &bytes = Nations[i].Slots[slot];
+        const bool quoted = bytes.find_first_of(special) != std::string::npos;
+        if (quoted) {
+            record += '"';
+        }
+        putText(
+            out, bytes, quoted ? '"' : '\0', '\0', [quoted](unsigned char b) { return quoted && b == '"'; },
+            [](unsigned char, std::string &to) { to += "\"\""; });
+        out.buffer() += quoted ? "\"\r\n" : "\r\n";
+        out.filled();
     });
-    return table.dump(2) + '\n';
 }
 
 std::string ExportCsv(char delimiter, bool bom)
 {
-    const char special[] = {delimiter, '"', '\r', '\n', '\0'};
-    const auto field = [&](const std::string &text) {
-        if (text.find_first_of(special) == std::string::npos) {
-            return text;
-        }
-        std::string quoted = "\"";
-        for (char c : text) {
-            quoted += c == '"' ? "\"\"" : std::string(1, c);
-        }
-        return quoted + '"';
-    };
-    std::string header(CsvHeader);
-    std::ranges::replace(header, ',', delimiter);
-    std::string out = (bom ? "\xEF\xBB\xBF" : "") + header + "\r\n";
-    forEachPlace([&](int i, int g, int k, int slot) {
-        out += std::string(NationLayout[i].ListText) + delimiter + std::string(CompetitionName(g)) + delimiter
-               + std::to_string(k) + delimiter + field(GameTextToUtf8(Nations[i].Slots[slot])) + "\r\n";
-    });
-    return out;
+    return wholeTable([&](TableWriter &out) { ExportCsv(out, delimiter, bom); });
 }
 
 PlaceEdit CheckPlace(std::string_view nation, std::string_view competition, std::string_view place,

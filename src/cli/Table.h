@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -28,18 +29,40 @@ struct PlaceEdit {
     std::string Where; // "Spain / UEFA Cup / place 2", for messages
 };
 
+// A table's text on its way out, a piece at a time: pieces gather in a buffer that
+// goes to put whenever it holds enough, and long texts go to put without being
+// copied, so that a table is never whole in memory, however long its places.
+class TableWriter
+{
+public:
+    using Put = std::function<void(std::string_view)>;
+    explicit TableWriter(Put put);
+
+    void text(std::string_view s);
+    std::string &buffer() { return m_buffer; } // append to it, then call filled()
+    void filled();                             // hands the buffer over once it holds enough
+    void finish();                             // hands over what is left
+
+private:
+    Put m_put;
+    std::string m_buffer;
+};
+
 // One line a place: nation, competition, place number, club. Control characters
 // show as \xNN with the byte's value, so that a line is always one line and no
 // text can steer the terminal.
+void ShowTable(TableWriter &out);
 std::string ShowTable();
 
 // Every place, as JSON: nations in layout order, each an object of its
 // competitions, each an array of its places.
+void ExportJson(TableWriter &out);
 std::string ExportJson();
 
 // Every place, as CSV (RFC 4180): the header nation,competition,place,club, then a
 // record per place, fields apart by delimiter (',' or ';', as the spreadsheets of
 // many locales want it), led by a UTF-8 byte order mark when bom is set.
+void ExportCsv(TableWriter &out, char delimiter = ',', bool bom = false);
 std::string ExportCsv(char delimiter = ',', bool bom = false);
 
 // The place that a nation, competition and place number name, holding text (UTF-8).

@@ -46,26 +46,41 @@ void save(const std::string &file)
     onFile(file, [&] { WriteConfig(file, [] {}); });
 }
 
-void print(const std::string &text)
+void print(std::string_view text)
 {
     onFile("standard output", [&] {
-        if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0) {
+        if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) {
             throw IoError(IoCodeOf(errno, ""));
         }
     });
 }
 
-// Writes text to the file called path, through the same safe save as euro.cfg, or
-// to standard output for "-".
-void output(const std::string &path, const std::string &text)
+void printed()
+{
+    onFile("standard output", [&] {
+        if (std::fflush(stdout) != 0) {
+            throw IoError(IoCodeOf(errno, ""));
+        }
+    });
+}
+
+// Writes a table as write gives it, piece by piece, to the file called path,
+// through the same safe save as euro.cfg, or to standard output for "-".
+template<typename Write>
+void output(const std::string &path, Write write)
 {
     if (path == "-") {
-        print(text);
+        TableWriter out(print);
+        write(out);
+        out.finish();
+        printed();
         return;
     }
     onFile(path, [&] {
         OutFile file(path);
-        file.write(text);
+        TableWriter out([&file](std::string_view s) { file.write(s.data(), s.size()); });
+        write(out);
+        out.finish();
         file.commit();
     });
 }
@@ -264,11 +279,15 @@ int main(int argc, char **argv)
     try {
         if (*show) {
             load(file);
-            print(ShowTable());
+            output("-", [](TableWriter &out) { ShowTable(out); });
         } else if (*exportCommand) {
             load(file);
-            output(outputPath,
-                   format == "csv" || csvStyle ? ExportCsv(delimiter.empty() ? ',' : delimiter[0], bom) : ExportJson());
+            if (format == "csv" || csvStyle) {
+                output(outputPath,
+                       [&](TableWriter &out) { ExportCsv(out, delimiter.empty() ? ',' : delimiter[0], bom); });
+            } else {
+                output(outputPath, [](TableWriter &out) { ExportJson(out); });
+            }
         } else if (*import) {
             const std::vector<PlaceEdit> edits =
                 checkTable(tablePath == "-" ? "standard input" : tablePath, readTable(tablePath),

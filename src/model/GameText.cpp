@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace vantrel {
 
@@ -89,13 +90,34 @@ int32_t nextCodePoint(std::string_view s, size_t &i)
 
 } // namespace
 
+void AppendGameTextAsUtf8(std::string &out, std::string_view bytes)
+{
+    const size_t n = bytes.size();
+    size_t at = 0;
+    while (at < n) {
+        // A run of ASCII, eight bytes at a time, goes out as it is.
+        size_t end = at;
+        for (uint64_t w; end + 8 <= n; end += 8) {
+            std::memcpy(&w, bytes.data() + end, 8);
+            if (w & 0x8080808080808080ull) {
+                break;
+            }
+        }
+        while (end < n && static_cast<unsigned char>(bytes[end]) < 0x80) {
+            ++end;
+        }
+        out.append(bytes.data() + at, end - at);
+        for (at = end; at < n && static_cast<unsigned char>(bytes[at]) >= 0x80; ++at) {
+            appendUtf8(out, codePointOf(static_cast<unsigned char>(bytes[at])));
+        }
+    }
+}
+
 std::string GameTextToUtf8(std::string_view bytes)
 {
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 4);
-    for (char b : bytes) {
-        appendUtf8(out, codePointOf(static_cast<unsigned char>(b)));
-    }
+    AppendGameTextAsUtf8(out, bytes);
     return out;
 }
 

@@ -17,6 +17,9 @@ namespace vantrel {
 // U+0090 and U+009D, as the system's own code page conversion does.
 std::string GameTextToUtf8(std::string_view bytes);
 
+// The same, appended to out in one pass: runs of ASCII go over as they are.
+void AppendGameTextAsUtf8(std::string &out, std::string_view bytes);
+
 // The game bytes of a UTF-8 text, or nothing when the text is not valid UTF-8 or
 // holds a character Windows-1252 has no byte for.
 std::optional<std::string> Utf8ToGameText(std::string_view utf8);

@@ -2,6 +2,11 @@
 // vantrel-cli as a user runs it: the real program on real files in a temporary folder.
 #include "model/tests/TestSupport.h"
 
+#include "model/Config.h"
+#include "model/GameText.h"
+
+#include <nlohmann/json.hpp>
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -43,6 +48,21 @@ int lineOf(int nation, int slot)
         line += NationLayout[i].SlotCount() + 2;
     }
     return line + 1 + slot;
+}
+
+// A euro.cfg whose first place is longer than the program's write buffer, with long
+// plain runs and long mixed runs (quotes, backslashes, delimiters, controls, a lone
+// LF, Windows-1252 letters and undefined bytes) on both sides of its buffer bounds.
+QByteArray longPlaceFile()
+{
+    QByteArray place(20000, 'a');
+    for (int k = 0; k < 9000; ++k) {
+        place += "\xE9\"\\,;\n\t\x81x";
+    }
+    place += QByteArray(70000, 'z') + "\x80";
+    QList<QByteArray> places(PlaceCount, "Club");
+    places[0] = place;
+    return buildFile(places);
 }
 
 QByteArray withPlace(const QByteArray &file, int line, const QByteArray &text)
@@ -209,6 +229,8 @@ private slots:
         QTest::newRow("json every byte") << json << everyByteFile();
         QTest::newRow("csv every byte") << csv << everyByteFile();
         QTest::newRow("csv with ; and a byte order mark, every byte") << spreadsheet << everyByteFile();
+        QTest::newRow("json long place") << json << longPlaceFile();
+        QTest::newRow("csv long place") << csv << longPlaceFile();
     }
     void exportThenImportRewritesTheFileByteForByte()
     {
@@ -232,6 +254,56 @@ private slots:
         const Run fromInput = cli({"import", "@new.cfg"}, exported.Out);
         QCOMPARE(fromInput.Status, 0);
         QCOMPARE(readFile(path("new.cfg")), file);
+    }
+
+    // The listing and JSON come out piece by piece; what comes out is what a JSON
+    // library writes with an indent of two, and one line a place whatever its length.
+    void tablesComeOutWhole_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("sample") << readFile(fixture);
+        QTest::newRow("every byte") << everyByteFile();
+        QTest::newRow("long place") << longPlaceFile();
+    }
+    void tablesComeOutWhole()
+    {
+        QFETCH(QByteArray, file);
+        writeFile(euro(), file);
+        vantrel::ReadConfig(euro().toStdString(), [] {});
+        nlohmann::ordered_json table = nlohmann::ordered_json::object();
+        QByteArray listing;
+        for (int i = 0; i < NationCount; ++i) {
+            nlohmann::ordered_json &nation = table[NationLayout[i].ListText] = nlohmann::ordered_json::object();
+            int slot = 0;
+            for (int g = 0; g < GroupCount; ++g) {
+                for (int k = 1; k <= NationLayout[i].Places[g]; ++k, ++slot) {
+                    const std::string &bytes = Nations[i].Slots[slot];
+                    nation[std::string(CompetitionName(g))].push_back(GameTextToUtf8(bytes));
+                    QByteArray line = QByteArray(NationLayout[i].ListText).leftJustified(10, ' ')
+                                      + QByteArray(CompetitionName(g).data(), qsizetype(CompetitionName(g).size()))
+                                            .leftJustified(18, ' ')
+                                      + QByteArray::number(k);
+                    if (!bytes.empty()) {
+                        line += "  ";
+                    }
+                    for (char c : bytes) {
+                        const auto b = static_cast<unsigned char>(c);
+                        if (b < 0x20 || b == 0x7F || b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D) {
+                            line += "\\x" + QByteArray::number(b, 16).rightJustified(2, '0').toUpper();
+                        } else {
+                            line += QByteArray::fromStdString(GameTextToUtf8(std::string(1, c)));
+                        }
+                    }
+                    listing += line + '\n';
+                }
+            }
+        }
+        const Run json = cli({"export", "@euro.cfg"});
+        QCOMPARE(json.Status, 0);
+        QCOMPARE(json.Out, QByteArray::fromStdString(table.dump(2) + '\n'));
+        const Run show = cli({"show", "@euro.cfg"});
+        QCOMPARE(show.Status, 0);
+        QCOMPARE(show.Out, listing);
     }
 
     void importChangesOnlyTheNamedPlaces_data()
