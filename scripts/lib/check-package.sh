@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # check-package.sh BUILD_DIR: builds the Debian package from BUILD_DIR and checks
 # that it holds both programs, a valid desktop entry and metainfo, the icons, the
-# MIME type and the man page, and that its dependencies were found by shlibdeps.
+# MIME type and the man page, that its dependencies were found by shlibdeps, and
+# that the package, the metainfo and both programs give one version.
 # Then, with the unpacked package as the only data folder, that a file called
 # euro.cfg (in any case) is of our type and opens in the editor.
 set -euo pipefail
@@ -38,7 +39,15 @@ depends=$(dpkg-deb -f "$deb" Depends)
 echo "depends: $depends"
 [[ $depends == *libqt6widgets6* && $depends == *libc6* ]] || fail "dependencies were not found by shlibdeps"
 
-"$unpacked/usr/bin/vantrel-cli" --version | grep -qx "Vantrel [0-9.]*" || fail "vantrel-cli does not run"
+# One version everywhere: the package's, the metainfo's newest release, and what both programs print.
+version=$(dpkg-deb -f "$deb" Version)
+release=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$unpacked/usr/share/metainfo/$id.metainfo.xml" | head -n 1)
+[ "$release" = "$version" ] || fail "the metainfo's newest release is '$release', the package's version $version"
+for program in vantrel vantrel-cli; do
+    printed=$(env -u DISPLAY -u WAYLAND_DISPLAY "$unpacked/usr/bin/$program" --version) || fail "$program does not run"
+    [ "$printed" = "Vantrel $version" ] || fail "$program --version prints '$printed', not 'Vantrel $version'"
+done
+echo "version: $version"
 warnings=$(groff -t -man -ww -z "$unpacked/usr/share/man/man1/vantrel-cli.1" 2>&1)
 [ -z "$warnings" ] || fail "the man page has faults: $warnings"
 
