@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Main.h"
 
+#include "Version.h"
 #include "model/Config.h"
 #include "model/GameText.h"
 #include "model/Nations.h"
-#include "Version.h"
 #include "ui/About.h"
 #include "ui/FormKit.h"
 
