@@ -4,7 +4,8 @@
 # that it holds both programs, a valid desktop entry and metainfo, the icons, the
 # MIME type and both manual pages (gzipped, as Debian keeps them), that its
 # dependencies were found by shlibdeps, that its description is laid out as Debian
-# wants, and that lintian, where it is installed, finds no error and no warning.
+# wants, that lintian, where it is installed, finds no error and no warning, and
+# that the package, the metainfo and both programs give one version.
 # Then, with the unpacked package as the only data folder, that a file called
 # euro.cfg (in any case) is of our type and opens in the editor.
 set -euo pipefail
@@ -42,7 +43,15 @@ depends=$(dpkg-deb -f "$deb" Depends)
 echo "depends: $depends"
 [[ $depends == *libqt6widgets6* && $depends == *libc6* ]] || fail "dependencies were not found by shlibdeps"
 
-"$unpacked/usr/bin/vantrel-cli" --version | grep -qx "Vantrel [0-9.]*" || fail "vantrel-cli does not run"
+# One version everywhere: the package's, the metainfo's newest release, and what both programs print.
+version=$(dpkg-deb -f "$deb" Version)
+release=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$unpacked/usr/share/metainfo/$id.metainfo.xml" | head -n 1)
+[ "$release" = "$version" ] || fail "the metainfo's newest release is '$release', the package's version $version"
+for program in vantrel vantrel-cli; do
+    printed=$(env -u DISPLAY -u WAYLAND_DISPLAY "$unpacked/usr/bin/$program" --version) || fail "$program does not run"
+    [ "$printed" = "Vantrel $version" ] || fail "$program --version prints '$printed', not 'Vantrel $version'"
+done
+echo "version: $version"
 for page in vantrel vantrel-cli; do
     gz=$unpacked/usr/share/man/man1/$page.1.gz
     [ ! -e "${gz%.gz}" ] || fail "man1/$page.1 is there uncompressed too"

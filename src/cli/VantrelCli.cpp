@@ -2,6 +2,7 @@
 // vantrel-cli: shows, exports, imports and sets the places of one euro.cfg.
 #include "cli/Table.h"
 
+#include "Version.h"
 #include "model/Config.h"
 #include "model/FileAccess.h"
 #include "model/IoError.h"

@@ -48,6 +48,7 @@ struct ErrorCodeRow {
     int sysError;
     int code;
 };
+// clang-format off
 constexpr ErrorCodeRow errorCodes[] = {
     {ENOENT, FileNotFound},
     {ENOTDIR, PathNotFound},
@@ -63,6 +64,7 @@ constexpr ErrorCodeRow errorCodes[] = {
     {ENOSPC, DiskFull},
     {EDQUOT, DiskFull},
 };
+// clang-format on
 
 std::string folderOf(const std::string &path)
 {
@@ -494,6 +496,7 @@ struct OutFile::State {
         Replace, // a new file with all the old one had is renamed over it
         InPlace, // the file itself is overwritten; its old bytes are kept to put back
     };
+    // clang-format off
     Route route = Route::InPlace;
     std::string path;      // as the user gave it, for the codes
     int fd = -1;           // the file the kernel opened at path
@@ -507,6 +510,7 @@ struct OutFile::State {
     std::string tempName;  // the new content's name, once it has one
     bool unnamed = false;  // the new content started without a name
     std::string pending;   // the new content (InPlace)
+    // clang-format on
 
     ~State()
     {

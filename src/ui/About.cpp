@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/About.h"
 
+#include "Version.h"
 #include "ui/FormKit.h"
 
 #include <QLabel>
@@ -27,7 +28,7 @@ TAboutForm::TAboutForm(QWidget *parent)
     Label1->setPalette(black);
     Label1->adjustSize();
 
-    Label2 = MakeLabel(this, "Label2", QStringLiteral("Version: 2.0 Final Release"), 16, 48);
+    Label2 = MakeLabel(this, "Label2", QStringLiteral("Version: " VANTREL_VERSION " Final Release"), 16, 48);
     Label3 = MakeLabel(this, "Label3", QStringLiteral("The Vantrel team"), 16, 72);
     Label4 = MakeLabel(this, "Label4", QStringLiteral("vantrel@example.org"), 128, 72);
     Label5 = MakeLabel(this, "Label5", QStringLiteral("Home page: https://vantrel.example.org"), 16, 96);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Main.h"
 
+#include "Version.h"
 #include "model/Config.h"
 #include "model/GameText.h"
 #include "model/Nations.h"
@@ -144,7 +145,7 @@ public:
 void SetUpApplication()
 {
     QApplication::setApplicationName(QStringLiteral("Vantrel"));
-    QApplication::setApplicationVersion(QStringLiteral("2.0"));
+    QApplication::setApplicationVersion(QStringLiteral(VANTREL_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.vantrel.Vantrel"));
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
         return; // printing help or the version: no windows

@@ -305,11 +305,13 @@ private slots:
         QTest::addColumn<QString>("visible");
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("text");
+        // clang-format off
         QTest::newRow("Scotland") << 9 << "Edit1,Edit3,Edit4,Edit5" << "Edit5" << "Kilmarnock";
         QTest::newRow("England: ninth place under Unknown") << 2 << "Edit1,Edit2,Edit3,Edit4,Edit5,Edit6,Edit7,Edit8,Edit10" << "Edit10" << "Tottenham Hotspur";
         QTest::newRow("Spain uses all ten") << 10 << "Edit1,Edit2,Edit3,Edit4,Edit5,Edit6,Edit7,Edit8,Edit9,Edit10" << "Edit9" << QString::fromUtf8("Deportivo La Coruña");
         QTest::newRow("Sweden") << 11 << "Edit1,Edit3,Edit4,Edit5,Edit8,Edit9" << "Edit4" << QString::fromUtf8("Malmö FF");
         QTest::newRow("Denmark") << 1 << "Edit1,Edit3,Edit4,Edit5,Edit8" << "Edit1" << QString::fromUtf8("Brøndby IF");
+        // clang-format on
     }
 
     void pickingANationShowsItsPlaces()
@@ -542,6 +544,7 @@ private slots:
     {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("name");
+        // clang-format off
         QTest::newRow("Edit1") << "Edit1" << "Champions League, place 1";
         QTest::newRow("Edit2") << "Edit2" << "Champions League, place 2";
         QTest::newRow("Edit3") << "Edit3" << "Cup Winners Cup, place 1";
@@ -557,6 +560,7 @@ private slots:
         QTest::newRow("Button3") << "Button3" << "Exit";
         QTest::newRow("ProgressBar1") << "ProgressBar1" << "Progress";
         QTest::newRow("Status") << "Status" << "Status";
+        // clang-format on
     }
 
     void screenReadersHearEveryControl()
@@ -623,12 +627,14 @@ private slots:
         QTest::addColumn<bool>("accessible"); // set as a screen reader's tools set it, else by setText
         QTest::addColumn<QString>("box");
         const QString cannot = " holds characters euro.cfg cannot store.";
+        // clang-format off
         QTest::newRow("KS Łódź by accessibility") << 10 << "Edit6" << QString::fromUtf8("KS Łódź") << true << "UEFA Cup, place 3" + cannot;
         QTest::newRow("Łódź by setText") << 2 << "Edit1" << QString::fromUtf8("Łódź") << false << "Champions League, place 1" + cannot;
         QTest::newRow("CR") << 2 << "Edit10" << QString("Line\rbreak") << false << "Unknown, place 1" + cannot;
         QTest::newRow("0x1A by accessibility") << 0 << "Edit9" << QString("End\x1A" "of data") << true << "InterToto Cup, place 2" + cannot;
         QTest::newRow("lone surrogate") << 11 << "Edit3" << QString(QChar(0xD800)) << false << "Cup Winners Cup, place 1" + cannot;
         QTest::newRow("hidden field: not a place") << 9 << "Edit2" << QString::fromUtf8("Łódź") << false << QString();
+        // clang-format on
     }
 
     void applyRefusesWhatTheFileCannotStore()
@@ -846,10 +852,12 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("out");
         QTest::addColumn<QString>("err");
+        // clang-format off
         QTest::newRow("--version, no display") << QStringList{"--version"} << false << 0 << "Vantrel 2.0\n" << "";
         QTest::newRow("--help, no display") << QStringList{"--help"} << false << 0 << "[FILE]" << "";
         QTest::newRow("two files") << QStringList{"a.cfg", "b.cfg"} << true << 1 << "" << "one FILE at most";
         QTest::newRow("unknown option") << QStringList{"--frobnicate"} << true << 1 << "" << "frobnicate";
+        // clang-format on
     }
 
     void commandLine()
