@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// load_file PATH: loads PATH as the window does (stamps the file, then reads it
-// into the model) and prints the seconds the load took and this process's peak
+// load_file PATH: loads PATH as the window does (reads it into the model and
+// stamps the bytes it read) and prints the seconds the load took and this process's peak
 // resident memory (VmHWM) just before and just after it, in KiB. VmHWM belongs to
 // the process's own address space, which exec starts afresh, so nothing of the
 // shell or program that started it is counted.
@@ -23,8 +23,7 @@ int main(int argc, char *argv[])
     const long before = peakKiB();
     const auto start = std::chrono::steady_clock::now();
     try {
-        const FileStamp stamp = StampFile(argv[1]);
-        ReadConfig(argv[1], [] {});
+        const FileStamp stamp = ReadConfig(argv[1], [] {});
         if (!stamp.Exists) {
             std::fprintf(stderr, "%s: not stamped.\n", argv[1]);
             return 1;

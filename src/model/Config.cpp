@@ -3,6 +3,8 @@
 
 #include "model/FileAccess.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace vantrel {
@@ -15,6 +17,8 @@ constexpr char EndOfData = '\x1A';
 
 // Lines as the game's own reader sees them: a CR ends a line and eats one LF right
 // after it; a lone LF is text; 0x1A ends the data; past the end every line is empty.
+// The file is read once, in steps of one buffer, and every byte of it (the ones
+// past the data too) goes into the hash of its stamp as it comes in.
 class LineReader
 {
 public:
@@ -38,7 +42,16 @@ public:
             const char *cr = static_cast<const char *>(std::memchr(begin, CR, avail));
             const size_t len = cr ? static_cast<size_t>(cr - begin) : avail;
             if (out) {
+                if (!cr && out->empty()) {
+                    // A line longer than what is left of the buffer: room for the
+                    // rest of the file at once, so that it is never copied to grow.
+                    out->reserve(len + size_t(std::min<uint64_t>(m_rest, SIZE_MAX / 2)));
+                    AdviseLargeBuffer(out->data(), out->capacity());
+                }
                 out->append(begin, len);
+                if (cr && out->capacity() - out->size() > out->size() / 4 + sizeof m_buffer) {
+                    out->shrink_to_fit(); // the line turned out short
+                }
             }
             if (!cr) {
                 m_pos = m_end;
@@ -52,20 +65,47 @@ public:
         }
     }
 
+    // Reads what is left of the file into the hash; the stamp of all it read. A
+    // device has no stamp (as StampFile gives it), and no end to wait for.
+    FileStamp finish()
+    {
+        if (!m_file.regular()) {
+            return FileStamp();
+        }
+        while (!m_atEnd || m_fileLeft) {
+            m_atEnd = true;
+            m_pos = m_end = 0;
+            fill();
+        }
+        FileStamp stamp;
+        stamp.Exists = true;
+        stamp.Size = m_total;
+        stamp.Hash = m_hash.value();
+        return stamp;
+    }
+
 private:
     bool fill()
     {
-        if (m_atEnd) {
+        if (m_atEnd && !m_fileLeft) {
             return false;
         }
+        const size_t got = m_file.read(m_buffer, sizeof m_buffer);
+        m_hash.add(m_buffer, got);
+        m_total += got;
+        m_rest = m_total < m_file.sizeHint() ? m_file.sizeHint() - m_total : 0;
+        m_fileLeft = got > 0;
+        if (m_atEnd) {
+            return false; // past the data: read for the stamp alone
+        }
         m_pos = 0;
-        m_end = m_file.read(m_buffer, sizeof m_buffer);
+        m_end = got;
         // The data ends at a 0x1A: what follows it is never looked at.
         if (const void *stop = std::memchr(m_buffer, EndOfData, m_end)) {
             m_end = static_cast<size_t>(static_cast<const char *>(stop) - m_buffer);
             m_atEnd = true;
         }
-        m_atEnd = m_atEnd || m_end == 0;
+        m_atEnd = m_atEnd || got == 0;
         return m_end > 0;
     }
 
@@ -73,12 +113,16 @@ private:
     char m_buffer[64 * 1024]; // lives on the stack: no allocation, no clearing
     size_t m_pos = 0;
     size_t m_end = 0;
-    bool m_atEnd = false;
+    bool m_atEnd = false;   // no more data: the end of the file, or a 0x1A
+    bool m_fileLeft = true; // the file may have bytes not read yet
+    uint64_t m_total = 0;   // bytes read so far
+    uint64_t m_rest = 0;    // bytes the file still holds, by its size when opened
+    ContentHash m_hash;
 };
 
 } // namespace
 
-void ReadConfig(const std::string &path, const StepSink &steps)
+FileStamp ReadConfig(const std::string &path, const StepSink &steps)
 {
     steps();
     InFile file(path);
@@ -96,9 +140,11 @@ void ReadConfig(const std::string &path, const StepSink &steps)
             steps();
         }
     }
+    const FileStamp stamp = lines.finish();
     file.close();
     Nations = std::move(loaded);
     steps();
+    return stamp;
 }
 
 void WriteConfig(const std::string &path, const StepSink &steps)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/FileAccess.h"
 #include "model/IoError.h"
 #include "model/Nations.h"
 
@@ -17,9 +18,11 @@ namespace vantrel {
 using StepSink = std::function<void()>;
 constexpr int ConfigSteps = 1 + PlaceCount + 1;
 
-// Reads the file at path into Nations, place by place by line position. On
-// failure an IoError leaves Nations exactly as it was.
-void ReadConfig(const std::string &path, const StepSink &steps);
+// Reads the file at path into Nations, place by place by line position, and
+// returns the stamp of exactly the bytes it read (the whole file, read once): the
+// content a later save compares with. On failure an IoError leaves Nations
+// exactly as it was.
+FileStamp ReadConfig(const std::string &path, const StepSink &steps);
 
 // Writes Nations to the file at path, keeping everything the file had (owner,
 // mode, ACL, attributes, other names). On failure the file is left as it was.

@@ -26,10 +26,16 @@ public:
     // Up to n bytes; 0 at the end of the file.
     size_t read(char *buf, size_t n);
     void close();
+    // Whether it is a file on disk rather than a device, and its size as it was
+    // opened, to size buffers by (0 for a device).
+    bool regular() const { return m_regular; }
+    uint64_t sizeHint() const { return m_sizeHint; }
 
 private:
     std::string m_path;
     intptr_t m_handle = -1;
+    bool m_regular = false;
+    uint64_t m_sizeHint = 0;
 };
 
 // A file being written. Nothing the target holds changes until commit(); a writer
@@ -80,7 +86,27 @@ inline bool SameContent(const FileStamp &a, const FileStamp &b)
     return a.Exists == b.Exists && a.Size == b.Size && a.Hash == b.Hash;
 }
 
-// FNV-1a over bytes, continuing from hash.
-uint64_t HashBytes(const char *data, size_t n, uint64_t hash = 0xcbf29ce484222325ull);
+// Tells the system that the n bytes at data are about to be filled at once, so
+// that it may back them with large pages: fewer faults to fill them.
+void AdviseLargeBuffer(char *data, size_t n);
+
+// A 64-bit hash of bytes fed in pieces of any size: the same bytes give the same
+// hash however they are split. XXH64 with seed 0: 32 bytes a step in four
+// independent lanes, so that hashing costs little beside reading the bytes.
+class ContentHash
+{
+public:
+    void add(const char *data, size_t n);
+    uint64_t value() const;
+
+private:
+    uint64_t m_lane[4] = {0x60EA27EEADC0B5D6ull, 0xC2B2AE3D27D4EB4Full, 0, 0x61C8864E7A143579ull};
+    uint64_t m_total = 0;
+    unsigned char m_pending[32] = {}; // the bytes of a step not yet complete
+    size_t m_pendingSize = 0;
+};
+
+// The ContentHash of bytes, in one call.
+uint64_t HashBytes(const char *data, size_t n);
 
 } // namespace vantrel

@@ -23,6 +23,7 @@
 #include <fcntl.h>
 #include <random>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -434,6 +435,21 @@ int IoCodeOf(int sysError, const std::string &path)
 
 // ---- reading
 
+void AdviseLargeBuffer(char *data, size_t n)
+{
+#ifdef MADV_HUGEPAGE
+    constexpr uintptr_t page = 2 * 1024 * 1024;
+    const uintptr_t from = (reinterpret_cast<uintptr_t>(data) + page - 1) & ~(page - 1);
+    const uintptr_t to = (reinterpret_cast<uintptr_t>(data) + n) & ~(page - 1);
+    if (to > from) {
+        ::madvise(reinterpret_cast<void *>(from), to - from, MADV_HUGEPAGE); // a hint: failing costs nothing
+    }
+#else
+    (void)data;
+    (void)n;
+#endif
+}
+
 InFile::InFile(const std::string &path)
     : m_path(path)
 {
@@ -448,14 +464,16 @@ InFile::InFile(const std::string &path)
     if (error == 0 && !S_ISREG(st.st_mode) && !S_ISCHR(st.st_mode)) {
         error = EACCES;
     }
-    if (error == 0) {
-        error = blockingAgain(fd);
+    if (error == 0 && !S_ISREG(st.st_mode)) {
+        error = blockingAgain(fd); // a regular file ignores O_NONBLOCK
     }
     if (error != 0) {
         ::close(fd);
         throw IoError(IoCodeOf(error, path));
     }
     m_handle = fd;
+    m_regular = S_ISREG(st.st_mode);
+    m_sizeHint = m_regular ? uint64_t(st.st_size) : 0;
 }
 
 InFile::~InFile()
@@ -841,18 +859,18 @@ FileStamp StampFile(const std::string &path)
     stamp.Inode = uint64_t(st.st_ino);
     stamp.Size = uint64_t(st.st_size);
     stamp.ModifiedNs = int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-    uint64_t hash = HashBytes(nullptr, 0);
+    ContentHash hash;
     char buf[64 * 1024];
     for (;;) {
         const ssize_t got = ::read(fd, buf, sizeof buf);
         if (got > 0) {
-            hash = HashBytes(buf, size_t(got), hash);
+            hash.add(buf, size_t(got));
         } else if (got == 0 || errno != EINTR) {
             stamp.Exists = got == 0; // unreadable counts as missing
             break;
         }
     }
-    stamp.Hash = hash;
+    stamp.Hash = hash.value();
     ::close(fd);
     return stamp;
 }

@@ -190,6 +190,9 @@ InFile::InFile(const std::string &path)
         fail(GetLastError(), path);
     }
     m_handle = reinterpret_cast<intptr_t>(file);
+    LARGE_INTEGER size;
+    m_regular = GetFileType(file) == FILE_TYPE_DISK;
+    m_sizeHint = m_regular && GetFileSizeEx(file, &size) ? uint64_t(size.QuadPart) : 0;
 }
 
 InFile::~InFile()
@@ -476,6 +479,10 @@ void OutFile::commit()
     }
 }
 
+// Windows gives large pages only to programs holding a privilege: the hint is
+// not taken.
+void AdviseLargeBuffer(char *, size_t) {}
+
 // ---- stamps
 
 FileStamp StampFile(const std::string &path)
@@ -506,7 +513,7 @@ FileStamp StampFile(const std::string &path)
     stamp.Size = uint64_t(info.nFileSizeHigh) << 32 | info.nFileSizeLow;
     const int64_t written = int64_t(uint64_t(info.ftLastWriteTime.dwHighDateTime) << 32 | info.ftLastWriteTime.dwLowDateTime);
     stamp.ModifiedNs = (written - unixEpoch) * 100;
-    uint64_t hash = HashBytes(nullptr, 0);
+    ContentHash hash;
     char buf[64 * 1024];
     for (;;) {
         DWORD got = 0;
@@ -517,9 +524,9 @@ FileStamp StampFile(const std::string &path)
         if (got == 0) {
             break;
         }
-        hash = HashBytes(buf, got, hash);
+        hash.add(buf, got);
     }
-    stamp.Hash = hash;
+    stamp.Hash = hash.value();
     CloseHandle(file);
     return stamp;
 }

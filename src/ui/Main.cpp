@@ -424,10 +424,10 @@ void TMainForm::openConfig(const QString &path)
         OpenDialog1->selectFile(path);
     }
     const std::string file = modelPath(path);
-    // Stamped before reading: a change made while the file is read then asks at
-    // the next save rather than going unseen.
-    const FileStamp stamp = StampFile(file);
-    withProgress(QStringLiteral("Loading"), [&file](const StepSink &steps) { ReadConfig(file, steps); });
+    // The stamp of exactly the bytes loaded: a change made while or after the file
+    // is read then asks at the next save rather than going unseen.
+    FileStamp stamp;
+    withProgress(QStringLiteral("Loading"), [&](const StepSink &steps) { stamp = ReadConfig(file, steps); });
     ConfigFileStamp = stamp;
     // The fields show what was just loaded, so that Apply cannot copy older texts over it.
     const int i = selectedNation();

@@ -122,6 +122,10 @@ private slots:
         QList<QByteArray> huge = p;
         huge[1] = QByteArray(3 * 65536 + 7, '\xE9');
         QTest::newRow("place longer than a block") << buildFile(huge) << huge;
+        huge[2] = QByteArray(70000, 'y');
+        huge[3] = QByteArray(65536, 'z');
+        QTest::newRow("long places one after another") << buildFile(huge) << huge;
+        QTest::newRow("blocks past a 0x1A") << buildFile(withStop) + QByteArray(200000, '\x1A') << stopped;
     }
 
     void readsPlacesByLinePosition()
@@ -131,9 +135,14 @@ private slots:
         writeFile(path("euro.cfg"), file);
         fillTable(QList<QByteArray>(PlaceCount, "stale"));
         int steps = 0;
-        ReadConfig(path("euro.cfg").toStdString(), [&] { ++steps; });
+        const FileStamp stamp = ReadConfig(path("euro.cfg").toStdString(), [&] { ++steps; });
         QCOMPARE(steps, ConfigSteps);
         QCOMPARE(tablePlaces(), expected);
+        // Stamped from the same read: every byte, those past the places too.
+        QVERIFY(stamp.Exists);
+        QCOMPARE(stamp.Size, uint64_t(file.size()));
+        QCOMPARE(stamp.Hash, HashBytes(file.constData(), size_t(file.size())));
+        QVERIFY(SameContent(stamp, StampFile(path("euro.cfg").toStdString())));
         for (int i = 0; i < NationCount; ++i) {
             for (int j = NationLayout[i].SlotCount(); j < FieldCount; ++j) {
                 QVERIFY(Nations[i].Slots[j].empty());
@@ -356,6 +365,38 @@ private slots:
         QVERIFY(SameContent(StampFile(name), loaded));
         QVERIFY(QFile::remove(file));
         QVERIFY(!StampFile(name).Exists);
+    }
+
+    // The content hash is XXH64 (seed 0), whatever the pieces it is fed in.
+    void contentHashIsXxh64_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<quint64>("expected");
+        QByteArray everyByte;
+        for (int k = 0; k < 3 * 256; ++k) {
+            everyByte += char(k);
+        }
+        QTest::newRow("nothing") << QByteArray() << quint64(0xef46db3751d8e999);
+        QTest::newRow("one byte") << QByteArray("a") << quint64(0xd24ec4f1a98c6e5b);
+        QTest::newRow("three bytes") << QByteArray("abc") << quint64(0x44bc2cf5ad770999);
+        QTest::newRow("100 bytes") << QByteArray(100, 'x') << quint64(0x92f0de5a88a3c094);
+        QTest::newRow("771 bytes") << everyByte + "xyz" << quint64(0xe921a1b45bd779f8);
+    }
+    void contentHashIsXxh64()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(quint64, expected);
+        QCOMPARE(HashBytes(bytes.constData(), size_t(bytes.size())), expected);
+        for (qsizetype piece : {1, 3, 31, 33, 64}) {
+            for (qsizetype first = 0; first <= qMin<qsizetype>(bytes.size(), 40); ++first) {
+                ContentHash hash;
+                hash.add(bytes.constData(), size_t(first));
+                for (qsizetype at = first; at < bytes.size(); at += piece) {
+                    hash.add(bytes.constData() + at, size_t(qMin(piece, bytes.size() - at)));
+                }
+                QCOMPARE(hash.value(), expected);
+            }
+        }
     }
 
     void messagesByCode_data()
