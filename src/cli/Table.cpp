@@ -358,45 +358,34 @@ namespace {
 constexpr size_t writerChunk = 64 * 1024;
 constexpr size_t directRun = 16 * 1024;
 
-constexpr uint64_t everyByte(unsigned char b)
+// Whether c is a printable ASCII byte (0x20..0x7E) other than stop1 and stop2: a
+// byte every format copies as it is.
+constexpr bool isPlain(char c, char stop1, char stop2)
 {
-    return 0x0101010101010101ull * b;
+    return c >= 0x20 && c <= 0x7E && c != stop1 && c != stop2;
 }
 
-// Whether any byte of the word w is below n (n <= 128), above n (n <= 127), or is b.
-constexpr bool anyBelow(uint64_t w, unsigned char n)
-{
-    return ((w - everyByte(n)) & ~w & everyByte(0x80)) != 0;
-}
-constexpr bool anyAbove(uint64_t w, unsigned char n)
-{
-    return (((w + everyByte(127 - n)) | w) & everyByte(0x80)) != 0;
-}
-constexpr bool anyIs(uint64_t w, unsigned char b)
-{
-    const uint64_t x = w ^ everyByte(b);
-    return ((x - everyByte(1)) & ~x & everyByte(0x80)) != 0;
-}
-
-// The length of the run at the start of s of printable ASCII bytes (0x20..0x7E),
-// none of them stop1 or stop2: the bytes every format copies as they are. Eight
-// bytes at a time while none of them ends the run.
+// The length of the run of plain bytes at the start of s. Whole blocks are checked
+// without a branch per byte, which the compiler turns into vector instructions.
 size_t plainRun(std::string_view s, char stop1, char stop2)
 {
+    constexpr size_t block = 64;
+    const auto *p = reinterpret_cast<const unsigned char *>(s.data());
+    const auto u1 = static_cast<unsigned char>(stop1);
+    const auto u2 = static_cast<unsigned char>(stop2);
     size_t at = 0;
-    for (; at + 8 <= s.size(); at += 8) {
-        uint64_t w;
-        std::memcpy(&w, s.data() + at, 8);
-        if (anyBelow(w, 0x20) || anyAbove(w, 0x7E) || anyIs(w, static_cast<unsigned char>(stop1))
-            || anyIs(w, static_cast<unsigned char>(stop2))) {
+    for (; at + block <= s.size(); at += block) {
+        unsigned char other = 0;
+        for (size_t k = 0; k < block; ++k) {
+            const unsigned char c = p[at + k];
+            other |= static_cast<unsigned char>((c - 0x20u) > 0x5Eu) | (c == u1) | (c == u2);
+        }
+        if (other) {
             break;
         }
     }
-    for (; at < s.size(); ++at) {
-        const char c = s[at];
-        if (c < 0x20 || c > 0x7E || c == stop1 || c == stop2) {
-            break;
-        }
+    while (at < s.size() && isPlain(s[at], stop1, stop2)) {
+        ++at;
     }
     return at;
 }
@@ -407,7 +396,7 @@ size_t plainRun(std::string_view s, char stop1, char stop2)
 template<typename Escapes, typename Escape>
 void putText(TableWriter &out, std::string_view bytes, char stop1, char stop2, Escapes escapes, Escape escape)
 {
-    const auto plain = [&](char c) { return c >= 0x20 && c <= 0x7E && c != stop1 && c != stop2; };
+    const auto plain = [&](char c) { return isPlain(c, stop1, stop2); };
     while (!bytes.empty()) {
         const size_t run = plainRun(bytes, stop1, stop2);
         if (run >= directRun) {
