@@ -1,12 +1,20 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# cmake -DLUPDATE=... -DSOURCES=a|b -DTS_FILES=x|y -DOPTIONS=... -DWORK=dir -P CheckTranslations.cmake
+# cmake -DLUPDATE=... -DSOURCES=a|b -DTS_FILES=x|y -DOPTIONS=... -P CheckTranslations.cmake
 # Runs lupdate over copies of the .ts files and fails when a text of the code has
 # no finished translation in one of them, or when a file is not what lupdate makes
 # of it (a text gone from the code, or changed).
 foreach(var SOURCES TS_FILES OPTIONS)
     string(REPLACE "|" ";" ${var} "${${var}}")
 endforeach()
-file(REMOVE_RECURSE "${WORK}")
+# A folder of its own in the system's temporary folder, so that a read-only build works too.
+set(tmp /tmp)
+foreach(candidate IN ITEMS "$ENV{TEMP}" "$ENV{TMPDIR}")
+    if(candidate AND IS_DIRECTORY "${candidate}")
+        set(tmp "${candidate}")
+    endif()
+endforeach()
+string(RANDOM LENGTH 12 suffix)
+set(WORK "${tmp}/vantrel-lupdate-${suffix}")
 file(MAKE_DIRECTORY "${WORK}")
 
 set(copies "")
@@ -18,6 +26,7 @@ endforeach()
 execute_process(COMMAND "${LUPDATE}" -silent ${OPTIONS} ${SOURCES} -ts ${copies}
     RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
 if(NOT result EQUAL 0)
+    file(REMOVE_RECURSE "${WORK}")
     message(FATAL_ERROR "lupdate failed:\n${output}")
 endif()
 
@@ -38,6 +47,7 @@ foreach(ts IN LISTS TS_FILES)
         string(APPEND faults "  ${name} is not current with the code\n")
     endif()
 endforeach()
+file(REMOVE_RECURSE "${WORK}")
 if(faults)
     message(FATAL_ERROR "Translations are missing or out of date:\n${faults}"
         "Run: cmake --build <build> --target update_translations, then translate what is"

@@ -28,7 +28,7 @@ if(BUILD_TESTING)
     string(REPLACE ";" "|" options_arg "${vantrel_lupdate_options};-I;${PROJECT_SOURCE_DIR}/src")
     add_test(NAME translations_complete
         COMMAND ${CMAKE_COMMAND} "-DLUPDATE=$<TARGET_FILE:Qt6::lupdate>" "-DSOURCES=${sources_arg}"
-                "-DTS_FILES=${ts_arg}" "-DOPTIONS=${options_arg}" "-DWORK=${CMAKE_CURRENT_BINARY_DIR}/translations-check"
+                "-DTS_FILES=${ts_arg}" "-DOPTIONS=${options_arg}"
                 -P "${PROJECT_SOURCE_DIR}/cmake/CheckTranslations.cmake")
     set_tests_properties(translations_complete PROPERTIES LABELS unit TIMEOUT 120)
 endif()
