@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Main.h"
+#include "ui/Translations.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -59,6 +60,7 @@ int main(int argc, char *argv[])
     }
     QApplication app(argc, argv);
     SetUpApplication();
+    InstallTranslations(UserLanguages());
     const QString file = fileToOpen(app);
     TMainForm mainForm;
     mainForm.show();

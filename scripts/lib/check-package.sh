@@ -39,9 +39,17 @@ done
 desktop-file-validate "$unpacked/usr/share/applications/$id.desktop" || fail "desktop entry is not valid"
 appstreamcli validate --no-net "$unpacked/usr/share/metainfo/$id.metainfo.xml" >/dev/null || fail "metainfo is not valid"
 grep -q "^Icon=$id$" "$unpacked/usr/share/applications/$id.desktop" || fail "the entry names another icon"
+# the menu entry and the software centres in the windows' languages
+for lang in da de es fr it nb nl pt sv; do
+    for key in Name GenericName Comment Keywords; do
+        grep -q "^$key\[$lang\]=." "$unpacked/usr/share/applications/$id.desktop" || fail "the entry has no $key[$lang]"
+    done
+    grep -q "<summary xml:lang=\"$lang\">" "$unpacked/usr/share/metainfo/$id.metainfo.xml" || fail "the metainfo has no $lang summary"
+done
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "depends: $depends"
 [[ $depends == *libqt6widgets6* && $depends == *libc6* ]] || fail "dependencies were not found by shlibdeps"
+[[ $(dpkg-deb -f "$deb" Recommends) == *qt6-translations-l10n* ]] || fail "Qt's translations are not recommended"
 
 # One version everywhere: the package's, the metainfo's newest release, and what both programs print.
 version=$(dpkg-deb -f "$deb" Version)

@@ -14,7 +14,7 @@ TAboutForm::TAboutForm(QWidget *parent)
                           | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("AboutForm"));
-    setWindowTitle(QStringLiteral("About Vantrel"));
+    setWindowTitle(tr("About Vantrel"));
     setFont(FormFont());
     setFixedSize(266, 167);
     setAttribute(Qt::WA_QuitOnClose, false); // closing the main window alone ends the program
@@ -28,14 +28,14 @@ TAboutForm::TAboutForm(QWidget *parent)
     Label1->setPalette(black);
     Label1->adjustSize();
 
-    Label2 = MakeLabel(this, "Label2", QStringLiteral("Version: " VANTREL_VERSION " Final Release"), 16, 48);
-    Label3 = MakeLabel(this, "Label3", QStringLiteral("The Vantrel team"), 16, 72);
+    Label2 = MakeLabel(this, "Label2", tr("Version: %1 Final Release").arg(QStringLiteral(VANTREL_VERSION)), 16, 48);
+    Label3 = MakeLabel(this, "Label3", tr("The Vantrel team"), 16, 72);
     Label4 = MakeLabel(this, "Label4", QStringLiteral("vantrel@example.org"), 128, 72);
-    Label5 = MakeLabel(this, "Label5", QStringLiteral("Home page: https://vantrel.example.org"), 16, 96);
-    Label6 = MakeLabel(this, "Label6", QStringLiteral("Free software under the GNU GPL,"), 16, 120);
-    Label7 = MakeLabel(this, "Label7", QStringLiteral("version 3 or later."), 16, 136);
+    Label5 = MakeLabel(this, "Label5", tr("Home page: %1").arg(QStringLiteral("https://vantrel.example.org")), 16, 96);
+    Label6 = MakeLabel(this, "Label6", tr("Free software under the GNU GPL,"), 16, 120);
+    Label7 = MakeLabel(this, "Label7", tr("version 3 or later."), 16, 136);
 
-    Button1 = PlaceWidget(new QPushButton(QStringLiteral("OK"), this), "Button1", 184, 136, 75, 25);
+    Button1 = PlaceWidget(new QPushButton(tr("OK"), this), "Button1", 184, 136, 75, 25);
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, &TAboutForm::Button1Click);
 

@@ -7,6 +7,7 @@
 #include "model/Nations.h"
 #include "ui/About.h"
 #include "ui/FormKit.h"
+#include "ui/Translations.h"
 
 #include <QAction>
 #include <QApplication>
@@ -193,23 +194,23 @@ void TMainForm::createControls()
 
     Status = MakeLabel(client, "Status", QString(), 8, 224);
 
-    GroupBox1 = PlaceWidget(new QGroupBox(QStringLiteral("Nations"), client), "GroupBox1", 408, 0, 121, 209);
+    GroupBox1 = PlaceWidget(new QGroupBox(tr("Nations"), client), "GroupBox1", 408, 0, 121, 209);
     ListBox1 = PlaceWidget(new QListWidget(GroupBox1), "ListBox1", 16, 16, 89, 161);
     ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
     for (const NationInfo &n : NationLayout) {
         ListBox1->addItem(QString::fromLatin1(n.ListText));
     }
-    Button1 = PlaceWidget(new QPushButton(QStringLiteral("Apply Changes"), GroupBox1), "Button1", 16, 184, 89, 17);
+    Button1 = PlaceWidget(new QPushButton(tr("Apply Changes"), GroupBox1), "Button1", 16, 184, 89, 17);
 
-    Button2 = PlaceWidget(new QPushButton(QStringLiteral("Save"), client), "Button2", 408, 216, 57, 17);
-    Button3 = PlaceWidget(new QPushButton(QStringLiteral("Exit"), client), "Button3", 472, 216, 59, 17);
+    Button2 = PlaceWidget(new QPushButton(tr("Save"), client), "Button2", 408, 216, 57, 17);
+    Button3 = PlaceWidget(new QPushButton(tr("Exit"), client), "Button3", 472, 216, 59, 17);
 
-    GroupBox2 = PlaceWidget(new QGroupBox(QStringLiteral("Nation:"), client), "GroupBox2", 8, 0, 393, 217);
-    Label1 = MakeLabel(GroupBox2, "Label1", QString::fromLatin1(Groups[CL].Label), 16, 24);
-    Label2 = MakeLabel(GroupBox2, "Label2", QString::fromLatin1(Groups[CWC].Label), 16, 96);
-    Label3 = MakeLabel(GroupBox2, "Label3", QString::fromLatin1(Groups[IT].Label), 16, 144);
-    Label4 = MakeLabel(GroupBox2, "Label4", QString::fromLatin1(Groups[UEFA].Label), 208, 24);
-    Label5 = MakeLabel(GroupBox2, "Label5", QString::fromLatin1(Groups[Unk].Label), 216, 144);
+    GroupBox2 = PlaceWidget(new QGroupBox(tr("Nation:"), client), "GroupBox2", 8, 0, 393, 217);
+    Label1 = MakeLabel(GroupBox2, "Label1", ModelText(Groups[CL].Label), 16, 24);
+    Label2 = MakeLabel(GroupBox2, "Label2", ModelText(Groups[CWC].Label), 16, 96);
+    Label3 = MakeLabel(GroupBox2, "Label3", ModelText(Groups[IT].Label), 16, 144);
+    Label4 = MakeLabel(GroupBox2, "Label4", ModelText(Groups[UEFA].Label), 208, 24);
+    Label5 = MakeLabel(GroupBox2, "Label5", ModelText(Groups[Unk].Label), 216, 144);
 
     for (const FieldDef &def : fieldDefs) {
         QLineEdit *edit = PlaceWidget(new QLineEdit(GroupBox2), def.name, def.x, def.y, 161, 21);
@@ -221,16 +222,16 @@ void TMainForm::createControls()
 
     // What a screen reader says: each field its competition and place.
     for (int g = 0; g < GroupCount; ++g) {
-        const QString competition = QString::fromLatin1(CompetitionName(g));
+        const QString competition = ModelText(CompetitionName(g));
         for (int k = 0; k < Groups[g].FieldsInGroup; ++k) {
-            field(Groups[g].Fields[k])->setAccessibleName(competition + QStringLiteral(", place %1").arg(k + 1));
+            field(Groups[g].Fields[k])->setAccessibleName(tr("%1, place %2").arg(competition).arg(k + 1));
         }
     }
-    ListBox1->setAccessibleName(QStringLiteral("Nations"));
-    Status->setAccessibleName(QStringLiteral("Status"));
+    ListBox1->setAccessibleName(tr("Nations"));
+    Status->setAccessibleName(tr("Status"));
 
     ProgressBar1 = PlaceWidget(new QProgressBar(client), "ProgressBar1", 88, 224, 310, 16);
-    ProgressBar1->setAccessibleName(QStringLiteral("Progress"));
+    ProgressBar1->setAccessibleName(tr("Progress"));
     ProgressBar1->setRange(0, ConfigSteps);
     ProgressBar1->setValue(0);
     ProgressBar1->setTextVisible(false);
@@ -251,22 +252,22 @@ void TMainForm::createMenu()
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     setMenuBar(MainMenu1);
 
-    const auto item = [this](QMenu *menu, const char *name, const char *caption) {
-        auto *action = new QAction(QString::fromLatin1(caption), this);
+    const auto item = [this](QMenu *menu, const char *name, const QString &caption) {
+        auto *action = new QAction(caption, this);
         action->setObjectName(QLatin1String(name));
         menu->addAction(action);
         return action;
     };
-    File1 = MainMenu1->addMenu(QStringLiteral("&File"));
+    File1 = MainMenu1->addMenu(tr("&File"));
     File1->setObjectName(QStringLiteral("File1"));
-    Open1 = item(File1, "Open1", "&Open");
-    Save1 = item(File1, "Save1", "&Save");
+    Open1 = item(File1, "Open1", tr("&Open"));
+    Save1 = item(File1, "Save1", tr("&Save"));
     N1 = File1->addSeparator();
     N1->setObjectName(QStringLiteral("N1"));
-    Exit1 = item(File1, "Exit1", "E&xit");
-    Help1 = MainMenu1->addMenu(QStringLiteral("&Help"));
+    Exit1 = item(File1, "Exit1", tr("E&xit"));
+    Help1 = MainMenu1->addMenu(tr("&Help"));
     Help1->setObjectName(QStringLiteral("Help1"));
-    About1 = item(Help1, "About1", "&About");
+    About1 = item(Help1, "About1", tr("&About"));
 }
 
 // One dialog for the whole run, so that it offers the last chosen file again; made
@@ -276,7 +277,7 @@ QFileDialog *TMainForm::openDialog()
     if (OpenDialog1) {
         return OpenDialog1;
     }
-    OpenDialog1 = new QFileDialog(this, QStringLiteral("Open euro.cfg"));
+    OpenDialog1 = new QFileDialog(this, tr("Open euro.cfg"));
     OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
     OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
     OpenDialog1->setFileMode(QFileDialog::AnyFile); // a typed name need not exist
@@ -302,6 +303,8 @@ void TMainForm::reportFailures(const std::function<void()> &work)
 {
     try {
         work();
+    } catch (const IoError &e) {
+        ShowErrorBox(this, IoErrorText(e.code()));
     } catch (const std::exception &e) {
         ShowErrorBox(this, QString::fromUtf8(e.what()));
     }
@@ -366,7 +369,7 @@ void TMainForm::step()
 void TMainForm::setStatus(const QString &text)
 {
     Status->setText(text);
-    Status->setAccessibleName(text.isEmpty() ? QStringLiteral("Status") : QStringLiteral("Status: ") + text);
+    Status->setAccessibleName(text.isEmpty() ? tr("Status") : tr("Status: %1").arg(text));
     Status->adjustSize();
 }
 
@@ -376,7 +379,7 @@ void TMainForm::ListBox1Click()
     if (i < 0) {
         return;
     }
-    GroupBox2->setTitle(QStringLiteral("Nation: ") + ListBox1->item(i)->text());
+    GroupBox2->setTitle(tr("Nation: %1").arg(ListBox1->item(i)->text()));
     showNationInFields(i);
 }
 
@@ -394,8 +397,7 @@ void TMainForm::Button1Click()
         const int f = nation.FieldOfSlot(j);
         std::optional<std::string> bytes = placeBytes(field(f)->text());
         if (!bytes) {
-            const QString message =
-                field(f)->accessibleName() + QStringLiteral(" holds characters euro.cfg cannot store");
+            const QString message = tr("%1 holds characters euro.cfg cannot store").arg(field(f)->accessibleName());
             throw std::runtime_error(message.toStdString());
         }
         panel.Fields[size_t(f)].Text = *std::move(bytes);
@@ -427,7 +429,7 @@ void TMainForm::openConfig(const QString &path)
     // The stamp of exactly the bytes loaded: a change made while or after the file
     // is read then asks at the next save rather than going unseen.
     FileStamp stamp;
-    withProgress(QStringLiteral("Loading"), [&](const StepSink &steps) { stamp = ReadConfig(file, steps); });
+    withProgress(tr("Loading"), [&](const StepSink &steps) { stamp = ReadConfig(file, steps); });
     ConfigFileStamp = stamp;
     // The fields show what was just loaded, so that Apply cannot copy older texts over it.
     const int i = selectedNation();
@@ -445,9 +447,9 @@ bool TMainForm::mayOverwrite(const std::string &path)
     if (ConfigFileStamp ? SameContent(now, *ConfigFileStamp) : !now.Exists) {
         return true;
     }
-    const QString what = !ConfigFileStamp ? QStringLiteral("was not loaded: its last load failed.\nSave the places shown over it?")
-        : now.Exists ? QStringLiteral("has been changed by another program since Vantrel loaded or saved it.\n\nSave over it?")
-                     : QStringLiteral("has been deleted or can no longer be read since Vantrel loaded or saved it.\n\nSave over it?");
+    const QString what = !ConfigFileStamp ? tr("was not loaded: its last load failed.\nSave the places shown over it?")
+        : now.Exists ? tr("has been changed by another program since Vantrel loaded or saved it.\n\nSave over it?")
+                     : tr("has been deleted or can no longer be read since Vantrel loaded or saved it.\n\nSave over it?");
     QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(),
                     QDir::toNativeSeparators(ConfigFileName) + QLatin1Char('\n') + what,
                     QMessageBox::Save | QMessageBox::Cancel, this);
@@ -462,7 +464,7 @@ void TMainForm::SaveConfig()
     if (!mayOverwrite(file)) {
         return;
     }
-    withProgress(QStringLiteral("Saving"), [&file](const StepSink &steps) { WriteConfig(file, steps); });
+    withProgress(tr("Saving"), [&file](const StepSink &steps) { WriteConfig(file, steps); });
     ConfigFileStamp = StampFile(file);
 }
 

@@ -1,0 +1,157 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/Translations.h"
+
+#include "model/IoError.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include <memory>
+#include <string>
+
+namespace vantrel {
+
+namespace {
+
+// The model's English texts that the window shows, marked here for lupdate: the
+// model itself knows nothing of Qt.
+const char *const modelTexts[] = {
+    // IoErrorMessage
+    QT_TRANSLATE_NOOP("Model", "File not found"),
+    QT_TRANSLATE_NOOP("Model", "Invalid filename"),
+    QT_TRANSLATE_NOOP("Model", "Too many open files"),
+    QT_TRANSLATE_NOOP("Model", "File access denied"),
+    QT_TRANSLATE_NOOP("Model", "Read beyond end of file"),
+    QT_TRANSLATE_NOOP("Model", "Disk full"),
+    QT_TRANSLATE_NOOP("Model", "Invalid numeric input"),
+    // the competitions' labels, and their names as the fields are named
+    QT_TRANSLATE_NOOP("Model", "Champions League:"),
+    QT_TRANSLATE_NOOP("Model", "Cup Winners Cup:"),
+    QT_TRANSLATE_NOOP("Model", "UEFA Cup:"),
+    QT_TRANSLATE_NOOP("Model", "InterToto Cup:"),
+    QT_TRANSLATE_NOOP("Model", "Unknown:"),
+    QT_TRANSLATE_NOOP("Model", "Champions League"),
+    QT_TRANSLATE_NOOP("Model", "Cup Winners Cup"),
+    QT_TRANSLATE_NOOP("Model", "UEFA Cup"),
+    QT_TRANSLATE_NOOP("Model", "InterToto Cup"),
+    QT_TRANSLATE_NOOP("Model", "Unknown"),
+};
+
+// The buttons of Vantrel's message boxes, for the languages whose Qt translations
+// lack them (Swedish, Portuguese and Norwegian have none for Qt 6's boxes). Qt
+// looks them up in this context; Vantrel's translation is asked first.
+[[maybe_unused]] const char *const boxButtons[] = {
+    QT_TRANSLATE_NOOP("QPlatformTheme", "OK"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "Save"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "Cancel"),
+};
+
+const QString translatorName = QStringLiteral("VantrelTranslator");
+
+// Whether a locale name means the C locale, which gettext leaves untranslated.
+bool isC(const QString &name)
+{
+    const QString base = name.section(u'.', 0, 0).section(u'@', 0, 0);
+    return base == u"C" || base == u"POSIX";
+}
+
+void install(std::unique_ptr<QTranslator> translator)
+{
+    translator->setObjectName(translatorName);
+    QCoreApplication::installTranslator(translator.release()); // owned by the application object
+}
+
+// Qt's own translations for locale, so that the standard dialogs speak with the
+// windows. Norwegian Bokmål has none; its readers take Nynorsk's, as Debian's
+// language fallbacks for Bokmål do. Some languages have only the older, whole
+// catalog (qt_sv, qt_pt_PT) rather than qtbase_xx.
+void installQtTranslations(const QLocale &locale)
+{
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    QList<QLocale> locales{locale};
+    if (locale.language() == QLocale::NorwegianBokmal) {
+        locales.append(QLocale(QLocale::NorwegianNynorsk, QLocale::Norway));
+    }
+    for (const QLocale &l : locales) {
+        for (const QString &catalog : {QStringLiteral("qtbase"), QStringLiteral("qt")}) {
+            auto translator = std::make_unique<QTranslator>(QCoreApplication::instance());
+            if (translator->load(l, catalog, QStringLiteral("_"), folder)) {
+                install(std::move(translator));
+                return;
+            }
+        }
+    }
+}
+
+} // namespace
+
+QStringList UserLanguages()
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    QString messages;
+    for (const char *variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        messages = qEnvironmentVariable(variable);
+        if (!messages.isEmpty()) {
+            break;
+        }
+    }
+    if (messages.isEmpty() || isC(messages)) {
+        return {};
+    }
+    const QStringList languages = qEnvironmentVariable("LANGUAGE").split(u':', Qt::SkipEmptyParts);
+    return languages.isEmpty() ? QStringList{messages} : languages;
+#else
+    return QLocale::system().uiLanguages();
+#endif
+}
+
+QString InstallTranslations(const QStringList &languages)
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    qDeleteAll(app->findChildren<QTranslator *>(translatorName, Qt::FindDirectChildrenOnly));
+    for (const QString &name : languages) {
+        const QLocale locale(name);
+        if (isC(name) || locale.language() == QLocale::English) {
+            break; // the code's own texts
+        }
+        auto own = std::make_unique<QTranslator>(app);
+        if (locale.language() == QLocale::C
+            || !own->load(locale, QStringLiteral("vantrel"), QStringLiteral("_"), QStringLiteral(":/i18n"))) {
+            continue; // a language Vantrel does not have: the user's next one
+        }
+        const QString language = own->language();
+        // Installed last, Vantrel's translation is asked first.
+        installQtTranslations(locale);
+        install(std::move(own));
+        return language;
+    }
+    return QString();
+}
+
+QString ModelText(std::string_view english)
+{
+    return QCoreApplication::translate("Model", std::string(english).c_str());
+}
+
+QString IoErrorText(int code)
+{
+    for (const IoCodeMessage &row : IoMessages) {
+        if (row.Code == code) {
+            return ModelText(row.Message);
+        }
+    }
+    return QCoreApplication::translate("Model", "I/O error %1").arg(code);
+}
+
+QStringList TranslatedModelTexts()
+{
+    QStringList texts;
+    for (const char *text : modelTexts) {
+        texts.append(QString::fromLatin1(text));
+    }
+    return texts;
+}
+
+} // namespace vantrel

@@ -1,0 +1,244 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/IoError.h"
+#include "model/Nations.h"
+#include "ui/About.h"
+#include "ui/Main.h"
+#include "ui/Translations.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+using namespace vantrel;
+
+namespace {
+
+const QStringList languages{"da_DK", "de_DE", "es_ES", "fr_FR", "it_IT", "nb_NO", "nl_NL", "pt_PT", "sv_SE"};
+
+// The environment of a login in locale, read as the program entry reads it.
+QString useLocale(const QByteArray &lang, const QByteArray &language)
+{
+    qunsetenv("LC_ALL");
+    qunsetenv("LC_MESSAGES");
+    qputenv("LANG", lang);
+    if (language.isEmpty()) {
+        qunsetenv("LANGUAGE");
+    } else {
+        qputenv("LANGUAGE", language);
+    }
+    return InstallTranslations(UserLanguages());
+}
+
+QString withoutMnemonic(QString text)
+{
+    return text.remove(QLatin1Char('&'));
+}
+
+// How far the text of a widget reaches to the right, in its parent.
+int rightOfText(const QWidget *w, const QString &text, int margin = 0)
+{
+    return w->x() + margin + w->fontMetrics().horizontalAdvance(withoutMnemonic(text));
+}
+
+} // namespace
+
+class TestLanguages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { SetUpApplication(); }
+    void cleanupTestCase() { InstallTranslations({}); }
+
+    void windowSpeaksTheUsersLanguage_data()
+    {
+        QTest::addColumn<QByteArray>("lang");
+        QTest::addColumn<QByteArray>("language");
+        QTest::addColumn<QString>("loaded");
+        QTest::addColumn<QStringList>("texts"); // the File menu, Apply Changes, Save, Exit
+
+        const QStringList english{"&File", "Apply Changes", "Save", "Exit"};
+        QTest::newRow("C") << QByteArray("C") << QByteArray() << "" << english;
+        QTest::newRow("C.UTF-8, LANGUAGE ignored") << QByteArray("C.UTF-8") << QByteArray("de") << "" << english;
+        QTest::newRow("en_GB") << QByteArray("en_GB.UTF-8") << QByteArray() << "" << english;
+        QTest::newRow("English first") << QByteArray("de_DE.UTF-8") << QByteArray("en_US:de") << "" << english;
+        QTest::newRow("de_DE") << QByteArray("de_DE.UTF-8") << QByteArray("de_DE") << "de"
+                               << QStringList{"&Datei", "Übernehmen", "Sichern", "Beenden"};
+        QTest::newRow("fr_FR") << QByteArray("fr_FR.UTF-8") << QByteArray("fr_FR") << "fr"
+                               << QStringList{"&Fichier", "Appliquer", "Sauver", "Quitter"};
+        QTest::newRow("es_ES") << QByteArray("es_ES.UTF-8") << QByteArray("es_ES") << "es"
+                               << QStringList{"&Archivo", "Aplicar", "Guardar", "Salir"};
+        QTest::newRow("it_IT") << QByteArray("it_IT.UTF-8") << QByteArray("it_IT") << "it"
+                               << QStringList{"&File", "Applica", "Salva", "Esci"};
+        QTest::newRow("nl_NL") << QByteArray("nl_NL.UTF-8") << QByteArray("nl_NL") << "nl"
+                               << QStringList{"&Bestand", "Toepassen", "Opslaan", "Afsluiten"};
+        QTest::newRow("nl_BE, LANG only") << QByteArray("nl_BE.UTF-8") << QByteArray() << "nl"
+                                          << QStringList{"&Bestand", "Toepassen", "Opslaan", "Afsluiten"};
+        QTest::newRow("pt_PT") << QByteArray("pt_PT.UTF-8") << QByteArray("pt_PT") << "pt"
+                               << QStringList{"&Ficheiro", "Aplicar", "Guardar", "Sair"};
+        QTest::newRow("sv_SE") << QByteArray("sv_SE.UTF-8") << QByteArray("sv_SE") << "sv"
+                               << QStringList{"&Arkiv", "Verkställ", "Spara", "Avsluta"};
+        QTest::newRow("da_DK") << QByteArray("da_DK.UTF-8") << QByteArray("da_DK") << "da"
+                               << QStringList{"&Filer", "Anvend", "Gem", "Afslut"};
+        QTest::newRow("nb_NO") << QByteArray("nb_NO.UTF-8") << QByteArray("nb_NO") << "nb"
+                               << QStringList{"&Fil", "Bruk", "Lagre", "Avslutt"};
+        QTest::newRow("a language Vantrel lacks, then French")
+            << QByteArray("fi_FI.UTF-8") << QByteArray("fi:fr") << "fr"
+            << QStringList{"&Fichier", "Appliquer", "Sauver", "Quitter"};
+    }
+
+    void windowSpeaksTheUsersLanguage()
+    {
+        QFETCH(QByteArray, lang);
+        QFETCH(QByteArray, language);
+        QFETCH(QString, loaded);
+        QFETCH(QStringList, texts);
+
+        QCOMPARE(useLocale(lang, language), loaded);
+        TMainForm form;
+        QCOMPARE((QStringList{form.File1->title(), form.Button1->text(), form.Button2->text(), form.Button3->text()}),
+                 texts);
+        if (loaded.isEmpty()) { // every text the design's own
+            QCOMPARE(form.GroupBox2->title(), "Nation:");
+            QCOMPARE(form.Label2->text(), "Cup Winners Cup:");
+            QCOMPARE(form.Edit6->accessibleName(), "UEFA Cup, place 3");
+            QCOMPARE(form.AboutForm->windowTitle(), "About Vantrel");
+        }
+    }
+
+    // The error box and the questions speak the language too, their buttons
+    // included, also where Qt's own translations have none for them.
+    void boxesSpeakTheUsersLanguage_data()
+    {
+        QTest::addColumn<QByteArray>("lang");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("ok");
+        QTest::addColumn<QString>("cancel");
+
+        // clang-format off
+        QTest::newRow("C") << QByteArray("C") << "I/O error 105." << "OK" << "Cancel";
+        QTest::newRow("de_DE") << QByteArray("de_DE.UTF-8") << "E/A-Fehler 105." << "OK" << "Abbrechen";
+        QTest::newRow("es_ES") << QByteArray("es_ES.UTF-8") << "Error de E/S 105." << "Aceptar" << "Cancelar";
+        QTest::newRow("sv_SE") << QByteArray("sv_SE.UTF-8") << "I/O-fel 105." << "OK" << "Avbryt";
+        QTest::newRow("pt_PT") << QByteArray("pt_PT.UTF-8") << "Erro de E/S 105." << "OK" << "Cancelar";
+        QTest::newRow("nb_NO") << QByteArray("nb_NO.UTF-8") << "I/O-feil 105." << "OK" << "Avbryt";
+        // clang-format on
+    }
+
+    void boxesSpeakTheUsersLanguage()
+    {
+        QFETCH(QByteArray, lang);
+        QFETCH(QString, message);
+        QFETCH(QString, ok);
+        QFETCH(QString, cancel);
+
+        useLocale(lang, QByteArray());
+        TMainForm form;
+        form.show();
+        QString text;
+        QString button;
+        QTimer::singleShot(0, &form, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            text = box->text();
+            button = box->button(QMessageBox::Ok)->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+        form.Button2->click(); // a save before any file was opened
+        QCOMPARE(text, message);
+        QCOMPARE(button, ok);
+        QMessageBox question(QMessageBox::Warning, "Vantrel", "?", QMessageBox::Save | QMessageBox::Cancel);
+        QCOMPARE(question.button(QMessageBox::Cancel)->text(), cancel);
+    }
+
+    // The model keeps its texts in English and free of Qt; the window translates
+    // every one of them, and in English shows them exactly as the model has them.
+    void everyModelTextIsTranslated()
+    {
+        const QStringList marked = TranslatedModelTexts();
+        QStringList texts;
+        for (const IoCodeMessage &row : IoMessages) {
+            texts.append(row.Message);
+        }
+        for (int g = 0; g < GroupCount; ++g) {
+            texts.append(Groups[size_t(g)].Label);
+            texts.append(QString::fromLatin1(CompetitionName(g)));
+        }
+        for (const QString &text : texts) {
+            QVERIFY2(marked.contains(text), qPrintable(text + " is not marked for translation"));
+        }
+
+        useLocale("C", QByteArray());
+        for (int code : {2, 3, 4, 5, 100, 101, 105, 106, 1005, 1028}) {
+            QCOMPARE(IoErrorText(code), QString::fromStdString(IoErrorMessage(code)));
+        }
+        for (const QString &language : languages) {
+            useLocale(language.toLatin1() + ".UTF-8", QByteArray());
+            QVERIFY2(IoErrorText(FileNotFound) != "File not found", qPrintable(language));
+            QVERIFY2(IoErrorText(NoFileName) != "I/O error 105", qPrintable(language));
+            QVERIFY2(ModelText(Groups[Unk].Label) != "Unknown:", qPrintable(language));
+        }
+    }
+
+    // Fixed controls, translated texts: each must fit its control and leave its
+    // neighbours alone, as the window is laid out by the pixel.
+    void everyTextFits_data()
+    {
+        QTest::addColumn<QByteArray>("lang");
+        QTest::newRow("C") << QByteArray("C");
+        for (const QString &language : languages) {
+            QTest::newRow(qPrintable(language)) << language.toLatin1() + ".UTF-8";
+        }
+    }
+
+    void everyTextFits()
+    {
+        QFETCH(QByteArray, lang);
+        useLocale(lang, QByteArray());
+        TMainForm form;
+        for (QPushButton *b : {form.Button1, form.Button2, form.Button3}) {
+            QVERIFY2(b->fontMetrics().horizontalAdvance(b->text()) <= b->width() - 4, qPrintable(b->text()));
+        }
+        for (QGroupBox *g : {form.GroupBox1, form.GroupBox2}) {
+            const QString title = g == form.GroupBox2 ? TMainForm::tr("Nation: %1").arg("Portugal") : g->title();
+            QVERIFY2(g->fontMetrics().horizontalAdvance(title) <= g->width() - 16, qPrintable(title));
+        }
+        const auto fitsBefore = [](QLabel *l, int right) {
+            QVERIFY2(rightOfText(l, l->text()) <= right, qPrintable(l->text()));
+        };
+        fitsBefore(form.Label1, form.Label4->x() - 4);
+        fitsBefore(form.Label2, form.Edit6->x() - 4);
+        fitsBefore(form.Label3, form.Label5->x() - 4);
+        fitsBefore(form.Label4, form.GroupBox2->width() - 4);
+        fitsBefore(form.Label5, form.GroupBox2->width() - 4);
+        for (const char *status : {"Loading", "Saving"}) {
+            const QString text = TMainForm::tr(status);
+            QVERIFY2(rightOfText(form.Status, text) <= form.ProgressBar1->x() - 2, qPrintable(text));
+        }
+
+        TAboutForm &about = *form.AboutForm;
+        const auto fitsIn = [](QLabel *l, int right) {
+            QVERIFY2(rightOfText(l, l->text()) <= right, qPrintable(l->text()));
+        };
+        fitsIn(about.Label2, about.width() - 8);
+        fitsIn(about.Label3, about.Label4->x() - 6);
+        fitsIn(about.Label5, about.width() - 8);
+        fitsIn(about.Label6, about.width() - 8);
+        fitsIn(about.Label7, about.Button1->x() - 6);
+    }
+};
+
+QTEST_MAIN(TestLanguages)
+
+#include "tst_languages.moc"

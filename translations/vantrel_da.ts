@@ -1,0 +1,230 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="da" sourcelanguage="en">
+<context>
+    <name>Model</name>
+    <message>
+        <source>File not found</source>
+        <translation>Filen blev ikke fundet</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation>Ugyldigt filnavn</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>For mange åbne filer</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Adgang til filen nægtet</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file</source>
+        <translation>Læsning ud over filens slutning</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Disken er fuld</translation>
+    </message>
+    <message>
+        <source>Invalid numeric input</source>
+        <translation>Ugyldigt numerisk input</translation>
+    </message>
+    <message>
+        <source>Champions League:</source>
+        <translation>Champions League:</translation>
+    </message>
+    <message>
+        <source>Cup Winners Cup:</source>
+        <translation>Pokalvindernes Europa Cup:</translation>
+    </message>
+    <message>
+        <source>UEFA Cup:</source>
+        <translation>UEFA Cup:</translation>
+    </message>
+    <message>
+        <source>InterToto Cup:</source>
+        <translation>Intertoto Cup:</translation>
+    </message>
+    <message>
+        <source>Unknown:</source>
+        <translation>Ukendt:</translation>
+    </message>
+    <message>
+        <source>Champions League</source>
+        <translation>Champions League</translation>
+    </message>
+    <message>
+        <source>Cup Winners Cup</source>
+        <translation>Pokalvindernes Europa Cup</translation>
+    </message>
+    <message>
+        <source>UEFA Cup</source>
+        <translation>UEFA Cup</translation>
+    </message>
+    <message>
+        <source>InterToto Cup</source>
+        <translation>Intertoto Cup</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Ukendt</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <translation>I/O-fejl %1</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Gem</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuller</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::TAboutForm</name>
+    <message>
+        <source>About Vantrel</source>
+        <translation>Om Vantrel</translation>
+    </message>
+    <message>
+        <source>Version: %1 Final Release</source>
+        <translation>Version: %1, endelig udgave</translation>
+    </message>
+    <message>
+        <source>The Vantrel team</source>
+        <translation>Vantrel-holdet</translation>
+    </message>
+    <message>
+        <source>Home page: %1</source>
+        <translation>Hjemmeside: %1</translation>
+    </message>
+    <message>
+        <source>Free software under the GNU GPL,</source>
+        <translation>Fri software under GNU GPL,</translation>
+    </message>
+    <message>
+        <source>version 3 or later.</source>
+        <translation>version 3 eller nyere.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::TMainForm</name>
+    <message>
+        <source>Nations</source>
+        <translation>Lande</translation>
+    </message>
+    <message>
+        <source>Apply Changes</source>
+        <translation>Anvend</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Gem</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Afslut</translation>
+    </message>
+    <message>
+        <source>Nation:</source>
+        <translation>Land:</translation>
+    </message>
+    <message>
+        <source>%1, place %2</source>
+        <translation>%1, plads %2</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fremskridt</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Filer</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Åbn</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Gem</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Afslut</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hjælp</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Om</translation>
+    </message>
+    <message>
+        <source>Open euro.cfg</source>
+        <translation>Åbn euro.cfg</translation>
+    </message>
+    <message>
+        <source>Status: %1</source>
+        <translation>Status: %1</translation>
+    </message>
+    <message>
+        <source>Nation: %1</source>
+        <translation>Land: %1</translation>
+    </message>
+    <message>
+        <source>%1 holds characters euro.cfg cannot store</source>
+        <translation>%1 indeholder tegn, som euro.cfg ikke kan gemme</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>Indlæser</translation>
+    </message>
+    <message>
+        <source>was not loaded: its last load failed.
+Save the places shown over it?</source>
+        <translation>blev ikke indlæst: den seneste indlæsning mislykkedes.
+Overskriv den med de viste pladser?</translation>
+    </message>
+    <message>
+        <source>has been changed by another program since Vantrel loaded or saved it.
+
+Save over it?</source>
+        <translation>er blevet ændret af et andet program, siden Vantrel indlæste eller gemte den.
+
+Overskriv den?</translation>
+    </message>
+    <message>
+        <source>has been deleted or can no longer be read since Vantrel loaded or saved it.
+
+Save over it?</source>
+        <translation>er blevet slettet eller kan ikke længere læses, siden Vantrel indlæste eller gemte den.
+
+Gem alligevel?</translation>
+    </message>
+    <message>
+        <source>Saving</source>
+        <translation>Gemmer</translation>
+    </message>
+</context>
+</TS>

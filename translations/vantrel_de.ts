@@ -1,0 +1,230 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>Model</name>
+    <message>
+        <source>File not found</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation>Ungültiger Dateiname</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Zu viele offene Dateien</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Dateizugriff verweigert</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file</source>
+        <translation>Lesen über das Dateiende hinaus</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Datenträger voll</translation>
+    </message>
+    <message>
+        <source>Invalid numeric input</source>
+        <translation>Ungültige numerische Eingabe</translation>
+    </message>
+    <message>
+        <source>Champions League:</source>
+        <translation>Champions League:</translation>
+    </message>
+    <message>
+        <source>Cup Winners Cup:</source>
+        <translation>Europapokal der Pokalsieger:</translation>
+    </message>
+    <message>
+        <source>UEFA Cup:</source>
+        <translation>UEFA-Pokal:</translation>
+    </message>
+    <message>
+        <source>InterToto Cup:</source>
+        <translation>UI-Cup:</translation>
+    </message>
+    <message>
+        <source>Unknown:</source>
+        <translation>Unbekannt:</translation>
+    </message>
+    <message>
+        <source>Champions League</source>
+        <translation>Champions League</translation>
+    </message>
+    <message>
+        <source>Cup Winners Cup</source>
+        <translation>Europapokal der Pokalsieger</translation>
+    </message>
+    <message>
+        <source>UEFA Cup</source>
+        <translation>UEFA-Pokal</translation>
+    </message>
+    <message>
+        <source>InterToto Cup</source>
+        <translation>UI-Cup</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <translation>E/A-Fehler %1</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::TAboutForm</name>
+    <message>
+        <source>About Vantrel</source>
+        <translation>Über Vantrel</translation>
+    </message>
+    <message>
+        <source>Version: %1 Final Release</source>
+        <translation>Version: %1, endgültige Fassung</translation>
+    </message>
+    <message>
+        <source>The Vantrel team</source>
+        <translation>Das Vantrel-Team</translation>
+    </message>
+    <message>
+        <source>Home page: %1</source>
+        <translation>Homepage: %1</translation>
+    </message>
+    <message>
+        <source>Free software under the GNU GPL,</source>
+        <translation>Freie Software unter der GNU GPL,</translation>
+    </message>
+    <message>
+        <source>version 3 or later.</source>
+        <translation>Version 3 oder neuer.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::TMainForm</name>
+    <message>
+        <source>Nations</source>
+        <translation>Nationen</translation>
+    </message>
+    <message>
+        <source>Apply Changes</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Sichern</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Nation:</source>
+        <translation>Nation:</translation>
+    </message>
+    <message>
+        <source>%1, place %2</source>
+        <translation>%1, Platz %2</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber</translation>
+    </message>
+    <message>
+        <source>Open euro.cfg</source>
+        <translation>euro.cfg öffnen</translation>
+    </message>
+    <message>
+        <source>Status: %1</source>
+        <translation>Status: %1</translation>
+    </message>
+    <message>
+        <source>Nation: %1</source>
+        <translation>Nation: %1</translation>
+    </message>
+    <message>
+        <source>%1 holds characters euro.cfg cannot store</source>
+        <translation>%1 enthält Zeichen, die euro.cfg nicht speichern kann</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>Laden</translation>
+    </message>
+    <message>
+        <source>was not loaded: its last load failed.
+Save the places shown over it?</source>
+        <translation>wurde nicht geladen: das letzte Laden ist fehlgeschlagen.
+Mit den angezeigten Plätzen überschreiben?</translation>
+    </message>
+    <message>
+        <source>has been changed by another program since Vantrel loaded or saved it.
+
+Save over it?</source>
+        <translation>wurde von einem anderen Programm geändert, seit Vantrel die Datei geladen oder gespeichert hat.
+
+Überschreiben?</translation>
+    </message>
+    <message>
+        <source>has been deleted or can no longer be read since Vantrel loaded or saved it.
+
+Save over it?</source>
+        <translation>wurde gelöscht oder ist nicht mehr lesbar, seit Vantrel die Datei geladen oder gespeichert hat.
+
+Trotzdem speichern?</translation>
+    </message>
+    <message>
+        <source>Saving</source>
+        <translation>Speichern</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,230 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="en">
+<context>
+    <name>Model</name>
+    <message>
+        <source>File not found</source>
+        <translation>Archivo no encontrado</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation>Nombre de archivo no válido</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Demasiados archivos abiertos</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Acceso al archivo denegado</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file</source>
+        <translation>Lectura más allá del final del archivo</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Disco lleno</translation>
+    </message>
+    <message>
+        <source>Invalid numeric input</source>
+        <translation>Entrada numérica no válida</translation>
+    </message>
+    <message>
+        <source>Champions League:</source>
+        <translation>Liga de Campeones:</translation>
+    </message>
+    <message>
+        <source>Cup Winners Cup:</source>
+        <translation>Recopa:</translation>
+    </message>
+    <message>
+        <source>UEFA Cup:</source>
+        <translation>Copa de la UEFA:</translation>
+    </message>
+    <message>
+        <source>InterToto Cup:</source>
+        <translation>Copa Intertoto:</translation>
+    </message>
+    <message>
+        <source>Unknown:</source>
+        <translation>Desconocido:</translation>
+    </message>
+    <message>
+        <source>Champions League</source>
+        <translation>Liga de Campeones</translation>
+    </message>
+    <message>
+        <source>Cup Winners Cup</source>
+        <translation>Recopa</translation>
+    </message>
+    <message>
+        <source>UEFA Cup</source>
+        <translation>Copa de la UEFA</translation>
+    </message>
+    <message>
+        <source>InterToto Cup</source>
+        <translation>Copa Intertoto</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Desconocido</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <translation>Error de E/S %1</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::TAboutForm</name>
+    <message>
+        <source>About Vantrel</source>
+        <translation>Acerca de Vantrel</translation>
+    </message>
+    <message>
+        <source>Version: %1 Final Release</source>
+        <translation>Versión: %1 final</translation>
+    </message>
+    <message>
+        <source>The Vantrel team</source>
+        <translation>El equipo Vantrel</translation>
+    </message>
+    <message>
+        <source>Home page: %1</source>
+        <translation>Página web: %1</translation>
+    </message>
+    <message>
+        <source>Free software under the GNU GPL,</source>
+        <translation>Software libre bajo la GNU GPL,</translation>
+    </message>
+    <message>
+        <source>version 3 or later.</source>
+        <translation>versión 3 o posterior.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::TMainForm</name>
+    <message>
+        <source>Nations</source>
+        <translation>Países</translation>
+    </message>
+    <message>
+        <source>Apply Changes</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Nation:</source>
+        <translation>País:</translation>
+    </message>
+    <message>
+        <source>%1, place %2</source>
+        <translation>%1, plaza %2</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progreso</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Abrir</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Acerca de</translation>
+    </message>
+    <message>
+        <source>Open euro.cfg</source>
+        <translation>Abrir euro.cfg</translation>
+    </message>
+    <message>
+        <source>Status: %1</source>
+        <translation>Estado: %1</translation>
+    </message>
+    <message>
+        <source>Nation: %1</source>
+        <translation>País: %1</translation>
+    </message>
+    <message>
+        <source>%1 holds characters euro.cfg cannot store</source>
+        <translation>%1 contiene caracteres que euro.cfg no puede guardar</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>Cargando</translation>
+    </message>
+    <message>
+        <source>was not loaded: its last load failed.
+Save the places shown over it?</source>
+        <translation>no se cargó: su última carga falló.
+¿Sobrescribirlo con las plazas mostradas?</translation>
+    </message>
+    <message>
+        <source>has been changed by another program since Vantrel loaded or saved it.
+
+Save over it?</source>
+        <translation>ha sido modificado por otro programa desde que Vantrel lo cargó o guardó.
+
+¿Sobrescribirlo?</translation>
+    </message>
+    <message>
+        <source>has been deleted or can no longer be read since Vantrel loaded or saved it.
+
+Save over it?</source>
+        <translation>ha sido eliminado o ya no se puede leer desde que Vantrel lo cargó o guardó.
+
+¿Guardar de todos modos?</translation>
+    </message>
+    <message>
+        <source>Saving</source>
+        <translation>Guardando</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,230 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name>Model</name>
+    <message>
+        <source>File not found</source>
+        <translation>Fichier introuvable</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation>Nom de fichier incorrect</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Trop de fichiers ouverts</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Accès au fichier refusé</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file</source>
+        <translation>Lecture au-delà de la fin du fichier</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Disque plein</translation>
+    </message>
+    <message>
+        <source>Invalid numeric input</source>
+        <translation>Saisie numérique incorrecte</translation>
+    </message>
+    <message>
+        <source>Champions League:</source>
+        <translation>Ligue des champions&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Cup Winners Cup:</source>
+        <translation>Coupe des coupes&#xa0;:</translation>
+    </message>
+    <message>
+        <source>UEFA Cup:</source>
+        <translation>Coupe UEFA&#xa0;:</translation>
+    </message>
+    <message>
+        <source>InterToto Cup:</source>
+        <translation>Coupe Intertoto&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Unknown:</source>
+        <translation>Inconnu&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Champions League</source>
+        <translation>Ligue des champions</translation>
+    </message>
+    <message>
+        <source>Cup Winners Cup</source>
+        <translation>Coupe des coupes</translation>
+    </message>
+    <message>
+        <source>UEFA Cup</source>
+        <translation>Coupe UEFA</translation>
+    </message>
+    <message>
+        <source>InterToto Cup</source>
+        <translation>Coupe Intertoto</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <translation>Erreur d&apos;E/S %1</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::TAboutForm</name>
+    <message>
+        <source>About Vantrel</source>
+        <translation>À propos de Vantrel</translation>
+    </message>
+    <message>
+        <source>Version: %1 Final Release</source>
+        <translation>Version&#xa0;: %1 finale</translation>
+    </message>
+    <message>
+        <source>The Vantrel team</source>
+        <translation>L&apos;équipe Vantrel</translation>
+    </message>
+    <message>
+        <source>Home page: %1</source>
+        <translation>Site web&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Free software under the GNU GPL,</source>
+        <translation>Logiciel libre sous licence GNU GPL,</translation>
+    </message>
+    <message>
+        <source>version 3 or later.</source>
+        <translation>version 3 ou ultérieure.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::TMainForm</name>
+    <message>
+        <source>Nations</source>
+        <translation>Nations</translation>
+    </message>
+    <message>
+        <source>Apply Changes</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Sauver</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Nation:</source>
+        <translation>Nation&#xa0;:</translation>
+    </message>
+    <message>
+        <source>%1, place %2</source>
+        <translation>%1, place %2</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progression</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Ouvrir</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>Open euro.cfg</source>
+        <translation>Ouvrir euro.cfg</translation>
+    </message>
+    <message>
+        <source>Status: %1</source>
+        <translation>État&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Nation: %1</source>
+        <translation>Nation&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 holds characters euro.cfg cannot store</source>
+        <translation>%1 contient des caractères que le fichier euro.cfg ne peut pas enregistrer</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>Chargement</translation>
+    </message>
+    <message>
+        <source>was not loaded: its last load failed.
+Save the places shown over it?</source>
+        <translation>n&apos;a pas été chargé&#xa0;: son dernier chargement a échoué.
+L&apos;écraser avec les places affichées&#xa0;?</translation>
+    </message>
+    <message>
+        <source>has been changed by another program since Vantrel loaded or saved it.
+
+Save over it?</source>
+        <translation>a été modifié par un autre programme depuis que Vantrel l&apos;a chargé ou enregistré.
+
+L&apos;écraser&#xa0;?</translation>
+    </message>
+    <message>
+        <source>has been deleted or can no longer be read since Vantrel loaded or saved it.
+
+Save over it?</source>
+        <translation>a été supprimé ou ne peut plus être lu depuis que Vantrel l&apos;a chargé ou enregistré.
+
+Enregistrer quand même&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Saving</source>
+        <translation>Sauvegarde</translation>
+    </message>
+</context>
+</TS>

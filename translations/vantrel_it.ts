@@ -1,0 +1,230 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it" sourcelanguage="en">
+<context>
+    <name>Model</name>
+    <message>
+        <source>File not found</source>
+        <translation>File non trovato</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation>Nome file non valido</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Troppi file aperti</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Accesso al file negato</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file</source>
+        <translation>Lettura oltre la fine del file</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Disco pieno</translation>
+    </message>
+    <message>
+        <source>Invalid numeric input</source>
+        <translation>Input numerico non valido</translation>
+    </message>
+    <message>
+        <source>Champions League:</source>
+        <translation>Champions League:</translation>
+    </message>
+    <message>
+        <source>Cup Winners Cup:</source>
+        <translation>Coppa delle Coppe:</translation>
+    </message>
+    <message>
+        <source>UEFA Cup:</source>
+        <translation>Coppa UEFA:</translation>
+    </message>
+    <message>
+        <source>InterToto Cup:</source>
+        <translation>Coppa Intertoto:</translation>
+    </message>
+    <message>
+        <source>Unknown:</source>
+        <translation>Sconosciuto:</translation>
+    </message>
+    <message>
+        <source>Champions League</source>
+        <translation>Champions League</translation>
+    </message>
+    <message>
+        <source>Cup Winners Cup</source>
+        <translation>Coppa delle Coppe</translation>
+    </message>
+    <message>
+        <source>UEFA Cup</source>
+        <translation>Coppa UEFA</translation>
+    </message>
+    <message>
+        <source>InterToto Cup</source>
+        <translation>Coppa Intertoto</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Sconosciuto</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <translation>Errore di I/O %1</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::TAboutForm</name>
+    <message>
+        <source>About Vantrel</source>
+        <translation>Informazioni su Vantrel</translation>
+    </message>
+    <message>
+        <source>Version: %1 Final Release</source>
+        <translation>Versione: %1 finale</translation>
+    </message>
+    <message>
+        <source>The Vantrel team</source>
+        <translation>Il team di Vantrel</translation>
+    </message>
+    <message>
+        <source>Home page: %1</source>
+        <translation>Sito web: %1</translation>
+    </message>
+    <message>
+        <source>Free software under the GNU GPL,</source>
+        <translation>Software libero sotto la GNU GPL,</translation>
+    </message>
+    <message>
+        <source>version 3 or later.</source>
+        <translation>versione 3 o successiva.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::TMainForm</name>
+    <message>
+        <source>Nations</source>
+        <translation>Nazioni</translation>
+    </message>
+    <message>
+        <source>Apply Changes</source>
+        <translation>Applica</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Nation:</source>
+        <translation>Nazione:</translation>
+    </message>
+    <message>
+        <source>%1, place %2</source>
+        <translation>%1, posto %2</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Avanzamento</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Apri</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Salva</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aiuto</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Informazioni</translation>
+    </message>
+    <message>
+        <source>Open euro.cfg</source>
+        <translation>Apri euro.cfg</translation>
+    </message>
+    <message>
+        <source>Status: %1</source>
+        <translation>Stato: %1</translation>
+    </message>
+    <message>
+        <source>Nation: %1</source>
+        <translation>Nazione: %1</translation>
+    </message>
+    <message>
+        <source>%1 holds characters euro.cfg cannot store</source>
+        <translation>%1 contiene caratteri che euro.cfg non può memorizzare</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>Caricamento</translation>
+    </message>
+    <message>
+        <source>was not loaded: its last load failed.
+Save the places shown over it?</source>
+        <translation>non è stato caricato: l&apos;ultimo caricamento non è riuscito.
+Sovrascriverlo con i posti mostrati?</translation>
+    </message>
+    <message>
+        <source>has been changed by another program since Vantrel loaded or saved it.
+
+Save over it?</source>
+        <translation>è stato modificato da un altro programma da quando Vantrel l&apos;ha caricato o salvato.
+
+Sovrascriverlo?</translation>
+    </message>
+    <message>
+        <source>has been deleted or can no longer be read since Vantrel loaded or saved it.
+
+Save over it?</source>
+        <translation>è stato eliminato o non è più leggibile da quando Vantrel l&apos;ha caricato o salvato.
+
+Salvare comunque?</translation>
+    </message>
+    <message>
+        <source>Saving</source>
+        <translation>Salvataggio</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,230 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nb" sourcelanguage="en">
+<context>
+    <name>Model</name>
+    <message>
+        <source>File not found</source>
+        <translation>Fant ikke filen</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation>Ugyldig filnavn</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>For mange åpne filer</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Tilgang til filen nektet</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file</source>
+        <translation>Lesing forbi slutten av filen</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Disken er full</translation>
+    </message>
+    <message>
+        <source>Invalid numeric input</source>
+        <translation>Ugyldig numerisk inndata</translation>
+    </message>
+    <message>
+        <source>Champions League:</source>
+        <translation>Champions League:</translation>
+    </message>
+    <message>
+        <source>Cup Winners Cup:</source>
+        <translation>Cupvinnercupen:</translation>
+    </message>
+    <message>
+        <source>UEFA Cup:</source>
+        <translation>UEFA-cupen:</translation>
+    </message>
+    <message>
+        <source>InterToto Cup:</source>
+        <translation>Intertotocupen:</translation>
+    </message>
+    <message>
+        <source>Unknown:</source>
+        <translation>Ukjent:</translation>
+    </message>
+    <message>
+        <source>Champions League</source>
+        <translation>Champions League</translation>
+    </message>
+    <message>
+        <source>Cup Winners Cup</source>
+        <translation>Cupvinnercupen</translation>
+    </message>
+    <message>
+        <source>UEFA Cup</source>
+        <translation>UEFA-cupen</translation>
+    </message>
+    <message>
+        <source>InterToto Cup</source>
+        <translation>Intertotocupen</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Ukjent</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <translation>I/O-feil %1</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Lagre</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::TAboutForm</name>
+    <message>
+        <source>About Vantrel</source>
+        <translation>Om Vantrel</translation>
+    </message>
+    <message>
+        <source>Version: %1 Final Release</source>
+        <translation>Versjon: %1, endelig utgave</translation>
+    </message>
+    <message>
+        <source>The Vantrel team</source>
+        <translation>Vantrel-teamet</translation>
+    </message>
+    <message>
+        <source>Home page: %1</source>
+        <translation>Nettside: %1</translation>
+    </message>
+    <message>
+        <source>Free software under the GNU GPL,</source>
+        <translation>Fri programvare under GNU GPL,</translation>
+    </message>
+    <message>
+        <source>version 3 or later.</source>
+        <translation>versjon 3 eller nyere.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::TMainForm</name>
+    <message>
+        <source>Nations</source>
+        <translation>Nasjoner</translation>
+    </message>
+    <message>
+        <source>Apply Changes</source>
+        <translation>Bruk</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Lagre</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Avslutt</translation>
+    </message>
+    <message>
+        <source>Nation:</source>
+        <translation>Nasjon:</translation>
+    </message>
+    <message>
+        <source>%1, place %2</source>
+        <translation>%1, plass %2</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fremdrift</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fil</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Åpne</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Lagre</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Avslutt</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hjelp</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Om</translation>
+    </message>
+    <message>
+        <source>Open euro.cfg</source>
+        <translation>Åpne euro.cfg</translation>
+    </message>
+    <message>
+        <source>Status: %1</source>
+        <translation>Status: %1</translation>
+    </message>
+    <message>
+        <source>Nation: %1</source>
+        <translation>Nasjon: %1</translation>
+    </message>
+    <message>
+        <source>%1 holds characters euro.cfg cannot store</source>
+        <translation>%1 inneholder tegn som euro.cfg ikke kan lagre</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>Laster inn</translation>
+    </message>
+    <message>
+        <source>was not loaded: its last load failed.
+Save the places shown over it?</source>
+        <translation>ble ikke lastet inn: den siste innlastingen mislyktes.
+Overskrive den med plassene som vises?</translation>
+    </message>
+    <message>
+        <source>has been changed by another program since Vantrel loaded or saved it.
+
+Save over it?</source>
+        <translation>er endret av et annet program siden Vantrel lastet den inn eller lagret den.
+
+Overskrive den?</translation>
+    </message>
+    <message>
+        <source>has been deleted or can no longer be read since Vantrel loaded or saved it.
+
+Save over it?</source>
+        <translation>er slettet eller kan ikke lenger leses siden Vantrel lastet den inn eller lagret den.
+
+Lagre likevel?</translation>
+    </message>
+    <message>
+        <source>Saving</source>
+        <translation>Lagrer</translation>
+    </message>
+</context>
+</TS>

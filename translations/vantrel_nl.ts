@@ -1,0 +1,230 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl" sourcelanguage="en">
+<context>
+    <name>Model</name>
+    <message>
+        <source>File not found</source>
+        <translation>Bestand niet gevonden</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation>Ongeldige bestandsnaam</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Te veel geopende bestanden</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Toegang tot bestand geweigerd</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file</source>
+        <translation>Lezen voorbij het einde van het bestand</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Schijf vol</translation>
+    </message>
+    <message>
+        <source>Invalid numeric input</source>
+        <translation>Ongeldige numerieke invoer</translation>
+    </message>
+    <message>
+        <source>Champions League:</source>
+        <translation>Champions League:</translation>
+    </message>
+    <message>
+        <source>Cup Winners Cup:</source>
+        <translation>Europacup II:</translation>
+    </message>
+    <message>
+        <source>UEFA Cup:</source>
+        <translation>UEFA Cup:</translation>
+    </message>
+    <message>
+        <source>InterToto Cup:</source>
+        <translation>InterToto Cup:</translation>
+    </message>
+    <message>
+        <source>Unknown:</source>
+        <translation>Onbekend:</translation>
+    </message>
+    <message>
+        <source>Champions League</source>
+        <translation>Champions League</translation>
+    </message>
+    <message>
+        <source>Cup Winners Cup</source>
+        <translation>Europacup II</translation>
+    </message>
+    <message>
+        <source>UEFA Cup</source>
+        <translation>UEFA Cup</translation>
+    </message>
+    <message>
+        <source>InterToto Cup</source>
+        <translation>InterToto Cup</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Onbekend</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <translation>I/O-fout %1</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Opslaan</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::TAboutForm</name>
+    <message>
+        <source>About Vantrel</source>
+        <translation>Over Vantrel</translation>
+    </message>
+    <message>
+        <source>Version: %1 Final Release</source>
+        <translation>Versie: %1 definitieve uitgave</translation>
+    </message>
+    <message>
+        <source>The Vantrel team</source>
+        <translation>Het Vantrel-team</translation>
+    </message>
+    <message>
+        <source>Home page: %1</source>
+        <translation>Website: %1</translation>
+    </message>
+    <message>
+        <source>Free software under the GNU GPL,</source>
+        <translation>Vrije software onder de GNU GPL,</translation>
+    </message>
+    <message>
+        <source>version 3 or later.</source>
+        <translation>versie 3 of later.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::TMainForm</name>
+    <message>
+        <source>Nations</source>
+        <translation>Landen</translation>
+    </message>
+    <message>
+        <source>Apply Changes</source>
+        <translation>Toepassen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Opslaan</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>Nation:</source>
+        <translation>Land:</translation>
+    </message>
+    <message>
+        <source>%1, place %2</source>
+        <translation>%1, plaats %2</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Voortgang</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Bestand</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Openen</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>Op&amp;slaan</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Afsluiten</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Over</translation>
+    </message>
+    <message>
+        <source>Open euro.cfg</source>
+        <translation>euro.cfg openen</translation>
+    </message>
+    <message>
+        <source>Status: %1</source>
+        <translation>Status: %1</translation>
+    </message>
+    <message>
+        <source>Nation: %1</source>
+        <translation>Land: %1</translation>
+    </message>
+    <message>
+        <source>%1 holds characters euro.cfg cannot store</source>
+        <translation>%1 bevat tekens die euro.cfg niet kan opslaan</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>Laden</translation>
+    </message>
+    <message>
+        <source>was not loaded: its last load failed.
+Save the places shown over it?</source>
+        <translation>is niet geladen: het laatste laden is mislukt.
+Overschrijven met de getoonde plaatsen?</translation>
+    </message>
+    <message>
+        <source>has been changed by another program since Vantrel loaded or saved it.
+
+Save over it?</source>
+        <translation>is door een ander programma gewijzigd sinds Vantrel het heeft geladen of opgeslagen.
+
+Overschrijven?</translation>
+    </message>
+    <message>
+        <source>has been deleted or can no longer be read since Vantrel loaded or saved it.
+
+Save over it?</source>
+        <translation>is verwijderd of niet meer leesbaar sinds Vantrel het heeft geladen of opgeslagen.
+
+Toch opslaan?</translation>
+    </message>
+    <message>
+        <source>Saving</source>
+        <translation>Opslaan</translation>
+    </message>
+</context>
+</TS>
