@@ -5,6 +5,7 @@
 #include "model/Config.h"
 #include "model/FileAccess.h"
 #include "model/IoError.h"
+#include "model/NameCase.h"
 
 #include <CLI/CLI.hpp>
 
@@ -36,9 +37,35 @@ void onFile(const std::string &name, Op op)
     }
 }
 
-void load(const std::string &file)
+// --lf: a lone LF ends a line too, for a euro.cfg whose CRs were lost on the way.
+bool lfLineEnds = false;
+
+// A file with LF line ends and no CR reads as empty, as the game reads it: a
+// command that only reads warns, one that would write it back refuses, so that no
+// club is ever wiped unseen.
+void checkLineEnds(const std::string &file, const ReadReport &report, bool toChange)
 {
-    onFile(file, [&] { ReadConfig(file, [] {}); });
+    if (!report.LfWithoutCr) {
+        return;
+    }
+    const std::string found = file + ": has LF line ends and no CR, so the game reads no places from it";
+    if (toChange) {
+        throw Failure{UsageFailed, found + "; nothing written. --lf reads LF as line ends and writes the file back "
+                                           "with the game's CR LF, every club kept."};
+    }
+    std::cerr << "vantrel-cli: warning: " << found << "; --lf reads LF as line ends.\n";
+}
+
+ReadReport readConfig(const std::string &file)
+{
+    return ReadConfig(file, [] {}, lfLineEnds ? LineEnds::Lf : LineEnds::Game);
+}
+
+void load(const std::string &file, bool toChange = false)
+{
+    ReadReport report;
+    onFile(file, [&] { report = readConfig(file); });
+    checkLineEnds(file, report, toChange);
 }
 
 void save(const std::string &file)
@@ -141,11 +168,17 @@ int main(int argc, char **argv)
     set->add_option("TEXT", text, "the club (UTF-8); \"\" empties the place")->type_name("")->required();
     set->footer(std::string("Put -- before the arguments when a text starts with a dash.\n\n") + namesHelp);
 
+    for (CLI::App *command : {show, exportCommand, import, set}) {
+        command->add_flag("--lf", lfLineEnds, "read LF as a line end too (a euro.cfg whose CRs were lost); saves write CR LF");
+    }
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError &e) {
         return app.exit(e) == 0 ? Success : UsageFailed;
     }
+    // As Windows and Wine do, euro.cfg names an EURO.CFG when no euro.cfg is there.
+    file = PathInAnyCase(file);
 
     try {
         if (*show) {
@@ -157,13 +190,15 @@ int main(int argc, char **argv)
         } else if (*import) {
             const std::vector<PlaceEdit> edits =
                 checkTable(tablePath.empty() ? "standard input" : tablePath, readTable(tablePath));
+            ReadReport report;
             try {
-                ReadConfig(file, [] {});
+                report = readConfig(file);
             } catch (const IoError &e) {
                 if (e.code() != FileNotFound) {
                     throw Failure{FileFailed, file + ": " + e.what() + "."};
                 }
             }
+            checkLineEnds(file, report, true);
             ApplyEdits(edits);
             save(file);
         } else if (*set) {
@@ -173,7 +208,7 @@ int main(int argc, char **argv)
             } catch (const TableError &e) {
                 throw Failure{UsageFailed, e.what()};
             }
-            load(file);
+            load(file, true);
             ApplyEdits(edits);
             save(file);
         }
