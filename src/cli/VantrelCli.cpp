@@ -61,6 +61,19 @@ ReadReport readConfig(const std::string &file)
     return ReadConfig(file, [] {}, lfLineEnds ? LineEnds::Lf : LineEnds::Game);
 }
 
+// Reads file when it is there; an import creates a missing one.
+ReadReport loadIfThere(const std::string &file)
+{
+    try {
+        return readConfig(file);
+    } catch (const IoError &e) {
+        if (e.code() != FileNotFound) {
+            throw Failure{FileFailed, file + ": " + e.what() + "."};
+        }
+    }
+    return ReadReport{};
+}
+
 void load(const std::string &file, bool toChange = false)
 {
     ReadReport report;
@@ -190,15 +203,7 @@ int main(int argc, char **argv)
         } else if (*import) {
             const std::vector<PlaceEdit> edits =
                 checkTable(tablePath.empty() ? "standard input" : tablePath, readTable(tablePath));
-            ReadReport report;
-            try {
-                report = readConfig(file);
-            } catch (const IoError &e) {
-                if (e.code() != FileNotFound) {
-                    throw Failure{FileFailed, file + ": " + e.what() + "."};
-                }
-            }
-            checkLineEnds(file, report, true);
+            checkLineEnds(file, loadIfThere(file), true);
             ApplyEdits(edits);
             save(file);
         } else if (*set) {
