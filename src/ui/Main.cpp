@@ -380,7 +380,6 @@ void TMainForm::createRefusedTip()
     RefusedTip->setFrameStyle(QFrame::Box | QFrame::Plain);
     RefusedTip->setMargin(3);
     RefusedTip->setWordWrap(true);
-    RefusedTip->setMaximumWidth(320);
     m_refusedTipTimer = new QTimer(this);
     m_refusedTipTimer->setSingleShot(true);
     m_refusedTipTimer->setInterval(8000);
@@ -428,7 +427,10 @@ void TMainForm::sayRefused(QLineEdit *edit, const QString &proposed)
     QAccessibleEvent alert(edit, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
     RefusedTip->setText(why);
-    RefusedTip->adjustSize();
+    // One line where it fits beside the window's fields, wrapped where it does not.
+    const int frame = 2 * (RefusedTip->margin() + RefusedTip->frameWidth()) + 2;
+    const int width = std::min(RefusedTip->fontMetrics().horizontalAdvance(why) + frame, 420);
+    RefusedTip->resize(width, RefusedTip->heightForWidth(width));
     RefusedTip->move(edit->mapToGlobal(QPoint(0, edit->height() + 2)));
     RefusedTip->show();
     m_refusedTipTimer->start();
