@@ -50,15 +50,17 @@ void checkLineEnds(const std::string &file, const ReadReport &report, bool toCha
     }
     const std::string found = file + ": has LF line ends and no CR, so the game reads no places from it";
     if (toChange) {
-        throw Failure{UsageFailed, found + "; nothing written. --lf reads LF as line ends and writes the file back "
-                                           "with the game's CR LF, every club kept."};
+        throw Failure{UsageFailed, found
+                                       + "; nothing written. --lf reads LF as line ends and writes the file back "
+                                         "with the game's CR LF, every club kept."};
     }
     std::cerr << "vantrel-cli: warning: " << found << "; --lf reads LF as line ends.\n";
 }
 
 ReadReport readConfig(const std::string &file)
 {
-    return ReadConfig(file, [] {}, lfLineEnds ? LineEnds::Lf : LineEnds::Game);
+    const StepSink noSteps = [] {};
+    return ReadConfig(file, noSteps, lfLineEnds ? LineEnds::Lf : LineEnds::Game);
 }
 
 // Reads file when it is there; an import creates a missing one.
@@ -182,7 +184,8 @@ int main(int argc, char **argv)
     set->footer(std::string("Put -- before the arguments when a text starts with a dash.\n\n") + namesHelp);
 
     for (CLI::App *command : {show, exportCommand, import, set}) {
-        command->add_flag("--lf", lfLineEnds, "read LF as a line end too (a euro.cfg whose CRs were lost); saves write CR LF");
+        command->add_flag("--lf", lfLineEnds,
+                          "read LF as a line end too (a euro.cfg whose CRs were lost); saves write CR LF");
     }
 
     try {

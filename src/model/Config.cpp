@@ -46,7 +46,8 @@ public:
             // Only a file without CR needs its LFs looked for, and such a file is
             // read to its end as one line.
             const size_t before = cr ? static_cast<size_t>(cr - begin) : avail;
-            const char *lf = (m_lfEnds || !m_sawLf) ? static_cast<const char *>(std::memchr(begin, LF, before)) : nullptr;
+            const char *lf =
+                (m_lfEnds || !m_sawLf) ? static_cast<const char *>(std::memchr(begin, LF, before)) : nullptr;
             m_sawLf = m_sawLf || lf;
             const char *end = m_lfEnds && lf ? lf : cr;
             const size_t len = end ? static_cast<size_t>(end - begin) : avail;

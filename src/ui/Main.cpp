@@ -403,7 +403,8 @@ QString TMainForm::whyRefused(const QString &text)
         if (c == QChar(0x1A)) {
             return tr("The character 0x1A cannot be stored: it would end the data of euro.cfg.");
         }
-        const QString code = QStringLiteral("U+%1").arg(c.toUcs4().value(0, c[0].unicode()), 4, 16, QLatin1Char('0')).toUpper();
+        const uint point = c.isValidUtf16() ? c.toUcs4().value(0) : c[0].unicode();
+        const QString code = QStringLiteral("U+%1").arg(point, 4, 16, QLatin1Char('0')).toUpper();
         return tr("\"%1\" (%2) cannot be stored: it is not in Windows-1252, the character set euro.cfg is stored in.")
             .arg(c.isValidUtf16() ? c : QString(), code);
     }

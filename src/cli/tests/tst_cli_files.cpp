@@ -84,8 +84,7 @@ private slots:
         QTest::newRow("import writes EURO.CFG")
             << QStringList{"EURO.CFG"} << QStringList{"import", "@euro.cfg"} << "EURO.CFG";
         QTest::newRow("show reads EURO.CFG") << QStringList{"EURO.CFG"} << QStringList{"show", "@euro.cfg"} << "";
-        QTest::newRow("export reads EURO.CFG")
-            << QStringList{"EURO.CFG"} << QStringList{"export", "@euro.cfg"} << "";
+        QTest::newRow("export reads EURO.CFG") << QStringList{"EURO.CFG"} << QStringList{"export", "@euro.cfg"} << "";
     }
 
     void euroCfgInAnyCase()
@@ -108,20 +107,22 @@ private slots:
             QVERIFY(run.Out.contains("Manchester United"));
         }
         for (const QString &name : present) {
-            const QByteArray expected = name == changed ? withSpainsUefaPlace4(readFile(fixture), "Real Betis") : readFile(fixture);
+            const QByteArray expected =
+                name == changed ? withSpainsUefaPlace4(readFile(fixture), "Real Betis") : readFile(fixture);
             QCOMPARE(readFile(path(name)), expected);
         }
         QStringList names = present;
         names.sort();
-        QCOMPARE(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name), names);
+        QCOMPARE(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+                 names);
     }
 
     void lfLineEndsAreNeverWipedUnseen_data()
     {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<int>("status");
-        QTest::addColumn<QString>("err");      // what standard error must hold; empty: nothing
-        QTest::addColumn<QString>("result");   // the file after: lf (unchanged), crlf (every club, CR LF)
+        QTest::addColumn<QString>("err");    // what standard error must hold; empty: nothing
+        QTest::addColumn<QString>("result"); // the file after: lf (unchanged), crlf (every club, CR LF)
         const QStringList set{"set", "@euro.cfg", "Spain", "UEFA Cup", "4", "Real Betis"};
         const QString refused = "has LF line ends and no CR, so the game reads no places from it; nothing written. "
                                 "--lf reads LF as line ends and writes the file back with the game's CR LF, every "
@@ -131,9 +132,12 @@ private slots:
         QTest::newRow("export warns") << QStringList{"export", "@euro.cfg", "--format", "csv"} << 0 << warned << "lf";
         QTest::newRow("set refuses") << set << 2 << refused << "lf";
         QTest::newRow("import refuses") << QStringList{"import", "@euro.cfg"} << 2 << refused << "lf";
-        QTest::newRow("show --lf") << QStringList{"show", "--lf", "@euro.cfg"} << 0 << "" << "lf";
-        QTest::newRow("set --lf") << (QStringList{"set", "--lf"} + set.mid(1)) << 0 << "" << "crlf";
-        QTest::newRow("import --lf") << QStringList{"import", "@euro.cfg", "--lf"} << 0 << "" << "crlf";
+        QTest::newRow("show --lf") << QStringList{"show", "--lf", "@euro.cfg"} << 0 << ""
+                                   << "lf";
+        QTest::newRow("set --lf") << (QStringList{"set", "--lf"} + set.mid(1)) << 0 << ""
+                                  << "crlf";
+        QTest::newRow("import --lf") << QStringList{"import", "@euro.cfg", "--lf"} << 0 << ""
+                                     << "crlf";
     }
 
     void lfLineEndsAreNeverWipedUnseen()
@@ -161,7 +165,8 @@ private slots:
             QCOMPARE(run.Out.contains("Manchester United"), args.contains("--lf"));
             QCOMPARE(run.Out.count('\n'), PlaceCount);
         }
-        QCOMPARE(readFile(path("euro.cfg")), result == "lf" ? lf : withSpainsUefaPlace4(readFile(fixture), "Real Betis"));
+        QCOMPARE(readFile(path("euro.cfg")),
+                 result == "lf" ? lf : withSpainsUefaPlace4(readFile(fixture), "Real Betis"));
     }
 };
 

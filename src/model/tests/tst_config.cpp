@@ -151,18 +151,22 @@ private slots:
         QList<QByteArray> lonelyLf = p;
         lonelyLf[5] = "line\nfeed";
 
-        QTest::newRow("LF file, game's rule: reported, no places") << buildFile(p, "\n") << false << true << emptyPlaces(0, p);
+        QTest::newRow("LF file, game's rule: reported, no places")
+            << buildFile(p, "\n") << false << true << emptyPlaces(0, p);
         QTest::newRow("LF file, LF read: every place") << buildFile(p, "\n") << true << false << p;
         QTest::newRow("CR LF file: nothing to report") << buildFile(p) << false << false << p;
         QTest::newRow("CR LF file, LF read: the same places") << buildFile(p) << true << false << p;
-        QTest::newRow("mixed CR and LF ends, game's rule: CR seen") << buildFile(p, "\n") + "\r" << false << false << emptyPlaces(0, p);
+        QTest::newRow("mixed CR and LF ends, game's rule: CR seen")
+            << buildFile(p, "\n") + "\r" << false << false << emptyPlaces(0, p);
         QTest::newRow("lone LF inside a CR LF file stays text") << buildFile(lonelyLf) << false << false << lonelyLf;
-        QTest::newRow("LF after the 0x1A is never read") << QByteArray("*Belgium\x1A\nA\nB\n") << false << false << emptyPlaces(0, p);
+        QTest::newRow("LF after the 0x1A is never read")
+            << QByteArray("*Belgium\x1A\nA\nB\n") << false << false << emptyPlaces(0, p);
         QTest::newRow("empty file") << QByteArray() << false << false << emptyPlaces(0, p);
         QList<QByteArray> huge = p;
         huge[1] = QByteArray(3 * 65536 + 7, 'x');
         QTest::newRow("LF file longer than a block, LF read") << buildFile(huge, "\n") << true << false << huge;
-        QTest::newRow("LF file longer than a block, game's rule") << buildFile(huge, "\n") << false << true << emptyPlaces(0, p);
+        QTest::newRow("LF file longer than a block, game's rule")
+            << buildFile(huge, "\n") << false << true << emptyPlaces(0, p);
     }
 
     void lfLineEndsAreFoundAndReadOnRequest()
@@ -173,8 +177,8 @@ private slots:
         QFETCH(QList<QByteArray>, expected);
         writeFile(path("euro.cfg"), file);
         int steps = 0;
-        const ReadReport report =
-            ReadConfig(path("euro.cfg").toStdString(), [&] { ++steps; }, lf ? LineEnds::Lf : LineEnds::Game);
+        const ReadReport report = ReadConfig(
+            path("euro.cfg").toStdString(), [&] { ++steps; }, lf ? LineEnds::Lf : LineEnds::Game);
         QCOMPARE(report.LfWithoutCr, reported);
         QCOMPARE(steps, ConfigSteps);
         QCOMPARE(tablePlaces(), expected);

@@ -30,17 +30,28 @@ private slots:
         QTest::addColumn<QStringList>("entries"); // files, or folders ending in '/'
         QTest::addColumn<QString>("asked");
         QTest::addColumn<QString>("found");
-        QTest::newRow("only EURO.CFG") << QStringList{"EURO.CFG"} << "euro.cfg" << "EURO.CFG";
-        QTest::newRow("only euro.cfg, asked in capitals") << QStringList{"euro.cfg"} << "EURO.CFG" << "euro.cfg";
-        QTest::newRow("the exact name wins") << QStringList{"EURO.CFG", "euro.cfg", "Euro.cfg"} << "euro.cfg" << "euro.cfg";
-        QTest::newRow("several: first in byte order") << QStringList{"euro.CFG", "Euro.cfg", "EURO.cfg"} << "euro.cfg" << "EURO.cfg";
-        QTest::newRow("nothing alike: as asked") << QStringList{"euro.cfg.bak", "eur.cfg"} << "euro.cfg" << "euro.cfg";
-        QTest::newRow("empty folder: as asked") << QStringList{} << "euro.cfg" << "euro.cfg";
-        QTest::newRow("a folder matches too") << QStringList{"EURO.CFG/"} << "euro.cfg" << "EURO.CFG";
-        QTest::newRow("only the last name") << QStringList{"DATA/EURO.CFG"} << "data/euro.cfg" << "data/euro.cfg";
-        QTest::newRow("inside a folder") << QStringList{"Data/EURO.CFG"} << "Data/euro.cfg" << "Data/EURO.CFG";
-        QTest::newRow("non-ASCII letters stay exact") << QStringList{"ÉURO.CFG"} << "éuro.cfg" << "éuro.cfg";
-        QTest::newRow("trailing slash: as asked") << QStringList{"EURO.CFG/"} << "euro.cfg/" << "euro.cfg/";
+        QTest::newRow("only EURO.CFG") << QStringList{"EURO.CFG"} << "euro.cfg"
+                                       << "EURO.CFG";
+        QTest::newRow("only euro.cfg, asked in capitals") << QStringList{"euro.cfg"} << "EURO.CFG"
+                                                          << "euro.cfg";
+        QTest::newRow("the exact name wins") << QStringList{"EURO.CFG", "euro.cfg", "Euro.cfg"} << "euro.cfg"
+                                             << "euro.cfg";
+        QTest::newRow("several: first in byte order") << QStringList{"euro.CFG", "Euro.cfg", "EURO.cfg"} << "euro.cfg"
+                                                      << "EURO.cfg";
+        QTest::newRow("nothing alike: as asked") << QStringList{"euro.cfg.bak", "eur.cfg"} << "euro.cfg"
+                                                 << "euro.cfg";
+        QTest::newRow("empty folder: as asked") << QStringList{} << "euro.cfg"
+                                                << "euro.cfg";
+        QTest::newRow("a folder matches too") << QStringList{"EURO.CFG/"} << "euro.cfg"
+                                              << "EURO.CFG";
+        QTest::newRow("only the last name") << QStringList{"DATA/EURO.CFG"} << "data/euro.cfg"
+                                            << "data/euro.cfg";
+        QTest::newRow("inside a folder") << QStringList{"Data/EURO.CFG"} << "Data/euro.cfg"
+                                         << "Data/EURO.CFG";
+        QTest::newRow("non-ASCII letters stay exact") << QStringList{"ÉURO.CFG"} << "éuro.cfg"
+                                                      << "éuro.cfg";
+        QTest::newRow("trailing slash: as asked") << QStringList{"EURO.CFG/"} << "euro.cfg/"
+                                                  << "euro.cfg/";
     }
 
     void findsTheNameInAnyCase()

@@ -524,16 +524,23 @@ private slots:
     {
         QTest::addColumn<QString>("how"); // typed, pasted
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("kept"); // what the field holds after
+        QTest::addColumn<QString>("kept");  // what the field holds after
         QTest::addColumn<QString>("named"); // what the tip must name; empty: no tip
-        const QString notIn = "not in Windows-1252, the character set euro.cfg is stored in";
-        QTest::newRow("typed Beşiktaş") << "typed" << QString::fromUtf8("Beşiktaş") << "Beikta" << QString::fromUtf8("\"ş\" (U+015F)");
-        QTest::newRow("typed Ł on a Polish keyboard") << "typed" << QString::fromUtf8("Ł") << "" << QString::fromUtf8("\"Ł\" (U+0141)");
-        QTest::newRow("pasted Beşiktaş JK") << "pasted" << QString::fromUtf8("Beşiktaş JK") << "" << QString::fromUtf8("\"ş\" (U+015F)");
-        QTest::newRow("pasted emoji") << "pasted" << QString::fromUtf8("FC ⚽ 😀") << "" << QString::fromUtf8("\"⚽\" (U+26BD)");
-        QTest::newRow("pasted CR") << "pasted" << QString("Line\rbreak") << "" << "A line break (CR) cannot be stored";
-        QTest::newRow("pasted 0x1A") << "pasted" << QString("End\x1A" "data") << "" << "0x1A cannot be stored";
-        QTest::newRow("typed Malmö: nothing to say") << "typed" << QString::fromUtf8("Malmö €") << QString::fromUtf8("Malmö €") << "";
+        QTest::newRow("typed Beşiktaş") << "typed" << QString::fromUtf8("Beşiktaş") << "Beikta"
+                                        << QString::fromUtf8("\"ş\" (U+015F)");
+        QTest::newRow("typed Ł on a Polish keyboard")
+            << "typed" << QString::fromUtf8("Ł") << "" << QString::fromUtf8("\"Ł\" (U+0141)");
+        QTest::newRow("pasted Beşiktaş JK")
+            << "pasted" << QString::fromUtf8("Beşiktaş JK") << "" << QString::fromUtf8("\"ş\" (U+015F)");
+        QTest::newRow("pasted emoji") << "pasted" << QString::fromUtf8("FC ⚽ 😀") << ""
+                                      << QString::fromUtf8("\"⚽\" (U+26BD)");
+        QTest::newRow("pasted CR") << "pasted" << QString("Line\rbreak") << ""
+                                   << "A line break (CR) cannot be stored";
+        QTest::newRow("pasted 0x1A") << "pasted" << QString("End") + QChar(0x1A) + "data"
+                                     << ""
+                                     << "0x1A cannot be stored";
+        QTest::newRow("typed Malmö: nothing to say")
+            << "typed" << QString::fromUtf8("Malmö €") << QString::fromUtf8("Malmö €") << "";
     }
 
     void refusedCharactersAreNamedAtTheField()
@@ -563,7 +570,8 @@ private slots:
         QVERIFY(tip->isVisible());
         QVERIFY2(tip->text().contains(named), qPrintable(tip->text()));
         if (named.startsWith('"')) {
-            QVERIFY2(tip->text().contains("not in Windows-1252, the character set euro.cfg is stored in"), qPrintable(tip->text()));
+            QVERIFY2(tip->text().contains("not in Windows-1252, the character set euro.cfg is stored in"),
+                     qPrintable(tip->text()));
         }
         QVERIFY(tip->geometry().top() >= edit->mapToGlobal(QPoint(0, edit->height())).y());
         QCOMPARE(accessible->text(QAccessible::Description), tip->text());
@@ -628,12 +636,24 @@ private slots:
         QTest::addColumn<QString>("how");         // dialog (Return on the offered name), typed, command line, drop
         QTest::addColumn<QString>("asked");       // the name asked for
         QTest::addColumn<QString>("loaded");      // the file loaded and saved
-        QTest::newRow("EURO.CFG, Return in the dialog") << QStringList{"EURO.CFG"} << "dialog" << "euro.cfg" << "EURO.CFG";
-        QTest::newRow("EURO.CFG, euro.cfg typed") << QStringList{"EURO.CFG"} << "typed" << "euro.cfg" << "EURO.CFG";
-        QTest::newRow("Euro.Cfg, vantrel FILE") << QStringList{"Euro.Cfg"} << "command line" << "euro.cfg" << "Euro.Cfg";
-        QTest::newRow("EURO.CFG dropped as euro.cfg") << QStringList{"EURO.CFG"} << "drop" << "euro.cfg" << "EURO.CFG";
-        QTest::newRow("both: the exact name wins") << QStringList{"EURO.CFG", "euro.cfg"} << "typed" << "euro.cfg" << "euro.cfg";
-        QTest::newRow("both: EURO.CFG asked") << QStringList{"EURO.CFG", "euro.cfg"} << "command line" << "EURO.CFG" << "EURO.CFG";
+        QTest::newRow("EURO.CFG, Return in the dialog") << QStringList{"EURO.CFG"} << "dialog"
+                                                        << "euro.cfg"
+                                                        << "EURO.CFG";
+        QTest::newRow("EURO.CFG, euro.cfg typed") << QStringList{"EURO.CFG"} << "typed"
+                                                  << "euro.cfg"
+                                                  << "EURO.CFG";
+        QTest::newRow("Euro.Cfg, vantrel FILE") << QStringList{"Euro.Cfg"} << "command line"
+                                                << "euro.cfg"
+                                                << "Euro.Cfg";
+        QTest::newRow("EURO.CFG dropped as euro.cfg") << QStringList{"EURO.CFG"} << "drop"
+                                                      << "euro.cfg"
+                                                      << "EURO.CFG";
+        QTest::newRow("both: the exact name wins") << QStringList{"EURO.CFG", "euro.cfg"} << "typed"
+                                                   << "euro.cfg"
+                                                   << "euro.cfg";
+        QTest::newRow("both: EURO.CFG asked") << QStringList{"EURO.CFG", "euro.cfg"} << "command line"
+                                              << "EURO.CFG"
+                                              << "EURO.CFG";
     }
 
     void euroCfgInAnyCase()
@@ -659,7 +679,8 @@ private slots:
                 offered = QFileInfo(dialog->selectedFiles().value(0)).fileName();
                 auto *view = dialog->findChild<QAbstractItemView *>("listView");
                 auto *files = qobject_cast<QFileSystemModel *>(view->model());
-                listed = QTest::qWaitFor([&] { return view->visualRect(files->index(data + '/' + present.first())).isValid(); });
+                listed = QTest::qWaitFor(
+                    [&] { return view->visualRect(files->index(data + '/' + present.first())).isValid(); });
                 auto *name = dialog->findChild<QLineEdit *>("fileNameEdit");
                 if (how == "typed") {
                     name->setText(asked);
@@ -729,7 +750,8 @@ private slots:
         } else {
             QVERIFY(asked->asked);
             QCOMPARE(asked->title, "Vantrel");
-            QVERIFY2(asked->text.contains("has LF line ends and no CR, so the game reads no places from it"), qPrintable(asked->text));
+            QVERIFY2(asked->text.contains("has LF line ends and no CR, so the game reads no places from it"),
+                     qPrintable(asked->text));
             QVERIFY(asked->text.contains("Read it with LF line ends?"));
             QCOMPARE(asked->buttons, QMessageBox::Yes | QMessageBox::No);
         }
