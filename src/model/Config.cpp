@@ -14,14 +14,20 @@ constexpr char LF = '\n';
 constexpr char EndOfData = '\x1A';
 
 // Lines as the game's own reader sees them: a CR ends a line and eats one LF right
-// after it; a lone LF is text; 0x1A ends the data; past the end every line is empty.
+// after it; a lone LF is text (or, with LineEnds::Lf, ends a line too); 0x1A ends
+// the data; past the end every line is empty.
 class LineReader
 {
 public:
-    explicit LineReader(InFile &file)
+    LineReader(InFile &file, LineEnds ends)
         : m_file(file)
+        , m_lfEnds(ends == LineEnds::Lf)
     {
     }
+
+    // Whether the data read so far held a CR, and a LF.
+    bool sawCr() const { return m_sawCr; }
+    bool sawLf() const { return m_sawLf; }
 
     // Reads the next line into out, or skips it without keeping it when out is null.
     void readLine(std::string *out)
@@ -36,16 +42,24 @@ public:
             const char *begin = m_buffer + m_pos;
             const size_t avail = m_end - m_pos;
             const char *cr = static_cast<const char *>(std::memchr(begin, CR, avail));
-            const size_t len = cr ? static_cast<size_t>(cr - begin) : avail;
+            m_sawCr = m_sawCr || cr;
+            // Only a file without CR needs its LFs looked for, and such a file is
+            // read to its end as one line.
+            const size_t before = cr ? static_cast<size_t>(cr - begin) : avail;
+            const char *lf =
+                (m_lfEnds || !m_sawLf) ? static_cast<const char *>(std::memchr(begin, LF, before)) : nullptr;
+            m_sawLf = m_sawLf || lf;
+            const char *end = m_lfEnds && lf ? lf : cr;
+            const size_t len = end ? static_cast<size_t>(end - begin) : avail;
             if (out) {
                 out->append(begin, len);
             }
-            if (!cr) {
+            if (!end) {
                 m_pos = m_end;
                 continue;
             }
             m_pos += len + 1;
-            if ((m_pos < m_end || fill()) && m_buffer[m_pos] == LF) {
+            if (end == cr && (m_pos < m_end || fill()) && m_buffer[m_pos] == LF) {
                 ++m_pos;
             }
             return;
@@ -74,15 +88,18 @@ private:
     size_t m_pos = 0;
     size_t m_end = 0;
     bool m_atEnd = false;
+    const bool m_lfEnds;
+    bool m_sawCr = false;
+    bool m_sawLf = false;
 };
 
 } // namespace
 
-void ReadConfig(const std::string &path, const StepSink &steps)
+ReadReport ReadConfig(const std::string &path, const StepSink &steps, LineEnds ends)
 {
     steps();
     InFile file(path);
-    LineReader lines(file);
+    LineReader lines(file, ends);
     // Read into a table of its own so that a read failing part way changes nothing.
     NationTable loaded;
     lines.readLine(nullptr);
@@ -99,6 +116,9 @@ void ReadConfig(const std::string &path, const StepSink &steps)
     file.close();
     Nations = std::move(loaded);
     steps();
+    ReadReport report;
+    report.LfWithoutCr = ends == LineEnds::Game && lines.sawLf() && !lines.sawCr();
+    return report;
 }
 
 void WriteConfig(const std::string &path, const StepSink &steps)
