@@ -23,7 +23,7 @@ int main(int argc, char *argv[])
     const long before = peakKiB();
     const auto start = std::chrono::steady_clock::now();
     try {
-        const FileStamp stamp = ReadConfig(argv[1], [] {});
+        const FileStamp stamp = ReadConfig(argv[1], [] {}).Stamp;
         if (!stamp.Exists) {
             std::fprintf(stderr, "%s: not stamped.\n", argv[1]);
             return 1;

@@ -6,6 +6,7 @@
 #include "model/Config.h"
 #include "model/FileAccess.h"
 #include "model/IoError.h"
+#include "model/NameCase.h"
 
 #include <CLI/CLI.hpp>
 
@@ -37,9 +38,50 @@ void onFile(const std::string &name, Op op)
     }
 }
 
-void load(const std::string &file)
+// --lf: a lone LF ends a line too, for a euro.cfg whose CRs were lost on the way.
+bool lfLineEnds = false;
+
+// A file with LF line ends and no CR reads as empty, as the game reads it: a
+// command that only reads warns, one that would write it back refuses, so that no
+// club is ever wiped unseen.
+void checkLineEnds(const std::string &file, const ReadReport &report, bool toChange)
 {
-    onFile(file, [&] { ReadConfig(file, [] {}); });
+    if (!report.LfWithoutCr) {
+        return;
+    }
+    const std::string found = file + ": has LF line ends and no CR, so the game reads no places from it";
+    if (toChange) {
+        throw Failure{UsageFailed, found
+                                       + "; nothing written. --lf reads LF as line ends and writes the file back "
+                                         "with the game's CR LF, every club kept."};
+    }
+    std::cerr << "vantrel-cli: warning: " << found << "; --lf reads LF as line ends.\n";
+}
+
+ReadReport readConfig(const std::string &file)
+{
+    const StepSink noSteps = [] {};
+    return ReadConfig(file, noSteps, lfLineEnds ? LineEnds::Lf : LineEnds::Game);
+}
+
+// Reads file when it is there; an import creates a missing one.
+ReadReport loadIfThere(const std::string &file)
+{
+    try {
+        return readConfig(file);
+    } catch (const IoError &e) {
+        if (e.code() != FileNotFound) {
+            throw Failure{FileFailed, file + ": " + e.what() + "."};
+        }
+    }
+    return ReadReport{};
+}
+
+void load(const std::string &file, bool toChange = false)
+{
+    ReadReport report;
+    onFile(file, [&] { report = readConfig(file); });
+    checkLineEnds(file, report, toChange);
 }
 
 void save(const std::string &file)
@@ -215,6 +257,11 @@ int main(int argc, char **argv)
     set->add_option("TEXT", text, "the club (UTF-8); \"\" empties the place")->required();
     set->footer(std::string("Put -- before the arguments when a text starts with a dash.\n\n") + namesHelp);
 
+    for (CLI::App *command : {show, exportCommand, import, set}) {
+        command->add_flag("--lf", lfLineEnds,
+                          "read LF as a line end too (a euro.cfg whose CRs were lost); saves write CR LF");
+    }
+
     CLI::App *help = app.add_subcommand("help", "Print the help of a command, or of vantrel-cli.");
     help->add_option("COMMAND", topic, "show, export, import, set or help");
     help->footer("vantrel-cli help COMMAND prints what vantrel-cli COMMAND --help prints.");
@@ -276,6 +323,8 @@ int main(int argc, char **argv)
     if (csvStyle && *formatOption && format != "csv") {
         return usageError("--delimiter and --bom are for CSV, not --format " + format, "export");
     }
+    // As Windows and Wine do, euro.cfg names an EURO.CFG when no euro.cfg is there.
+    file = PathInAnyCase(file);
 
     try {
         if (*show) {
@@ -293,13 +342,7 @@ int main(int argc, char **argv)
             const std::vector<PlaceEdit> edits =
                 checkTable(tablePath == "-" ? "standard input" : tablePath, readTable(tablePath),
                            encoding == "windows-1252" ? TableEncoding::Windows1252 : TableEncoding::Utf8);
-            try {
-                ReadConfig(file, [] {});
-            } catch (const IoError &e) {
-                if (e.code() != FileNotFound) {
-                    throw Failure{FileFailed, file + ": " + e.what() + "."};
-                }
-            }
+            checkLineEnds(file, loadIfThere(file), true);
             ApplyEdits(edits);
             save(file);
         } else if (*set) {
@@ -309,7 +352,7 @@ int main(int argc, char **argv)
             } catch (const TableError &e) {
                 throw Failure{UsageFailed, e.what()};
             }
-            load(file);
+            load(file, true);
             ApplyEdits(edits);
             save(file);
         }

@@ -16,16 +16,22 @@ constexpr char LF = '\n';
 constexpr char EndOfData = '\x1A';
 
 // Lines as the game's own reader sees them: a CR ends a line and eats one LF right
-// after it; a lone LF is text; 0x1A ends the data; past the end every line is empty.
-// The file is read once, in steps of one buffer, and every byte of it (the ones
-// past the data too) goes into the hash of its stamp as it comes in.
+// after it; a lone LF is text (or, with LineEnds::Lf, ends a line too); 0x1A ends
+// the data; past the end every line is empty. The file is read once, in steps of
+// one buffer, and every byte of it (the ones past the data too) goes into the
+// hash of its stamp as it comes in.
 class LineReader
 {
 public:
-    explicit LineReader(InFile &file)
+    LineReader(InFile &file, LineEnds ends)
         : m_file(file)
+        , m_lfEnds(ends == LineEnds::Lf)
     {
     }
+
+    // Whether the data read so far held a CR, and a LF.
+    bool sawCr() const { return m_sawCr; }
+    bool sawLf() const { return m_sawLf; }
 
     // Reads the next line into out, or skips it without keeping it when out is null.
     void readLine(std::string *out)
@@ -40,25 +46,33 @@ public:
             const char *begin = m_buffer + m_pos;
             const size_t avail = m_end - m_pos;
             const char *cr = static_cast<const char *>(std::memchr(begin, CR, avail));
-            const size_t len = cr ? static_cast<size_t>(cr - begin) : avail;
+            m_sawCr = m_sawCr || cr;
+            // Only a file without CR needs its LFs looked for, and such a file is
+            // read to its end as one line.
+            const size_t before = cr ? static_cast<size_t>(cr - begin) : avail;
+            const char *lf =
+                (m_lfEnds || !m_sawLf) ? static_cast<const char *>(std::memchr(begin, LF, before)) : nullptr;
+            m_sawLf = m_sawLf || lf;
+            const char *end = m_lfEnds && lf ? lf : cr;
+            const size_t len = end ? static_cast<size_t>(end - begin) : avail;
             if (out) {
-                if (!cr && out->empty()) {
+                if (!end && out->empty()) {
                     // A line longer than what is left of the buffer: room for the
                     // rest of the file at once, so that it is never copied to grow.
                     out->reserve(len + size_t(std::min<uint64_t>(m_rest, SIZE_MAX / 2)));
                     AdviseLargeBuffer(out->data(), out->capacity());
                 }
                 out->append(begin, len);
-                if (cr && out->capacity() - out->size() > out->size() / 4 + sizeof m_buffer) {
+                if (end && out->capacity() - out->size() > out->size() / 4 + sizeof m_buffer) {
                     out->shrink_to_fit(); // the line turned out short
                 }
             }
-            if (!cr) {
+            if (!end) {
                 m_pos = m_end;
                 continue;
             }
             m_pos += len + 1;
-            if ((m_pos < m_end || fill()) && m_buffer[m_pos] == LF) {
+            if (end == cr && (m_pos < m_end || fill()) && m_buffer[m_pos] == LF) {
                 ++m_pos;
             }
             return;
@@ -118,15 +132,18 @@ private:
     uint64_t m_total = 0;   // bytes read so far
     uint64_t m_rest = 0;    // bytes the file still holds, by its size when opened
     ContentHash m_hash;
+    const bool m_lfEnds;
+    bool m_sawCr = false;
+    bool m_sawLf = false;
 };
 
 } // namespace
 
-FileStamp ReadConfig(const std::string &path, const StepSink &steps)
+ReadReport ReadConfig(const std::string &path, const StepSink &steps, LineEnds ends)
 {
     steps();
     InFile file(path);
-    LineReader lines(file);
+    LineReader lines(file, ends);
     // Read into a table of its own so that a read failing part way changes nothing.
     NationTable loaded;
     lines.readLine(nullptr);
@@ -144,7 +161,10 @@ FileStamp ReadConfig(const std::string &path, const StepSink &steps)
     file.close();
     Nations = std::move(loaded);
     steps();
-    return stamp;
+    ReadReport report;
+    report.Stamp = stamp;
+    report.LfWithoutCr = ends == LineEnds::Game && lines.sawLf() && !lines.sawCr();
+    return report;
 }
 
 void WriteConfig(const std::string &path, const StepSink &steps)

@@ -18,11 +18,24 @@ namespace vantrel {
 using StepSink = std::function<void()>;
 constexpr int ConfigSteps = 1 + PlaceCount + 1;
 
-// Reads the file at path into Nations, place by place by line position, and
-// returns the stamp of exactly the bytes it read (the whole file, read once): the
-// content a later save compares with. On failure an IoError leaves Nations
-// exactly as it was.
-FileStamp ReadConfig(const std::string &path, const StepSink &steps);
+// Where lines end. Game: as the game reads them, a CR ends a line (with one LF
+// right after it) and a lone LF is text. Lf: a lone LF ends a line too, for a
+// file whose CRs were lost on the way (git, a Linux editor, a download).
+enum class LineEnds { Game, Lf };
+
+// What a load found besides the places.
+struct ReadReport {
+    // The stamp of exactly the bytes read (the whole file, read once): the
+    // content a later save compares with. A device has none.
+    FileStamp Stamp;
+    // The data has LF line ends and no CR at all, so the game reads no places
+    // from it; set only when reading with the game's line ends.
+    bool LfWithoutCr = false;
+};
+
+// Reads the file at path into Nations, place by place by line position. On
+// failure an IoError leaves Nations exactly as it was.
+ReadReport ReadConfig(const std::string &path, const StepSink &steps, LineEnds ends = LineEnds::Game);
 
 // Writes Nations to the file at path, keeping everything the file had (owner,
 // mode, ACL, attributes, other names). On failure the file is left as it was.

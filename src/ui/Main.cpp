@@ -4,11 +4,13 @@
 #include "Version.h"
 #include "model/Config.h"
 #include "model/GameText.h"
+#include "model/NameCase.h"
 #include "model/Nations.h"
 #include "ui/About.h"
 #include "ui/FormKit.h"
 #include "ui/Translations.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -19,6 +21,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QIcon>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -91,6 +94,19 @@ std::optional<std::string> placeBytes(const QString &text)
     return PlaceBytes(text.toStdString());
 }
 
+// The file a path names as Windows or Wine would open it: an entry of the same
+// folder in another letter case when the exact name is missing.
+QString inAnyCase(const QString &path)
+{
+    const std::string asked = modelPath(path);
+    const std::string found = PathInAnyCase(asked);
+#ifdef Q_OS_WIN
+    return found == asked ? path : QString::fromStdString(found);
+#else
+    return found == asked ? path : QFile::decodeName(QByteArray::fromStdString(found));
+#endif
+}
+
 // Where the game keeps its data: its Windows folder, or the same folder inside a
 // Wine prefix where the game runs under Wine.
 QString gameDataFolder()
@@ -140,7 +156,20 @@ class PlaceTextValidator : public QValidator
 
 public:
     using QValidator::QValidator;
-    State validate(QString &input, int &) const override { return placeBytes(input) ? Acceptable : Invalid; }
+    State validate(QString &input, int &) const override
+    {
+        if (placeBytes(input)) {
+            return Acceptable;
+        }
+        m_refused = input;
+        return Invalid;
+    }
+
+    // The text last refused, for the word the field then says.
+    QString refused() const { return m_refused; }
+
+private:
+    mutable QString m_refused;
 };
 
 void SetUpApplication()
@@ -216,9 +245,10 @@ void TMainForm::createControls()
         QLineEdit *edit = PlaceWidget(new QLineEdit(GroupBox2), def.name, def.x, def.y, 161, 21);
         edit->setMaxLength(INT_MAX); // places have no length limit
         edit->setValidator(new PlaceTextValidator(edit));
-        edit->installEventFilter(this); // a file dragged onto a field is for the window
+        edit->installEventFilter(this); // a file dragged onto a field is for the window; Return applies
         this->*def.member = edit;
     }
+    createRefusedTip();
 
     // What a screen reader says: each field its competition and place.
     for (int g = 0; g < GroupCount; ++g) {
@@ -265,6 +295,11 @@ void TMainForm::createMenu()
     N1 = File1->addSeparator();
     N1->setObjectName(QStringLiteral("N1"));
     Exit1 = item(File1, "Exit1", tr("E&xit"));
+    // The platform's usual keys, shown beside the captions.
+    Open1->setShortcuts(QKeySequence::Open);
+    Save1->setShortcuts(QKeySequence::Save);
+    const QList<QKeySequence> quit = QKeySequence::keyBindings(QKeySequence::Quit); // none on Windows
+    Exit1->setShortcuts(quit.isEmpty() ? QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Q)} : quit);
     Help1 = MainMenu1->addMenu(tr("&Help"));
     Help1->setObjectName(QStringLiteral("Help1"));
     About1 = item(Help1, "About1", tr("&About"));
@@ -286,7 +321,10 @@ QFileDialog *TMainForm::openDialog()
     if (!folder.isEmpty()) {
         OpenDialog1->setDirectory(folder);
     }
-    OpenDialog1->selectFile(ConfigFileName.isEmpty() ? QStringLiteral("euro.cfg") : ConfigFileName);
+    // The game's file as the folder spells it (EURO.CFG from a CD, say).
+    const QString offered = folder.isEmpty() ? QStringLiteral("euro.cfg")
+                                             : QFileInfo(inAnyCase(folder + QStringLiteral("/euro.cfg"))).fileName();
+    OpenDialog1->selectFile(ConfigFileName.isEmpty() ? offered : ConfigFileName);
     // The name box's completion list can outlive the dialog when Return accepts
     // it; left open, it would hold the mouse and swallow the next click.
     connect(OpenDialog1, &QDialog::finished, this, [] {
@@ -326,6 +364,91 @@ void TMainForm::connectHandlers()
     wire(Save1, &QAction::triggered, &TMainForm::Save1Click);
     wire(Exit1, &QAction::triggered, &TMainForm::Exit1Click);
     wire(About1, &QAction::triggered, &TMainForm::About1Click);
+    for (int f = 0; f < FieldCount; ++f) {
+        QLineEdit *edit = field(f);
+        connect(edit, &QLineEdit::inputRejected, this, [this, edit] {
+            sayRefused(edit, static_cast<const PlaceTextValidator *>(edit->validator())->refused());
+        });
+    }
+}
+
+// A tooltip of the window's own: Qt's would vanish with the release of the very
+// key that was refused.
+void TMainForm::createRefusedTip()
+{
+    RefusedTip = new QLabel(this, Qt::ToolTip | Qt::BypassGraphicsProxyWidget);
+    RefusedTip->setObjectName(QStringLiteral("RefusedTip"));
+    RefusedTip->setForegroundRole(QPalette::ToolTipText);
+    RefusedTip->setBackgroundRole(QPalette::ToolTipBase);
+    RefusedTip->setAutoFillBackground(true);
+    RefusedTip->setFrameStyle(QFrame::Box | QFrame::Plain);
+    RefusedTip->setMargin(3);
+    RefusedTip->setWordWrap(true);
+    m_refusedTipTimer = new QTimer(this);
+    m_refusedTipTimer->setSingleShot(true);
+    m_refusedTipTimer->setInterval(8000);
+    connect(m_refusedTipTimer, &QTimer::timeout, this, &TMainForm::hideRefusedTip);
+}
+
+// Why text cannot be typed into a field: the first character the model's rule for
+// places refuses, named, with the reason; empty when all of it can be stored.
+QString TMainForm::whyRefused(const QString &text)
+{
+    for (qsizetype k = 0; k < text.size();) {
+        const qsizetype start = k;
+        k += text[k].isHighSurrogate() && k + 1 < text.size() && text[k + 1].isLowSurrogate() ? 2 : 1;
+        const QString c = text.mid(start, k - start);
+        if (placeBytes(c)) {
+            continue;
+        }
+        if (c == QStringLiteral("\r")) {
+            return tr("A line break (CR) cannot be stored: it would end the place's line in euro.cfg.");
+        }
+        if (c == QChar(0x1A)) {
+            return tr("The character 0x1A cannot be stored: it would end the data of euro.cfg.");
+        }
+        const uint point = c.isValidUtf16() ? c.toUcs4().value(0) : c[0].unicode();
+        const QString code = QStringLiteral("U+%1").arg(point, 4, 16, QLatin1Char('0')).toUpper();
+        return tr("\"%1\" (%2) cannot be stored: it is not in Windows-1252, the character set euro.cfg is stored in.")
+            .arg(c.isValidUtf16() ? c : QString(), code);
+    }
+    return QString();
+}
+
+// Says at the field, at once, why what was typed or pasted did not go in: a
+// tooltip, a beep, and the same words for a screen reader.
+void TMainForm::sayRefused(QLineEdit *edit, const QString &proposed)
+{
+    const QString why = whyRefused(proposed);
+    if (why.isEmpty()) {
+        return;
+    }
+    QApplication::beep();
+    if (m_refusedField && m_refusedField != edit) {
+        m_refusedField->setAccessibleDescription(QString());
+    }
+    m_refusedField = edit;
+    edit->setAccessibleDescription(why);
+    QAccessibleEvent alert(edit, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+    RefusedTip->setText(why);
+    // One line where it fits beside the window's fields, wrapped where it does not.
+    const int frame = 2 * (RefusedTip->margin() + RefusedTip->frameWidth()) + 2;
+    const int width = std::min(RefusedTip->fontMetrics().horizontalAdvance(why) + frame, 420);
+    RefusedTip->resize(width, RefusedTip->heightForWidth(width));
+    RefusedTip->move(edit->mapToGlobal(QPoint(0, edit->height() + 2)));
+    RefusedTip->show();
+    m_refusedTipTimer->start();
+}
+
+void TMainForm::hideRefusedTip()
+{
+    m_refusedTipTimer->stop();
+    RefusedTip->hide();
+    if (m_refusedField) {
+        m_refusedField->setAccessibleDescription(QString());
+        m_refusedField = nullptr;
+    }
 }
 
 QLineEdit *TMainForm::field(int f) const
@@ -380,6 +503,7 @@ void TMainForm::ListBox1Click()
         return;
     }
     GroupBox2->setTitle(tr("Nation: %1").arg(ListBox1->item(i)->text()));
+    hideRefusedTip();
     showNationInFields(i);
 }
 
@@ -418,8 +542,11 @@ void TMainForm::loadFile(const QString &path)
     reportFailures([this, &path] { openConfig(path); });
 }
 
-void TMainForm::openConfig(const QString &path)
+void TMainForm::openConfig(const QString &asked, LineEnds ends)
 {
+    // Windows and Wine open EURO.CFG for euro.cfg, and so does Vantrel; the save
+    // then writes that file under its own name.
+    const QString path = inAnyCase(asked);
     ConfigFileName = path;
     ConfigFileStamp.reset();
     if (OpenDialog1) {
@@ -428,14 +555,33 @@ void TMainForm::openConfig(const QString &path)
     const std::string file = modelPath(path);
     // The stamp of exactly the bytes loaded: a change made while or after the file
     // is read then asks at the next save rather than going unseen.
-    FileStamp stamp;
-    withProgress(tr("Loading"), [&](const StepSink &steps) { stamp = ReadConfig(file, steps); });
-    ConfigFileStamp = stamp;
+    ReadReport report;
+    withProgress(tr("Loading"), [&](const StepSink &steps) { report = ReadConfig(file, steps, ends); });
+    ConfigFileStamp = report.Stamp;
     // The fields show what was just loaded, so that Apply cannot copy older texts over it.
     const int i = selectedNation();
     if (i >= 0) {
         showNationInFields(i);
     }
+    if (report.LfWithoutCr && mayReadLfLineEnds()) {
+        openConfig(path, LineEnds::Lf);
+    }
+}
+
+// A file whose CRs were lost on the way loads with every place empty, as the game
+// reads it, and a save would write them empty: the user hears of it and chooses.
+bool TMainForm::mayReadLfLineEnds()
+{
+    const QString what =
+        tr("has LF line ends and no CR, so the game reads no places from it: every place shows empty, "
+           "and a save would write them empty.\n\nRead it with LF line ends? A save then writes it with the "
+           "game's CR LF line ends, every club kept.");
+    QMessageBox box(QMessageBox::Question, QApplication::applicationDisplayName(),
+                    QDir::toNativeSeparators(ConfigFileName) + QLatin1Char('\n') + what,
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setObjectName(QStringLiteral("LfLineEndsBox"));
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
 }
 
 // Whether the file at path may be written: yes when it is still what Vantrel last
@@ -460,6 +606,8 @@ bool TMainForm::mayOverwrite(const std::string &path)
 
 void TMainForm::SaveConfig()
 {
+    // Never a euro.cfg beside an EURO.CFG that appeared since the load.
+    ConfigFileName = inAnyCase(ConfigFileName);
     const std::string file = modelPath(ConfigFileName);
     if (!mayOverwrite(file)) {
         return;
@@ -519,6 +667,18 @@ void TMainForm::dropEvent(QDropEvent *event)
 
 bool TMainForm::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::FocusOut && watched == m_refusedField) {
+        hideRefusedTip();
+    }
+    // Return in a field applies the nation's fields, as Apply Changes does.
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+            && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            reportFailures([this] { Button1Click(); });
+            return true;
+        }
+    }
     // Dragged files over a field are the window's to take or refuse, not text for
     // the field; dragged text stays the field's.
     const QEvent::Type type = event->type();

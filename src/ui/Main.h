@@ -23,6 +23,7 @@ class QMenu;
 class QMenuBar;
 class QProgressBar;
 class QPushButton;
+class QTimer;
 
 namespace vantrel {
 
@@ -88,6 +89,7 @@ public:
     QAction *About1;
     QFileDialog *OpenDialog1 = nullptr; // made on first use by openDialog()
     TAboutForm *AboutForm;              // hidden until Help/About
+    QLabel *RefusedTip;                 // says why a typed or pasted character was refused
 
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -118,11 +120,19 @@ private:
     QLineEdit *field(int f) const;
     int selectedNation() const;
     void showNationInFields(int index);
-    void openConfig(const QString &path);
+    void openConfig(const QString &asked, LineEnds ends = LineEnds::Game);
+    bool mayReadLfLineEnds();
+    void createRefusedTip();
+    static QString whyRefused(const QString &text);
+    void sayRefused(QLineEdit *edit, const QString &proposed);
+    void hideRefusedTip();
     bool mayOverwrite(const std::string &path);
     void withProgress(const QString &status, const std::function<void(const StepSink &)> &operation);
     void step();
     void setStatus(const QString &text);
+
+    QTimer *m_refusedTipTimer = nullptr;
+    QLineEdit *m_refusedField = nullptr; // the field whose refusal the tip says
 };
 
 } // namespace vantrel

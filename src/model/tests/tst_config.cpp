@@ -135,7 +135,7 @@ private slots:
         writeFile(path("euro.cfg"), file);
         fillTable(QList<QByteArray>(PlaceCount, "stale"));
         int steps = 0;
-        const FileStamp stamp = ReadConfig(path("euro.cfg").toStdString(), [&] { ++steps; });
+        const FileStamp stamp = ReadConfig(path("euro.cfg").toStdString(), [&] { ++steps; }).Stamp;
         QCOMPARE(steps, ConfigSteps);
         QCOMPARE(tablePlaces(), expected);
         // Stamped from the same read: every byte, those past the places too.
@@ -147,6 +147,55 @@ private slots:
             for (int j = NationLayout[i].SlotCount(); j < FieldCount; ++j) {
                 QVERIFY(Nations[i].Slots[j].empty());
             }
+        }
+    }
+
+    void lfLineEndsAreFoundAndReadOnRequest_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("lf");       // read with LineEnds::Lf
+        QTest::addColumn<bool>("reported"); // LfWithoutCr
+        QTest::addColumn<QList<QByteArray>>("expected");
+        const QList<QByteArray> p = samplePlaces();
+        QList<QByteArray> lonelyLf = p;
+        lonelyLf[5] = "line\nfeed";
+
+        QTest::newRow("LF file, game's rule: reported, no places")
+            << buildFile(p, "\n") << false << true << emptyPlaces(0, p);
+        QTest::newRow("LF file, LF read: every place") << buildFile(p, "\n") << true << false << p;
+        QTest::newRow("CR LF file: nothing to report") << buildFile(p) << false << false << p;
+        QTest::newRow("CR LF file, LF read: the same places") << buildFile(p) << true << false << p;
+        QTest::newRow("mixed CR and LF ends, game's rule: CR seen")
+            << buildFile(p, "\n") + "\r" << false << false << emptyPlaces(0, p);
+        QTest::newRow("lone LF inside a CR LF file stays text") << buildFile(lonelyLf) << false << false << lonelyLf;
+        QTest::newRow("LF after the 0x1A is never read")
+            << QByteArray("*Belgium\x1A\nA\nB\n") << false << false << emptyPlaces(0, p);
+        QTest::newRow("empty file") << QByteArray() << false << false << emptyPlaces(0, p);
+        QList<QByteArray> huge = p;
+        huge[1] = QByteArray(3 * 65536 + 7, 'x');
+        QTest::newRow("LF file longer than a block, LF read") << buildFile(huge, "\n") << true << false << huge;
+        QTest::newRow("LF file longer than a block, game's rule")
+            << buildFile(huge, "\n") << false << true << emptyPlaces(0, p);
+    }
+
+    void lfLineEndsAreFoundAndReadOnRequest()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(bool, lf);
+        QFETCH(bool, reported);
+        QFETCH(QList<QByteArray>, expected);
+        writeFile(path("euro.cfg"), file);
+        int steps = 0;
+        const ReadReport report = ReadConfig(
+            path("euro.cfg").toStdString(), [&] { ++steps; }, lf ? LineEnds::Lf : LineEnds::Game);
+        QCOMPARE(report.LfWithoutCr, reported);
+        QCOMPARE(report.Stamp.Hash, HashBytes(file.constData(), size_t(file.size())));
+        QCOMPARE(steps, ConfigSteps);
+        QCOMPARE(tablePlaces(), expected);
+        if (lf) {
+            // Written back in the game's CR LF, every place kept.
+            WriteConfig(path("euro.cfg").toStdString(), [] {});
+            QCOMPARE(readFile(path("euro.cfg")), buildFile(expected));
         }
     }
 

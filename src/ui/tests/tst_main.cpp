@@ -283,10 +283,12 @@ private slots:
             menu.append(a->text());
             for (QAction *item : a->menu()->actions()) {
                 menu.append(item->isSeparator() ? "-" : item->text());
-                QVERIFY(item->shortcut().isEmpty());
+                if (!item->shortcut().isEmpty()) { // the usual keys, shown in the menu
+                    menu.last() += ' ' + item->shortcut().toString();
+                }
             }
         }
-        QCOMPARE(menu.join('|'), "&File|&Open|&Save|-|E&xit|&Help|&About");
+        QCOMPARE(menu.join('|'), "&File|&Open Ctrl+O|&Save Ctrl+S|-|E&xit Ctrl+Q|&Help|&About");
 
         QStringList tabOrder;
         QWidget *w = form().ListBox1;
@@ -518,6 +520,254 @@ private slots:
         QApplication::clipboard()->setText(QString::fromUtf8("Atlético €\nLF"));
         form().Edit3->paste();
         QCOMPARE(form().Edit3->text(), QString::fromUtf8("Atlético €\nLF"));
+    }
+
+    void refusedCharactersAreNamedAtTheField_data()
+    {
+        QTest::addColumn<QString>("how"); // typed, pasted
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("kept");  // what the field holds after
+        QTest::addColumn<QString>("named"); // what the tip must name; empty: no tip
+        QTest::newRow("typed Beşiktaş") << "typed" << QString::fromUtf8("Beşiktaş") << "Beikta"
+                                        << QString::fromUtf8("\"ş\" (U+015F)");
+        QTest::newRow("typed Ł on a Polish keyboard")
+            << "typed" << QString::fromUtf8("Ł") << "" << QString::fromUtf8("\"Ł\" (U+0141)");
+        QTest::newRow("pasted Beşiktaş JK")
+            << "pasted" << QString::fromUtf8("Beşiktaş JK") << "" << QString::fromUtf8("\"ş\" (U+015F)");
+        QTest::newRow("pasted emoji") << "pasted" << QString::fromUtf8("FC ⚽ 😀") << ""
+                                      << QString::fromUtf8("\"⚽\" (U+26BD)");
+        QTest::newRow("pasted CR") << "pasted" << QString("Line\rbreak") << ""
+                                   << "A line break (CR) cannot be stored";
+        QTest::newRow("pasted 0x1A") << "pasted" << QString("End") + QChar(0x1A) + "data"
+                                     << ""
+                                     << "0x1A cannot be stored";
+        QTest::newRow("typed Malmö: nothing to say")
+            << "typed" << QString::fromUtf8("Malmö €") << QString::fromUtf8("Malmö €") << "";
+    }
+
+    void refusedCharactersAreNamedAtTheField()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, text);
+        QFETCH(QString, kept);
+        QFETCH(QString, named);
+        auto *tip = form().findChild<QLabel *>("RefusedTip");
+        QVERIFY(tip);
+        QLineEdit *edit = form().Edit6;
+        edit->setFocus();
+        if (how == "typed") {
+            typeText(edit, text);
+        } else {
+            QApplication::clipboard()->setText(text);
+            edit->paste();
+        }
+        QCOMPARE(edit->text(), kept);
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(edit);
+        if (named.isEmpty()) {
+            QVERIFY(!tip->isVisible());
+            QVERIFY(accessible->text(QAccessible::Description).isEmpty());
+            return;
+        }
+        // At once, beside the field, and in words a screen reader reaches.
+        QVERIFY(tip->isVisible());
+        QVERIFY2(tip->text().contains(named), qPrintable(tip->text()));
+        if (named.startsWith('"')) {
+            QVERIFY2(tip->text().contains("not in Windows-1252, the character set euro.cfg is stored in"),
+                     qPrintable(tip->text()));
+        }
+        QVERIFY(tip->geometry().top() >= edit->mapToGlobal(QPoint(0, edit->height())).y());
+        QCOMPARE(accessible->text(QAccessible::Description), tip->text());
+        // Going on to the next nation puts it away.
+        pick(3);
+        QVERIFY(!tip->isVisible());
+        QVERIFY(accessible->text(QAccessible::Description).isEmpty());
+    }
+
+    void theUsualKeys()
+    {
+        const QString path = copyOfFixture();
+        QApplication::setActiveWindow(&form());
+        QVERIFY(QTest::qWaitForWindowActive(&form()));
+        QString title;
+        whenModal<QFileDialog>([&](QFileDialog *dialog) {
+            title = dialog->windowTitle();
+            dialog->selectFile(path);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        QTest::keyClick(&form(), Qt::Key_O, Qt::ControlModifier);
+        QTRY_COMPARE(ConfigFileName, path);
+        QCOMPARE(title, "Open euro.cfg");
+
+        // Return in a field applies the nation's fields, as Apply Changes does.
+        QApplication::setActiveWindow(&form());
+        pick(2); // England: Champions League in Edit1 and Edit2, Cup Winners Cup in Edit3
+        form().Edit1->setFocus();
+        form().Edit1->selectAll();
+        QTest::keyClicks(form().Edit1, "Return FC");
+        form().Edit2->setText("Enter FC");
+        QTest::keyClick(form().Edit1, Qt::Key_Return);
+        QCOMPARE(Nations[2].Slots[0], "Return FC");
+        QCOMPARE(Nations[2].Slots[1], "Enter FC");
+        form().Edit2->setText("Keypad FC");
+        QTest::keyClick(form().Edit2, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(Nations[2].Slots[1], "Keypad FC");
+
+        // Return with a text the file cannot hold says so and applies nothing.
+        form().Edit3->setText(QString::fromUtf8("Łódź"));
+        form().Edit1->setText("Not applied");
+        auto box = catchErrorBox();
+        QTest::keyClick(form().Edit3, Qt::Key_Return);
+        QCOMPARE(box->text, "Cup Winners Cup, place 1 holds characters euro.cfg cannot store.");
+        QCOMPARE(Nations[2].Slots[0], "Return FC");
+
+        // Ctrl+S saves what was applied; Ctrl+Q quits without asking.
+        QApplication::setActiveWindow(&form()); // the test platform does not hand it back from the box
+        QVERIFY(QTest::qWaitForWindowActive(&form()));
+        QTest::keyClick(form().Edit1, Qt::Key_S, Qt::ControlModifier);
+        const QList<QByteArray> lines = readFile(path).split('\n');
+        QCOMPARE(lines.at(16), QByteArray("Return FC\r"));
+        QCOMPARE(lines.at(17), QByteArray("Keypad FC\r"));
+        QTest::keyClick(form().ListBox1, Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(!form().isVisible());
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    void euroCfgInAnyCase_data()
+    {
+        QTest::addColumn<QStringList>("present"); // names in the game's folder
+        QTest::addColumn<QString>("how");         // dialog (Return on the offered name), typed, command line, drop
+        QTest::addColumn<QString>("asked");       // the name asked for
+        QTest::addColumn<QString>("loaded");      // the file loaded and saved
+        QTest::newRow("EURO.CFG, Return in the dialog") << QStringList{"EURO.CFG"} << "dialog"
+                                                        << "euro.cfg"
+                                                        << "EURO.CFG";
+        QTest::newRow("EURO.CFG, euro.cfg typed") << QStringList{"EURO.CFG"} << "typed"
+                                                  << "euro.cfg"
+                                                  << "EURO.CFG";
+        QTest::newRow("Euro.Cfg, vantrel FILE") << QStringList{"Euro.Cfg"} << "command line"
+                                                << "euro.cfg"
+                                                << "Euro.Cfg";
+        QTest::newRow("EURO.CFG dropped as euro.cfg") << QStringList{"EURO.CFG"} << "drop"
+                                                      << "euro.cfg"
+                                                      << "EURO.CFG";
+        QTest::newRow("both: the exact name wins") << QStringList{"EURO.CFG", "euro.cfg"} << "typed"
+                                                   << "euro.cfg"
+                                                   << "euro.cfg";
+        QTest::newRow("both: EURO.CFG asked") << QStringList{"EURO.CFG", "euro.cfg"} << "command line"
+                                              << "EURO.CFG"
+                                              << "EURO.CFG";
+    }
+
+    void euroCfgInAnyCase()
+    {
+        QFETCH(QStringList, present);
+        QFETCH(QString, how);
+        QFETCH(QString, asked);
+        QFETCH(QString, loaded);
+        const QString data = m_dir.filePath("wine/drive_c/Program/Grasshaven/Data");
+        QDir(data).removeRecursively();
+        QVERIFY(QDir().mkpath(data));
+        for (const QString &name : present) {
+            QVERIFY(QFile::copy(fixture, data + '/' + name));
+            QFile::setPermissions(data + '/' + name, QFile::ReadOwner | QFile::WriteOwner);
+        }
+        const QString expectedPath = data + '/' + loaded;
+        auto errors = catchErrorBox();
+        if (how == "dialog" || how == "typed") {
+            qputenv("WINEPREFIX", QFile::encodeName(m_dir.filePath("wine")));
+            QString offered;
+            bool listed = false;
+            whenModal<QFileDialog>([&](QFileDialog *dialog) {
+                offered = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+                auto *view = dialog->findChild<QAbstractItemView *>("listView");
+                auto *files = qobject_cast<QFileSystemModel *>(view->model());
+                listed = QTest::qWaitFor(
+                    [&] { return view->visualRect(files->index(data + '/' + present.first())).isValid(); });
+                auto *name = dialog->findChild<QLineEdit *>("fileNameEdit");
+                if (how == "typed") {
+                    name->setText(asked);
+                }
+                name->setFocus();
+                QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
+                if (dialog->isVisible()) {
+                    dialog->reject();
+                }
+            });
+            form().Open1->trigger();
+            qunsetenv("WINEPREFIX");
+            QVERIFY2(listed, "the game's file is listed under the dialog's filter");
+            if (how == "dialog") {
+                QCOMPARE(offered, loaded); // offered as the folder spells it
+            }
+        } else if (how == "command line") {
+            form().loadFile(data + '/' + asked);
+        } else {
+            QMimeData dropped;
+            dropped.setUrls({QUrl::fromLocalFile(data + '/' + asked)});
+            QCOMPARE(dragAndDrop(form().ListBox1, dropped), Qt::CopyAction);
+        }
+        QTRY_COMPARE(ConfigFileName, expectedPath);
+        delete errors->watcher;
+        QCOMPARE(errors->text, QString());
+        pick(2);
+        QCOMPARE(form().Edit1->text(), "Manchester United");
+        form().Edit1->setText("Case FC");
+        QTest::mouseClick(form().Button1, Qt::LeftButton);
+        QTest::mouseClick(form().Button2, Qt::LeftButton);
+        QVERIFY(readFile(expectedPath).contains("\r\nCase FC\r\n"));
+        // No second file beside it; any other stays as it was.
+        QStringList names = present;
+        names.sort();
+        QStringList now = QDir(data).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+        QCOMPARE(now, names);
+        for (const QString &name : present) {
+            if (name != loaded) {
+                QCOMPARE(readFile(data + '/' + name), readFile(fixture));
+            }
+        }
+    }
+
+    void lfLineEndsAsk_data()
+    {
+        QTest::addColumn<QByteArray>("lineEnd");
+        QTest::addColumn<QString>("answer"); // Yes, No, or "" for no question
+        QTest::newRow("LF file, Yes: read with LF") << QByteArray("\n") << "Yes";
+        QTest::newRow("LF file, No: as the game reads it") << QByteArray("\n") << "No";
+        QTest::newRow("CR LF file: no question") << QByteArray("\r\n") << "";
+    }
+
+    void lfLineEndsAsk()
+    {
+        QFETCH(QByteArray, lineEnd);
+        QFETCH(QString, answer);
+        const QString path = m_dir.filePath("euro.cfg");
+        QByteArray bytes = readFile(fixture);
+        bytes.replace("\r\n", lineEnd);
+        writeFile(path, bytes);
+        auto asked = answerQuestion(answer == "No" ? QMessageBox::No : QMessageBox::Yes);
+        form().loadFile(path);
+        if (answer.isEmpty()) {
+            delete asked->watcher;
+            QVERIFY(!asked->asked);
+        } else {
+            QVERIFY(asked->asked);
+            QCOMPARE(asked->title, "Vantrel");
+            QVERIFY2(asked->text.contains("has LF line ends and no CR, so the game reads no places from it"),
+                     qPrintable(asked->text));
+            QVERIFY(asked->text.contains("Read it with LF line ends?"));
+            QCOMPARE(asked->buttons, QMessageBox::Yes | QMessageBox::No);
+        }
+        QVERIFY(form().Status->text().isEmpty());
+        pick(2);
+        QCOMPARE(form().Edit1->text(), answer == "No" ? QString() : QString("Manchester United"));
+        // A save writes the game's CR LF: every club kept after Yes, all empty after No.
+        QTest::mouseClick(form().Button2, Qt::LeftButton);
+        if (answer == "No") {
+            QCOMPARE(readFile(path).count("\r\n"), 107);
+            QVERIFY(!readFile(path).contains("Manchester"));
+        } else {
+            QCOMPARE(readFile(path), readFile(fixture));
+        }
     }
 
     void aboutBoxComesAndGoesWhileTheWindowWorks()
