@@ -481,7 +481,9 @@ void OutFile::commit()
 
 // Windows gives large pages only to programs holding a privilege: the hint is
 // not taken.
-void AdviseLargeBuffer(char *, size_t) {}
+void AdviseLargeBuffer(char *, size_t)
+{
+}
 
 // ---- stamps
 
