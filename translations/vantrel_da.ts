@@ -226,5 +226,25 @@ Gem alligevel?</translation>
         <source>Saving</source>
         <translation>Gemmer</translation>
     </message>
+    <message>
+        <source>A line break (CR) cannot be stored: it would end the place&apos;s line in euro.cfg.</source>
+        <translation>Et linjeskift (CR) kan ikke gemmes: det ville afslutte pladsens linje i euro.cfg.</translation>
+    </message>
+    <message>
+        <source>The character 0x1A cannot be stored: it would end the data of euro.cfg.</source>
+        <translation>Tegnet 0x1A kan ikke gemmes: det ville afslutte dataene i euro.cfg.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2) cannot be stored: it is not in Windows-1252, the character set euro.cfg is stored in.</source>
+        <translation>»%1« (%2) kan ikke gemmes: det findes ikke i Windows-1252, det tegnsæt euro.cfg gemmes i.</translation>
+    </message>
+    <message>
+        <source>has LF line ends and no CR, so the game reads no places from it: every place shows empty, and a save would write them empty.
+
+Read it with LF line ends? A save then writes it with the game&apos;s CR LF line ends, every club kept.</source>
+        <translation>har LF-linjeskift og intet CR, så spillet læser ingen pladser fra den: alle pladser vises tomme, og en gemning ville skrive dem tomme.
+
+Læs den med LF-linjeskift? En gemning skriver den derefter med spillets CR LF-linjeskift, alle klubber bevaret.</translation>
+    </message>
 </context>
 </TS>

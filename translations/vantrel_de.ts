@@ -226,5 +226,25 @@ Trotzdem speichern?</translation>
         <source>Saving</source>
         <translation>Speichern</translation>
     </message>
+    <message>
+        <source>A line break (CR) cannot be stored: it would end the place&apos;s line in euro.cfg.</source>
+        <translation>Ein Zeilenumbruch (CR) kann nicht gespeichert werden: Er würde die Zeile des Platzes in euro.cfg beenden.</translation>
+    </message>
+    <message>
+        <source>The character 0x1A cannot be stored: it would end the data of euro.cfg.</source>
+        <translation>Das Zeichen 0x1A kann nicht gespeichert werden: Es würde die Daten von euro.cfg beenden.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2) cannot be stored: it is not in Windows-1252, the character set euro.cfg is stored in.</source>
+        <translation>„%1“ (%2) kann nicht gespeichert werden: Es gehört nicht zu Windows-1252, dem Zeichensatz von euro.cfg.</translation>
+    </message>
+    <message>
+        <source>has LF line ends and no CR, so the game reads no places from it: every place shows empty, and a save would write them empty.
+
+Read it with LF line ends? A save then writes it with the game&apos;s CR LF line ends, every club kept.</source>
+        <translation>hat LF-Zeilenenden und kein CR, daher liest das Spiel keine Plätze daraus: Alle Plätze erscheinen leer, und Speichern würde sie leer schreiben.
+
+Mit LF-Zeilenenden lesen? Speichern schreibt die Datei dann mit den CR-LF-Zeilenenden des Spiels, alle Vereine bleiben erhalten.</translation>
+    </message>
 </context>
 </TS>

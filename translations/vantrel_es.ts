@@ -226,5 +226,25 @@ Save over it?</source>
         <source>Saving</source>
         <translation>Guardando</translation>
     </message>
+    <message>
+        <source>A line break (CR) cannot be stored: it would end the place&apos;s line in euro.cfg.</source>
+        <translation>Un salto de línea (CR) no se puede guardar: terminaría la línea de la plaza en euro.cfg.</translation>
+    </message>
+    <message>
+        <source>The character 0x1A cannot be stored: it would end the data of euro.cfg.</source>
+        <translation>El carácter 0x1A no se puede guardar: terminaría los datos de euro.cfg.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2) cannot be stored: it is not in Windows-1252, the character set euro.cfg is stored in.</source>
+        <translation>«%1» (%2) no se puede guardar: no está en Windows-1252, el juego de caracteres de euro.cfg.</translation>
+    </message>
+    <message>
+        <source>has LF line ends and no CR, so the game reads no places from it: every place shows empty, and a save would write them empty.
+
+Read it with LF line ends? A save then writes it with the game&apos;s CR LF line ends, every club kept.</source>
+        <translation>tiene finales de línea LF y ningún CR, así que el juego no lee ninguna plaza: todas las plazas aparecen vacías y al guardar se escribirían vacías.
+
+¿Leerlo con finales de línea LF? Al guardar se escribirá con los finales CR LF del juego, conservando todos los clubes.</translation>
+    </message>
 </context>
 </TS>

@@ -226,5 +226,25 @@ Enregistrer quand même&#xa0;?</translation>
         <source>Saving</source>
         <translation>Sauvegarde</translation>
     </message>
+    <message>
+        <source>A line break (CR) cannot be stored: it would end the place&apos;s line in euro.cfg.</source>
+        <translation>Un saut de ligne (CR) ne peut pas être enregistré : il terminerait la ligne de la place dans euro.cfg.</translation>
+    </message>
+    <message>
+        <source>The character 0x1A cannot be stored: it would end the data of euro.cfg.</source>
+        <translation>Le caractère 0x1A ne peut pas être enregistré : il terminerait les données de euro.cfg.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2) cannot be stored: it is not in Windows-1252, the character set euro.cfg is stored in.</source>
+        <translation>« %1 » (%2) ne peut pas être enregistré : il n’existe pas dans Windows-1252, le jeu de caractères de euro.cfg.</translation>
+    </message>
+    <message>
+        <source>has LF line ends and no CR, so the game reads no places from it: every place shows empty, and a save would write them empty.
+
+Read it with LF line ends? A save then writes it with the game&apos;s CR LF line ends, every club kept.</source>
+        <translation>a des fins de ligne LF et aucun CR : le jeu n’y lit donc aucune place. Toutes les places apparaissent vides, et un enregistrement les écrirait vides.
+
+Lire le fichier avec des fins de ligne LF ? Un enregistrement l’écrira ensuite avec les fins de ligne CR LF du jeu, tous les clubs conservés.</translation>
+    </message>
 </context>
 </TS>

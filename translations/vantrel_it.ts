@@ -226,5 +226,25 @@ Salvare comunque?</translation>
         <source>Saving</source>
         <translation>Salvataggio</translation>
     </message>
+    <message>
+        <source>A line break (CR) cannot be stored: it would end the place&apos;s line in euro.cfg.</source>
+        <translation>Un ritorno a capo (CR) non può essere salvato: terminerebbe la riga del posto in euro.cfg.</translation>
+    </message>
+    <message>
+        <source>The character 0x1A cannot be stored: it would end the data of euro.cfg.</source>
+        <translation>Il carattere 0x1A non può essere salvato: terminerebbe i dati di euro.cfg.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2) cannot be stored: it is not in Windows-1252, the character set euro.cfg is stored in.</source>
+        <translation>«%1» (%2) non può essere salvato: non è in Windows-1252, il set di caratteri di euro.cfg.</translation>
+    </message>
+    <message>
+        <source>has LF line ends and no CR, so the game reads no places from it: every place shows empty, and a save would write them empty.
+
+Read it with LF line ends? A save then writes it with the game&apos;s CR LF line ends, every club kept.</source>
+        <translation>ha fine riga LF e nessun CR, quindi il gioco non vi legge alcun posto: tutti i posti appaiono vuoti e un salvataggio li scriverebbe vuoti.
+
+Leggerlo con fine riga LF? Un salvataggio lo scriverà poi con i fine riga CR LF del gioco, conservando tutte le squadre.</translation>
+    </message>
 </context>
 </TS>

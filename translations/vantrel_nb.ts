@@ -226,5 +226,25 @@ Lagre likevel?</translation>
         <source>Saving</source>
         <translation>Lagrer</translation>
     </message>
+    <message>
+        <source>A line break (CR) cannot be stored: it would end the place&apos;s line in euro.cfg.</source>
+        <translation>Et linjeskift (CR) kan ikke lagres: det ville avslutte plassens linje i euro.cfg.</translation>
+    </message>
+    <message>
+        <source>The character 0x1A cannot be stored: it would end the data of euro.cfg.</source>
+        <translation>Tegnet 0x1A kan ikke lagres: det ville avslutte dataene i euro.cfg.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2) cannot be stored: it is not in Windows-1252, the character set euro.cfg is stored in.</source>
+        <translation>«%1» (%2) kan ikke lagres: det finnes ikke i Windows-1252, tegnsettet euro.cfg lagres i.</translation>
+    </message>
+    <message>
+        <source>has LF line ends and no CR, so the game reads no places from it: every place shows empty, and a save would write them empty.
+
+Read it with LF line ends? A save then writes it with the game&apos;s CR LF line ends, every club kept.</source>
+        <translation>har LF-linjeskift og ingen CR, så spillet leser ingen plasser fra den: alle plasser vises tomme, og lagring ville skrive dem tomme.
+
+Lese den med LF-linjeskift? Lagring skriver den da med spillets CR LF-linjeskift, alle klubber beholdt.</translation>
+    </message>
 </context>
 </TS>

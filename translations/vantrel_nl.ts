@@ -226,5 +226,25 @@ Toch opslaan?</translation>
         <source>Saving</source>
         <translation>Opslaan</translation>
     </message>
+    <message>
+        <source>A line break (CR) cannot be stored: it would end the place&apos;s line in euro.cfg.</source>
+        <translation>Een regeleinde (CR) kan niet worden opgeslagen: het zou de regel van de plaats in euro.cfg beëindigen.</translation>
+    </message>
+    <message>
+        <source>The character 0x1A cannot be stored: it would end the data of euro.cfg.</source>
+        <translation>Het teken 0x1A kan niet worden opgeslagen: het zou de gegevens van euro.cfg beëindigen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2) cannot be stored: it is not in Windows-1252, the character set euro.cfg is stored in.</source>
+        <translation>‘%1’ (%2) kan niet worden opgeslagen: het staat niet in Windows-1252, de tekenset van euro.cfg.</translation>
+    </message>
+    <message>
+        <source>has LF line ends and no CR, so the game reads no places from it: every place shows empty, and a save would write them empty.
+
+Read it with LF line ends? A save then writes it with the game&apos;s CR LF line ends, every club kept.</source>
+        <translation>heeft LF-regeleinden en geen CR, dus het spel leest er geen plaatsen uit: alle plaatsen zijn leeg, en opslaan zou ze leeg schrijven.
+
+Met LF-regeleinden lezen? Opslaan schrijft het bestand dan met de CR LF-regeleinden van het spel, met behoud van alle clubs.</translation>
+    </message>
 </context>
 </TS>

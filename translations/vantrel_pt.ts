@@ -226,5 +226,25 @@ Guardar mesmo assim?</translation>
         <source>Saving</source>
         <translation>A guardar</translation>
     </message>
+    <message>
+        <source>A line break (CR) cannot be stored: it would end the place&apos;s line in euro.cfg.</source>
+        <translation>Uma quebra de linha (CR) não pode ser guardada: terminaria a linha da vaga em euro.cfg.</translation>
+    </message>
+    <message>
+        <source>The character 0x1A cannot be stored: it would end the data of euro.cfg.</source>
+        <translation>O carácter 0x1A não pode ser guardado: terminaria os dados de euro.cfg.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2) cannot be stored: it is not in Windows-1252, the character set euro.cfg is stored in.</source>
+        <translation>«%1» (%2) não pode ser guardado: não existe em Windows-1252, o conjunto de caracteres de euro.cfg.</translation>
+    </message>
+    <message>
+        <source>has LF line ends and no CR, so the game reads no places from it: every place shows empty, and a save would write them empty.
+
+Read it with LF line ends? A save then writes it with the game&apos;s CR LF line ends, every club kept.</source>
+        <translation>tem fins de linha LF e nenhum CR, pelo que o jogo não lê nenhuma vaga: todas as vagas aparecem vazias e guardar escrevê-las-ia vazias.
+
+Ler com fins de linha LF? Guardar escreve-o depois com os fins de linha CR LF do jogo, mantendo todos os clubes.</translation>
+    </message>
 </context>
 </TS>

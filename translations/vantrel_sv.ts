@@ -226,5 +226,25 @@ Spara ändå?</translation>
         <source>Saving</source>
         <translation>Sparar</translation>
     </message>
+    <message>
+        <source>A line break (CR) cannot be stored: it would end the place&apos;s line in euro.cfg.</source>
+        <translation>En radbrytning (CR) kan inte sparas: den skulle avsluta platsens rad i euro.cfg.</translation>
+    </message>
+    <message>
+        <source>The character 0x1A cannot be stored: it would end the data of euro.cfg.</source>
+        <translation>Tecknet 0x1A kan inte sparas: det skulle avsluta datan i euro.cfg.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2) cannot be stored: it is not in Windows-1252, the character set euro.cfg is stored in.</source>
+        <translation>”%1” (%2) kan inte sparas: det finns inte i Windows-1252, teckenuppsättningen som euro.cfg sparas i.</translation>
+    </message>
+    <message>
+        <source>has LF line ends and no CR, so the game reads no places from it: every place shows empty, and a save would write them empty.
+
+Read it with LF line ends? A save then writes it with the game&apos;s CR LF line ends, every club kept.</source>
+        <translation>har LF-radslut och inga CR, så spelet läser inga platser ur den: alla platser visas tomma, och att spara skulle skriva dem tomma.
+
+Läsa den med LF-radslut? Att spara skriver den sedan med spelets CR LF-radslut, alla klubbar kvar.</translation>
+    </message>
 </context>
 </TS>
