@@ -60,7 +60,6 @@ public:
                     // A line longer than what is left of the buffer: room for the
                     // rest of the file at once, so that it is never copied to grow.
                     out->reserve(len + size_t(std::min<uint64_t>(m_rest, SIZE_MAX / 2)));
-                    AdviseLargeBuffer(out->data(), out->capacity());
                 }
                 out->append(begin, len);
                 if (end && out->capacity() - out->size() > out->size() / 4 + sizeof m_buffer) {

@@ -86,10 +86,6 @@ inline bool SameContent(const FileStamp &a, const FileStamp &b)
     return a.Exists == b.Exists && a.Size == b.Size && a.Hash == b.Hash;
 }
 
-// Tells the system that the n bytes at data are about to be filled at once, so
-// that it may back them with large pages: fewer faults to fill them.
-void AdviseLargeBuffer(char *data, size_t n);
-
 // A 64-bit hash of bytes fed in pieces of any size: the same bytes give the same
 // hash however they are split. XXH64 with seed 0: 32 bytes a step in four
 // independent lanes, so that hashing costs little beside reading the bytes.

@@ -23,7 +23,6 @@
 #include <fcntl.h>
 #include <random>
 #include <sys/file.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -434,21 +433,6 @@ int IoCodeOf(int sysError, const std::string &path)
 }
 
 // ---- reading
-
-void AdviseLargeBuffer(char *data, size_t n)
-{
-#ifdef MADV_HUGEPAGE
-    constexpr uintptr_t page = 2 * 1024 * 1024;
-    const uintptr_t from = (reinterpret_cast<uintptr_t>(data) + page - 1) & ~(page - 1);
-    const uintptr_t to = (reinterpret_cast<uintptr_t>(data) + n) & ~(page - 1);
-    if (to > from) {
-        ::madvise(reinterpret_cast<void *>(from), to - from, MADV_HUGEPAGE); // a hint: failing costs nothing
-    }
-#else
-    (void)data;
-    (void)n;
-#endif
-}
 
 InFile::InFile(const std::string &path)
     : m_path(path)

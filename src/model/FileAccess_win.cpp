@@ -479,12 +479,6 @@ void OutFile::commit()
     }
 }
 
-// Windows gives large pages only to programs holding a privilege: the hint is
-// not taken.
-void AdviseLargeBuffer(char *, size_t)
-{
-}
-
 // ---- stamps
 
 FileStamp StampFile(const std::string &path)
