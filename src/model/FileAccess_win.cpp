@@ -1,15 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Files on Windows: the wide-character file API and Windows' own error numbers.
-// Paths come in as UTF-8 and reach the system as UTF-16, so that a folder named in
-// any script is reachable, whatever the ANSI code page of the machine.
+// Paths come in as UTF-8 and reach the system as UTF-16, absolute and with the
+// \\?\ prefix, so that a folder named in any script is reachable whatever the ANSI
+// code page of the machine, and a path may be longer than 260 characters. Under
+// Wine a Unix path (/home/.../euro.cfg) works too: Wine gives it a drive.
+//
+// Only regular files are read or written. Device names (CON, NUL, COM1, LPT1.cfg,
+// in any folder and any case) are refused before anything is opened, so that no
+// load or save waits on a port; pipes, folders and devices reached otherwise are
+// refused once opened. All with "File access denied".
 #include "model/FileAccess.h"
 
 #include "model/FileHooks.h"
 #include "model/IoError.h"
 
+#include <string_view>
 #include <windows.h>
 
 namespace vantrel {
+
+// Whether this program runs under Wine, whose ntdll has wine_get_version. There a
+// file is a Unix file, and a new file renamed over it would lose its owner, mode
+// and extended attributes, which no Windows call can see or copy: saves write in
+// place. The Windows file test clears it to try the Windows routes under Wine.
+bool underWine = GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
 
 namespace {
 
@@ -63,7 +77,7 @@ constexpr ErrorCodeRow errorCodes[] = {
     {ERROR_BAD_PATHNAME, PathNotFound},
     {ERROR_DIRECTORY, PathNotFound},
     {ERROR_FILENAME_EXCED_RANGE, PathNotFound},
-    {ERROR_CANT_RESOLVE_FILENAME, PathNotFound}, // a loop of links
+    {ERROR_CANT_RESOLVE_FILENAME, PathNotFound},  // a loop of links
     {ERROR_NO_UNICODE_TRANSLATION, PathNotFound}, // a path that is not UTF-8
     {ERROR_TOO_MANY_OPEN_FILES, TooManyOpenFiles},
     {ERROR_ACCESS_DENIED, AccessDenied},
@@ -80,6 +94,13 @@ constexpr ErrorCodeRow errorCodes[] = {
 {
     throw IoError(IoCodeOf(int(sysError), path));
 }
+
+bool isDiskFull(DWORD sysError)
+{
+    return IoCodeOf(int(sysError), {}) == DiskFull;
+}
+
+// ---- paths
 
 std::wstring widePath(const std::string &path)
 {
@@ -99,11 +120,136 @@ std::wstring widePath(const std::string &path)
     return wide;
 }
 
-// The folder part of path with its separator ("" for a bare name).
-std::wstring folderPrefixOf(const std::wstring &path)
+bool isSeparator(wchar_t c)
 {
-    const size_t end = path.find_last_of(L"\\/:");
-    return end == std::wstring::npos ? std::wstring() : path.substr(0, end + 1);
+    return c == L'\\' || c == L'/';
+}
+
+wchar_t upper(wchar_t c)
+{
+    return c >= L'a' && c <= L'z' ? wchar_t(c - L'a' + L'A') : c;
+}
+
+bool sameLetters(std::wstring_view a, std::wstring_view b)
+{
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (size_t k = 0; k < a.size(); ++k) {
+        if (upper(a[k]) != upper(b[k])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool isDrivePath(std::wstring_view path) // "C:\..."
+{
+    return path.size() >= 3 && upper(path[0]) >= L'A' && upper(path[0]) <= L'Z' && path[1] == L':'
+           && isSeparator(path[2]);
+}
+
+// Windows keeps these names for devices in every folder and with any extension:
+// "COM1", "nul.txt", "C:\Games\Lpt1.cfg" and "con .cfg" all name a device.
+bool namesDevice(std::wstring_view path)
+{
+    const size_t slash = path.find_last_of(L"\\/");
+    std::wstring_view name = slash == std::wstring_view::npos ? path : path.substr(slash + 1);
+    if (slash == std::wstring_view::npos && name.size() >= 2 && name[1] == L':') {
+        name.remove_prefix(2); // "C:COM1"
+    }
+    name = name.substr(0, name.find_first_of(L".:"));
+    while (!name.empty() && name.back() == L' ') {
+        name.remove_suffix(1);
+    }
+    for (const wchar_t *device : {L"CON", L"PRN", L"AUX", L"NUL", L"CONIN$", L"CONOUT$", L"CLOCK$"}) {
+        if (sameLetters(name, device)) {
+            return true;
+        }
+    }
+    // COM0 to COM9 and LPT0 to LPT9, and with a superscript 1, 2 or 3
+    return name.size() == 4 && (sameLetters(name.substr(0, 3), L"COM") || sameLetters(name.substr(0, 3), L"LPT"))
+           && ((name[3] >= L'0' && name[3] <= L'9') || name[3] == L'\u00B9' || name[3] == L'\u00B2'
+               || name[3] == L'\u00B3');
+}
+
+// The path as the system is given it: absolute, its folders resolved as a direct
+// write resolves them, with the \\?\ prefix that lifts the limit of 260
+// characters. Device names, and paths in the device namespace other than a drive,
+// a share or a volume (\\.\COM1, \\.\pipe\..., \\?\GLOBALROOT\...), are refused.
+std::wstring systemPath(const std::string &path)
+{
+    const std::wstring wide = widePath(path);
+    if (namesDevice(wide)) {
+        fail(ERROR_ACCESS_DENIED, path);
+    }
+    std::wstring full;
+    if (wide.rfind(L"\\\\?\\", 0) == 0) {
+        full = wide; // \\?\: the path is taken as it stands
+    } else {
+        const DWORD size = GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);
+        if (size == 0) {
+            fail(GetLastError(), path);
+        }
+        full.resize(size);
+        const DWORD n = GetFullPathNameW(wide.c_str(), size, full.data(), nullptr);
+        if (n == 0 || n >= size) {
+            fail(n == 0 ? GetLastError() : ERROR_INVALID_NAME, path);
+        }
+        full.resize(n);
+    }
+    if (isDrivePath(full)) {
+        return L"\\\\?\\" + full;
+    }
+    if (full.size() < 3 || !isSeparator(full[0]) || !isSeparator(full[1])) {
+        fail(ERROR_INVALID_NAME, path);
+    }
+    if (full[2] != L'.' && full[2] != L'?') {
+        return L"\\\\?\\UNC\\" + full.substr(2); // \\server\share\...
+    }
+    const std::wstring_view rest = std::wstring_view(full).substr(4);
+    if (!(isDrivePath(rest) || sameLetters(rest.substr(0, 4), L"UNC\\")
+          || sameLetters(rest.substr(0, 7), L"Volume{"))) {
+        fail(ERROR_ACCESS_DENIED, path);
+    }
+    return L"\\\\?\\" + std::wstring(rest);
+}
+
+// The folder part of a system path, with its separator.
+std::wstring folderOf(const std::wstring &path)
+{
+    return path.substr(0, path.find_last_of(L'\\') + 1);
+}
+
+// The path of an open file as the system knows it: through every link and
+// junction, each name spelt as it is on disk; empty where the system cannot tell.
+std::wstring finalPathOf(HANDLE file)
+{
+    std::wstring path(MAX_PATH, L'\0');
+    for (int tries = 0; tries < 3; ++tries) {
+        const DWORD n =
+            GetFinalPathNameByHandleW(file, path.data(), DWORD(path.size()), FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+        if (n == 0) {
+            return {};
+        }
+        if (n < path.size()) {
+            path.resize(n);
+            return path;
+        }
+        path.resize(n);
+    }
+    return {};
+}
+
+// ---- open files
+
+// A regular file on a disk: not a pipe, a console, a port or a folder.
+bool isRegularFile(HANDLE file)
+{
+    FILE_ATTRIBUTE_TAG_INFO info;
+    return GetFileType(file) == FILE_TYPE_DISK
+           && GetFileInformationByHandleEx(file, FileAttributeTagInfo, &info, sizeof info)
+           && !(info.FileAttributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 // A file that the save made is marked for deletion while it is open, so that a
@@ -146,17 +292,52 @@ DWORD readAll(HANDLE file, std::string &bytes)
     }
 }
 
-// Writes bytes at the file's position; 0, or the error.
-DWORD writeAll(HANDLE file, const std::string &bytes, FileHooks hooks)
+// Writes bytes at the file's position; 0, or the error. done counts what went out.
+DWORD writeAll(HANDLE file, const char *data, size_t n, FileHooks hooks, size_t *done = nullptr)
 {
-    for (size_t done = 0; done < bytes.size();) {
-        const SysSize put = hooks.Write(fdOf(file), bytes.data() + done, bytes.size() - done);
-        if (put <= 0) {
-            return put < 0 ? GetLastError() : ERROR_WRITE_FAULT;
+    for (size_t put = 0; put < n;) {
+        const SysSize once = hooks.Write(fdOf(file), data + put, n - put);
+        if (once <= 0) {
+            return once < 0 ? GetLastError() : ERROR_WRITE_FAULT;
         }
-        done += size_t(put);
+        put += size_t(once);
+        if (done) {
+            *done = put;
+        }
     }
     return 0;
+}
+
+// Writes content over the open file: its old bytes are kept, the new size is
+// claimed first so that a full disk refuses before any byte changes, and a
+// failure puts the old bytes back and reports the first error.
+void writeInPlace(HANDLE file, const std::string &content, const std::string &path)
+{
+    std::string old;
+    if (const DWORD error = readAll(file, old)) {
+        fail(error, path);
+    }
+    if (content.size() > old.size()) {
+        FILE_ALLOCATION_INFO size;
+        size.AllocationSize.QuadPart = LONGLONG(content.size());
+        if (!SetFileInformationByHandle(file, FileAllocationInfo, &size, sizeof size) && isDiskFull(GetLastError())) {
+            fail(GetLastError(), path);
+        }
+    }
+    DWORD error = seekTo(file, 0) ? 0 : GetLastError();
+    if (!error) {
+        error = writeAll(file, content.data(), content.size(), fileHooks);
+    }
+    if (!error && !(setLength(file, content.size()) && FlushFileBuffers(file))) {
+        error = GetLastError();
+    }
+    if (error) {
+        if (seekTo(file, 0) && writeAll(file, old.data(), old.size(), systemFileHooks) == 0) {
+            setLength(file, old.size());
+            FlushFileBuffers(file);
+        }
+        fail(error, path);
+    }
 }
 
 // The attributes a saved file keeps. The archive bit, which tells backups that
@@ -184,10 +365,14 @@ InFile::InFile(const std::string &path)
     : m_path(path)
 {
     // Other programs may still read the file meanwhile, and nothing writes it.
-    const HANDLE file = CreateFileW(widePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+    const HANDLE file = CreateFileW(systemPath(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                                     FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         fail(GetLastError(), path);
+    }
+    if (!isRegularFile(file)) {
+        CloseHandle(file);
+        fail(ERROR_ACCESS_DENIED, path);
     }
     m_handle = reinterpret_cast<intptr_t>(file);
 }
@@ -202,14 +387,10 @@ InFile::~InFile()
 size_t InFile::read(char *buf, size_t n)
 {
     const SysSize got = fileHooks.Read(fdOf(reinterpret_cast<HANDLE>(m_handle)), buf, n);
-    if (got >= 0) {
-        return static_cast<size_t>(got);
+    if (got < 0) {
+        fail(GetLastError(), m_path);
     }
-    const DWORD error = GetLastError();
-    if (error == ERROR_BROKEN_PIPE) {
-        return 0; // a pipe whose writer has gone: the end of the data
-    }
-    fail(error, m_path);
+    return static_cast<size_t>(got);
 }
 
 void InFile::close()
@@ -223,23 +404,40 @@ void InFile::close()
 
 // ---- writing
 //
-// A file is replaced by a new one written beside it (ReplaceFileW keeps the old
-// file's ACL, attributes, streams and creation time) unless that cannot keep what
-// the file had: a file with several hard links, a folder that refuses new files,
-// or a file that refuses being replaced while it may be written. Those are written
-// in place, at commit, with their old bytes kept to put back if any step fails.
-// Devices (NUL, ports) are written as they are.
+// The save opens the path as a direct write would: through every link and
+// junction, with the user's rights, and sharing the file as a direct write does.
+// It then works on the file it opened, found by the name the system gives that
+// file (GetFinalPathNameByHandleW): the link stays a link, and the file keeps its
+// name as it is on disk, whatever case the path used. The route:
+//
+//   condition                            route      a crash at any moment leaves
+//   no file yet                          create     no file, or the whole new one
+//   under Wine (its Unix owner, mode     in place   the old bytes, the new ones,
+//     and extended attributes)                      or a mix of both
+//   more than one hard link              in place   (as above)
+//   may be written but not replaced      in place   (as above)
+//     (its ACL; another program shares
+//     it for writing only)
+//   no new file beside it (a folder      in place   (as above)
+//     that refuses new files, a disk
+//     too full for a second copy)
+//   any other file                       replace    the old file or the new one
+//
+// Replace: the new content goes to a new file beside the old one, which
+// ReplaceFileW puts in its place keeping the old one's ACL, attributes, streams
+// and creation time. In place: the new content waits in memory until commit;
+// then the old bytes are kept, the new size is claimed, the file is written,
+// cut and flushed, and any failure puts the old bytes back.
 
 struct OutFile::State {
-    std::string path;
-    std::wstring target;
-    std::wstring temp;                  // the new file while it has a name of its own
-    HANDLE file = INVALID_HANDLE_VALUE; // what write() goes to: the new file, or the target
-    bool exists = false;                // the target was there before the save
-    bool device = false;
-    bool inPlace = false;
-    bool made = false;         // file is one this save created: it goes if the save fails
-    std::string content;       // in place: the new bytes, written at commit
+    enum class Route { Create, Replace, InPlace };
+    Route route = Route::InPlace;
+    std::string path;                   // as the user gave it, for the codes
+    std::wstring target;                // the file's own path, or where a new one goes
+    HANDLE file = INVALID_HANDLE_VALUE; // the file itself, open until commit
+    HANDLE temp = INVALID_HANDLE_VALUE; // the new content (Create, Replace)
+    std::wstring tempName;
+    std::string pending;                       // the new content (InPlace)
     DWORD attributes = FILE_ATTRIBUTE_ARCHIVE; // for the new file
 
     State() = default;
@@ -248,26 +446,38 @@ struct OutFile::State {
     // Also when the constructor fails part way.
     ~State()
     {
+        dropTemp();
         if (file != INVALID_HANDLE_VALUE) {
-            CloseHandle(file); // a file this save made goes with its handle
-        }
-        if (!temp.empty()) {
-            DeleteFileW(temp.c_str());
+            CloseHandle(file);
         }
     }
 
     [[noreturn]] void fail(DWORD sysError) const { vantrel::fail(sysError, path); }
 
+    void dropTemp()
+    {
+        if (temp != INVALID_HANDLE_VALUE) {
+            CloseHandle(temp); // it goes with its handle
+            temp = INVALID_HANDLE_VALUE;
+        }
+        if (!tempName.empty()) {
+            DeleteFileW(tempName.c_str());
+            tempName.clear();
+        }
+    }
+
+    // A new file in the folder of target; false, with the reason in
+    // GetLastError(), where none can be made.
     bool makeTemp()
     {
-        const std::wstring prefix = folderPrefixOf(target) + L"vantrel-" + std::to_wstring(GetCurrentProcessId()) + L"-";
+        const std::wstring prefix = folderOf(target) + L"vantrel-" + std::to_wstring(GetCurrentProcessId()) + L"-";
         for (int n = 0; n < 100; ++n) {
             const std::wstring name = prefix + std::to_wstring(n) + L".tmp";
-            file = CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW, attributes, nullptr);
-            if (file != INVALID_HANDLE_VALUE) {
-                temp = name;
-                made = true;
-                deleteOnClose(file, true);
+            temp = CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW, attributes,
+                               nullptr);
+            if (temp != INVALID_HANDLE_VALUE) {
+                tempName = name;
+                deleteOnClose(temp, true);
                 return true;
             }
             if (GetLastError() != ERROR_FILE_EXISTS && GetLastError() != ERROR_ALREADY_EXISTS) {
@@ -277,52 +487,10 @@ struct OutFile::State {
         return false;
     }
 
-    // Writes content over the open target. On failure its old bytes and length are
-    // put back and the first error is reported.
-    void rewrite()
-    {
-        std::string old;
-        if (const DWORD error = readAll(file, old)) {
-            fail(error);
-        }
-        DWORD error = 0;
-        // Claim the space first, so that a full disk refuses before any byte changes.
-        if (content.size() > old.size()) {
-            FILE_ALLOCATION_INFO size;
-            size.AllocationSize.QuadPart = LONGLONG(content.size());
-            if (!SetFileInformationByHandle(file, FileAllocationInfo, &size, sizeof size)) {
-                const DWORD refused = GetLastError();
-                if (IoCodeOf(int(refused), path) == DiskFull) {
-                    fail(refused);
-                }
-            }
-        }
-        if (!seekTo(file, 0)) {
-            error = GetLastError();
-        }
-        if (!error) {
-            error = writeAll(file, content, fileHooks);
-        }
-        if (!error && !(setLength(file, content.size()) && FlushFileBuffers(file))) {
-            error = GetLastError();
-        }
-        if (error) {
-            if (seekTo(file, 0) && writeAll(file, old, systemFileHooks) == 0) {
-                setLength(file, old.size());
-                FlushFileBuffers(file);
-            }
-            fail(error);
-        }
-    }
-
-    void closeFile()
-    {
-        const HANDLE h = file;
-        file = INVALID_HANDLE_VALUE;
-        if (!CloseHandle(h)) {
-            fail(GetLastError());
-        }
-    }
+    void chooseRoute(bool replaceable);
+    void toInPlace();
+    void closeFile(HANDLE &handle);
+    void commitReplace();
 };
 
 OutFile::OutFile(const std::string &path)
@@ -333,57 +501,67 @@ OutFile::OutFile(const std::string &path)
         throw IoError(NoFileName);
     }
     s.path = path;
-    s.target = widePath(path);
+    s.target = systemPath(path);
     // Open the file as a direct write would, so that what the user may not write,
     // or what another program holds without sharing, is refused before anything
     // is made. Asking to delete it too tells whether it may be replaced: not when
     // its ACL forbids that, nor while another program shares it for writing only.
-    HANDLE target = CreateFileW(s.target.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, FILE_SHARE_READ, nullptr,
-                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    const bool replaceable = target != INVALID_HANDLE_VALUE;
+    s.file = CreateFileW(s.target.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, FILE_SHARE_READ, nullptr,
+                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const bool replaceable = s.file != INVALID_HANDLE_VALUE;
     if (!replaceable && (GetLastError() == ERROR_ACCESS_DENIED || GetLastError() == ERROR_SHARING_VIOLATION)) {
-        target = CreateFileW(s.target.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+        s.file = CreateFileW(s.target.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                              FILE_ATTRIBUTE_NORMAL, nullptr);
     }
-    if (target == INVALID_HANDLE_VALUE) {
-        if (GetLastError() != ERROR_FILE_NOT_FOUND) {
-            s.fail(GetLastError());
-        }
-    } else {
-        s.exists = true;
-        s.file = target;
-        BY_HANDLE_FILE_INFORMATION info;
-        if (GetFileType(target) != FILE_TYPE_DISK) {
-            s.device = true;
-            return;
-        }
-        if (!GetFileInformationByHandle(target, &info)) {
-            s.fail(GetLastError());
-        }
-        s.attributes = (info.dwFileAttributes & keptAttributes) | FILE_ATTRIBUTE_ARCHIVE;
-        if (info.nNumberOfLinks > 1 || !replaceable) {
-            s.inPlace = true;
-            return;
-        }
-    }
-    const HANDLE kept = s.file;
-    if (s.makeTemp()) {
-        if (kept != INVALID_HANDLE_VALUE) {
-            CloseHandle(kept);
-        }
+    if (s.file != INVALID_HANDLE_VALUE) {
+        s.chooseRoute(replaceable);
         return;
     }
-    // No new file can be made beside it: write the file itself.
-    s.file = kept;
-    s.inPlace = true;
-    if (!s.exists) {
-        s.file = CreateFileW(s.target.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, FILE_SHARE_READ, nullptr, CREATE_NEW,
-                             FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (s.file == INVALID_HANDLE_VALUE) {
-            s.fail(GetLastError());
-        }
-        s.made = true;
-        deleteOnClose(s.file, true);
+    if (GetLastError() != ERROR_FILE_NOT_FOUND) {
+        s.fail(GetLastError());
+    }
+    // No file yet: the new one takes the name once it is whole, with the ACL and
+    // attributes a direct create would give it.
+    s.route = State::Route::Create;
+    if (!s.makeTemp()) {
+        s.fail(GetLastError());
+    }
+}
+
+void OutFile::State::chooseRoute(bool replaceable)
+{
+    BY_HANDLE_FILE_INFORMATION info;
+    if (!isRegularFile(file) || !GetFileInformationByHandle(file, &info)) {
+        fail(ERROR_ACCESS_DENIED);
+    }
+    attributes = (info.dwFileAttributes & keptAttributes) | FILE_ATTRIBUTE_ARCHIVE;
+    route = Route::InPlace;
+    if (underWine || info.nNumberOfLinks > 1 || !replaceable) {
+        return;
+    }
+    target = finalPathOf(file);
+    if (!target.empty() && makeTemp()) {
+        route = Route::Replace;
+    }
+}
+
+// Leaves the replace route part way: what was written so far comes back into
+// memory, and the new file goes, with the room it took.
+void OutFile::State::toInPlace()
+{
+    if (const DWORD error = readAll(temp, pending)) {
+        fail(error);
+    }
+    dropTemp();
+    route = Route::InPlace;
+}
+
+void OutFile::State::closeFile(HANDLE &handle)
+{
+    const HANDLE h = handle;
+    handle = INVALID_HANDLE_VALUE;
+    if (!CloseHandle(h)) {
+        fail(GetLastError());
     }
 }
 
@@ -392,87 +570,109 @@ OutFile::~OutFile() = default;
 void OutFile::writeOut(const char *data, size_t n)
 {
     State &s = *m_state;
-    if (s.inPlace) {
-        s.content.append(data, n);
+    if (s.route == State::Route::InPlace) {
+        s.pending.append(data, n);
         return;
     }
-    while (n > 0) {
-        const SysSize put = fileHooks.Write(fdOf(s.file), data, n);
-        if (put <= 0) {
-            s.fail(put < 0 ? GetLastError() : ERROR_WRITE_FAULT);
-        }
-        data += put;
-        n -= static_cast<size_t>(put);
+    size_t done = 0;
+    const DWORD error = writeAll(s.temp, data, n, fileHooks, &done);
+    if (error == 0) {
+        return;
     }
+    if (s.route == State::Route::Replace && isDiskFull(error)) {
+        // No room for a second copy; the file itself may still take the new content.
+        s.toInPlace();
+        s.pending.append(data + done, n - done);
+        return;
+    }
+    s.fail(error);
 }
 
 void OutFile::commit()
 {
     flush();
     State &s = *m_state;
-    if (s.device) {
-        s.closeFile();
-        return;
-    }
-    if (s.inPlace) {
-        s.rewrite();
-        if (s.made && !deleteOnClose(s.file, false)) {
+    switch (s.route) {
+    case State::Route::Create:
+        if (!FlushFileBuffers(s.temp) || !deleteOnClose(s.temp, false)) {
             s.fail(GetLastError());
         }
-        s.closeFile();
-        return;
-    }
-    if (!FlushFileBuffers(s.file) || !deleteOnClose(s.file, false)) {
-        s.fail(GetLastError());
-    }
-    s.closeFile();
-    if (!s.exists) {
-        if (!MoveFileExW(s.temp.c_str(), s.target.c_str(), MOVEFILE_WRITE_THROUGH)) {
+        s.closeFile(s.temp);
+        if (!MoveFileExW(s.tempName.c_str(), s.target.c_str(), MOVEFILE_WRITE_THROUGH)) {
             s.fail(GetLastError());
         }
-        s.temp.clear();
+        s.tempName.clear();
+        return;
+    case State::Route::Replace:
+        s.commitReplace();
+        return;
+    case State::Route::InPlace:
+        writeInPlace(s.file, s.pending, s.path);
+        s.closeFile(s.file);
         return;
     }
-    if (ReplaceFileW(s.target.c_str(), s.temp.c_str(), nullptr, 0, nullptr, nullptr)) {
-        s.temp.clear();
+}
+
+void OutFile::State::commitReplace()
+{
+    if (!FlushFileBuffers(temp)) {
+        const DWORD error = GetLastError();
+        if (!isDiskFull(error)) {
+            fail(error);
+        }
+        toInPlace();
+        writeInPlace(file, pending, path);
+        closeFile(file);
+        return;
+    }
+    if (!deleteOnClose(temp, false)) {
+        fail(GetLastError());
+    }
+    closeFile(temp);
+    // ReplaceFileW opens the file to replace it, which the save's own handle, shared
+    // for reading only, would refuse.
+    closeFile(file);
+    if (ReplaceFileW(target.c_str(), tempName.c_str(), nullptr, 0, nullptr, nullptr)) {
+        tempName.clear();
         return;
     }
     const DWORD error = GetLastError();
     switch (error) {
     case ERROR_UNABLE_TO_MOVE_REPLACEMENT:
         // The old file is gone and the new one still has its own name.
-        if (!MoveFileExW(s.temp.c_str(), s.target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-            s.temp.clear(); // the new bytes are kept there rather than lost
-            s.fail(error);
+        if (!MoveFileExW(tempName.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+            tempName.clear(); // the new bytes are kept there rather than lost
+            fail(error);
         }
-        s.temp.clear();
+        tempName.clear();
         return;
     case ERROR_ACCESS_DENIED:
     case ERROR_SHARING_VIOLATION:
     case ERROR_UNABLE_TO_REMOVE_REPLACED: {
         // The file may be written but not replaced (its ACL, or another program
-        // that shares it for writing only): write it in place.
-        const HANDLE made = CreateFileW(s.temp.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+        // that shares it for writing only, or came meanwhile): write it in place.
+        const HANDLE made =
+            CreateFileW(tempName.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
         if (made == INVALID_HANDLE_VALUE) {
-            s.fail(GetLastError());
+            fail(GetLastError());
         }
-        const DWORD readError = readAll(made, s.content);
+        const DWORD readError = readAll(made, pending);
         CloseHandle(made);
         if (readError) {
-            s.fail(readError);
+            fail(readError);
         }
-        s.file = CreateFileW(s.target.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                             FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (s.file == INVALID_HANDLE_VALUE) {
-            s.fail(GetLastError());
+        file = CreateFileW(target.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file == INVALID_HANDLE_VALUE) {
+            fail(GetLastError());
         }
-        s.inPlace = true;
-        s.rewrite();
-        s.closeFile();
+        route = Route::InPlace;
+        writeInPlace(file, pending, path);
+        closeFile(file);
         return;
     }
     default:
-        s.fail(error);
+        fail(error);
     }
 }
 
@@ -483,19 +683,18 @@ FileStamp StampFile(const std::string &path)
     FileStamp stamp;
     std::wstring wide;
     try {
-        wide = widePath(path);
+        wide = systemPath(path);
     } catch (const IoError &) {
-        return stamp;
+        return stamp; // a device is not opened at all
     }
     // Shares everything, so that the stamp never gets in another program's way.
-    const HANDLE file = CreateFileW(wide.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                    OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    const HANDLE file = CreateFileW(wide.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                    nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         return stamp;
     }
     BY_HANDLE_FILE_INFORMATION info;
-    if (GetFileType(file) != FILE_TYPE_DISK || !GetFileInformationByHandle(file, &info)
-        || (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+    if (!isRegularFile(file) || !GetFileInformationByHandle(file, &info)) {
         CloseHandle(file);
         return stamp;
     }
@@ -504,7 +703,8 @@ FileStamp StampFile(const std::string &path)
     stamp.Device = info.dwVolumeSerialNumber;
     stamp.Inode = uint64_t(info.nFileIndexHigh) << 32 | info.nFileIndexLow;
     stamp.Size = uint64_t(info.nFileSizeHigh) << 32 | info.nFileSizeLow;
-    const int64_t written = int64_t(uint64_t(info.ftLastWriteTime.dwHighDateTime) << 32 | info.ftLastWriteTime.dwLowDateTime);
+    const int64_t written =
+        int64_t(uint64_t(info.ftLastWriteTime.dwHighDateTime) << 32 | info.ftLastWriteTime.dwLowDateTime);
     stamp.ModifiedNs = (written - unixEpoch) * 100;
     uint64_t hash = HashBytes(nullptr, 0);
     char buf[64 * 1024];
