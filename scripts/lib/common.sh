@@ -24,8 +24,9 @@ need_packages() {
 build_packages=(cmake make g++ qt6-base-dev libicu72 fonts-dejavu-core libcli11-dev nlohmann-json3-dev)
 # what the Debian package check needs, xdg-mime and its file-type lookup among them
 package_packages=(dpkg-dev file desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl groff-base libglib2.0-bin)
-# what the Windows build of the model and its run under Wine need
-windows_packages=(g++-mingw-w64-x86-64-posix wine64)
+# what the Windows build of the model and its run under Wine need (attr: the
+# Unix side sets and reads extended attributes)
+windows_packages=(g++-mingw-w64-x86-64-posix wine64 attr)
 
 # build DIR [cmake options...]: configures and builds the project in DIR.
 build() {
