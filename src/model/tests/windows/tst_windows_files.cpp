@@ -35,6 +35,8 @@
 #include <string>
 #include <vector>
 #include <windows.h>
+
+#include <sddl.h>
 #include <winioctl.h>
 
 using namespace vantrel;
@@ -1068,6 +1070,63 @@ void keepsUnixOwnerModeAndAttributes()
     }
 }
 
+// The file's DACL in SDDL, or why it cannot be read.
+std::string daclOf(const std::wstring &path)
+{
+    std::vector<char> descriptor(64 * 1024);
+    DWORD need = 0;
+    if (!GetFileSecurityW(path.c_str(), DACL_SECURITY_INFORMATION, descriptor.data(), DWORD(descriptor.size()),
+                          &need)) {
+        return "<error " + std::to_string(GetLastError()) + ">";
+    }
+    LPWSTR text = nullptr;
+    if (!ConvertSecurityDescriptorToStringSecurityDescriptorW(descriptor.data(), SDDL_REVISION_1,
+                                                              DACL_SECURITY_INFORMATION, &text, nullptr)) {
+        return "<error " + std::to_string(GetLastError()) + ">";
+    }
+    const std::string dacl = utf8(text);
+    LocalFree(text);
+    return dacl;
+}
+
+// What a Windows file carries beside its bytes stays: its ACL and its alternate
+// data streams.
+void keepsWhatWindowsFilesCarry()
+{
+    static const char *rows[] = {"an ACL of its own", "an alternate data stream"};
+    for (const std::string row : rows) {
+        beginCase(std::string(__func__) + "/" + row);
+        Scratch dir;
+        const std::wstring file = dir(L"euro.cfg");
+        CHECK(writeBytes(file, fixture));
+        const bool acl = row == "an ACL of its own";
+        if (acl) {
+            // Everyone may read and write it; under Wine that is a mode of 666.
+            PSECURITY_DESCRIPTOR descriptor = nullptr;
+            CHECK(ConvertStringSecurityDescriptorToSecurityDescriptorW(L"D:P(A;;FA;;;WD)", SDDL_REVISION_1, &descriptor,
+                                                                       nullptr));
+            CHECK(SetFileSecurityW(file.c_str(), DACL_SECURITY_INFORMATION, descriptor));
+            LocalFree(descriptor);
+        } else if (!writeBytes(file + L":vantrel.note", "kept")
+                   || entries(dir.dir) != std::vector<std::string>{"euro.cfg"}) {
+            skip("this file system keeps no streams (Wine makes a file of their own)");
+            continue;
+        }
+        if (acl && wine && !underWine) {
+            skip("Wine's ReplaceFileW carries no ACL over; Wine's route writes in place");
+            continue;
+        }
+        const std::string before = acl ? daclOf(file) : readBytes(file + L":vantrel.note");
+        CHECK(before.substr(0, 1) != "<");
+        fillTable(samplePlaces());
+        CHECK_EQ(save(dir.model(L"euro.cfg")), 0);
+        CHECK_EQ(readBytes(file), buildFile(samplePlaces()));
+        CHECK_EQ(acl ? daclOf(file) : readBytes(file + L":vantrel.note"), before);
+        CHECK_EQ(entries(dir.dir), std::vector<std::string>{"euro.cfg"});
+        endCase();
+    }
+}
+
 // A drive with room for the file but not for a second copy: the save writes in
 // place, as a direct write would; a new content too big for the drive is refused
 // and the old one stays.
@@ -1283,6 +1342,7 @@ int wmain(int argc, wchar_t **argv)
         savesThroughLinks,
         keepsTheNameAsOnDisk,
         keepsUnixOwnerModeAndAttributes,
+        keepsWhatWindowsFilesCarry,
         nearlyFullDrive,
         unixAndLongPaths,
         devicesAndOtherNonFilesAreRefused,
