@@ -489,7 +489,9 @@ struct OutFile::State {
 
     void chooseRoute(bool replaceable);
     void toInPlace();
+    void readBack();
     void closeFile(HANDLE &handle);
+    void commitNew();
     void commitReplace();
 };
 
@@ -594,14 +596,7 @@ void OutFile::commit()
     State &s = *m_state;
     switch (s.route) {
     case State::Route::Create:
-        if (!FlushFileBuffers(s.temp) || !deleteOnClose(s.temp, false)) {
-            s.fail(GetLastError());
-        }
-        s.closeFile(s.temp);
-        if (!MoveFileExW(s.tempName.c_str(), s.target.c_str(), MOVEFILE_WRITE_THROUGH)) {
-            s.fail(GetLastError());
-        }
-        s.tempName.clear();
+        s.commitNew();
         return;
     case State::Route::Replace:
         s.commitReplace();
@@ -611,6 +606,69 @@ void OutFile::commit()
         s.closeFile(s.file);
         return;
     }
+}
+
+void OutFile::State::commitNew()
+{
+    if (!FlushFileBuffers(temp) || !deleteOnClose(temp, false)) {
+        fail(GetLastError());
+    }
+    closeFile(temp);
+    // The new file takes the name only where none is: it appears whole or not at
+    // all. Under Wine a Unix link that leads nowhere hides from every call but a
+    // create, and a rename would put the new file in the link's place: a create
+    // that goes at once tells whether the name is free.
+    const HANDLE probe =
+        CreateFileW(target.c_str(), DELETE, 0, nullptr, CREATE_NEW, FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    DWORD error = probe == INVALID_HANDLE_VALUE ? GetLastError() : 0;
+    if (probe != INVALID_HANDLE_VALUE) {
+        CloseHandle(probe);
+        if (MoveFileExW(tempName.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH)) {
+            tempName.clear();
+            return;
+        }
+        error = GetLastError();
+    }
+    if (error != ERROR_ALREADY_EXISTS && error != ERROR_FILE_EXISTS) {
+        fail(error);
+    }
+    // The name is there after all: a link to a file not made yet, or a file made
+    // meanwhile. The save writes what the name leads to, as a direct write would.
+    readBack();
+    file = CreateFileW(target.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
+                       FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        fail(GetLastError());
+    }
+    const bool made = GetLastError() != ERROR_ALREADY_EXISTS;
+    if (!isRegularFile(file)) {
+        fail(ERROR_ACCESS_DENIED);
+    }
+    if (made) {
+        deleteOnClose(file, true); // until it holds the new content
+    }
+    writeInPlace(file, pending, path);
+    if (made && !deleteOnClose(file, false)) {
+        fail(GetLastError());
+    }
+    closeFile(file);
+}
+
+// The new content, from the new file once closed, back into memory for a write in
+// place; the new file goes.
+void OutFile::State::readBack()
+{
+    const HANDLE made =
+        CreateFileW(tempName.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (made == INVALID_HANDLE_VALUE) {
+        fail(GetLastError());
+    }
+    const DWORD error = readAll(made, pending);
+    CloseHandle(made);
+    if (error) {
+        fail(error);
+    }
+    dropTemp();
 }
 
 void OutFile::State::commitReplace()
@@ -651,16 +709,7 @@ void OutFile::State::commitReplace()
     case ERROR_UNABLE_TO_REMOVE_REPLACED: {
         // The file may be written but not replaced (its ACL, or another program
         // that shares it for writing only, or came meanwhile): write it in place.
-        const HANDLE made =
-            CreateFileW(tempName.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-        if (made == INVALID_HANDLE_VALUE) {
-            fail(GetLastError());
-        }
-        const DWORD readError = readAll(made, pending);
-        CloseHandle(made);
-        if (readError) {
-            fail(readError);
-        }
+        readBack();
         file = CreateFileW(target.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                            FILE_ATTRIBUTE_NORMAL, nullptr);
         if (file == INVALID_HANDLE_VALUE) {

@@ -934,12 +934,17 @@ void savesThroughLinks()
     struct Row {
         const char *name;
         Kind kind;
-        const char *command; // makes Unix links, beside mods/euro.cfg
+        const char *command; // makes Unix links, beside mods/euro.cfg, the file they lead to
         const wchar_t *through;
         const char *links[2];
     };
     static const Row rows[] = {
         {"Unix link to the file", UnixLinks, "ln -s mods/euro.cfg euro.cfg", L"euro.cfg", {"euro.cfg", nullptr}},
+        {"Unix link to a file not there yet",
+         UnixLinks,
+         "rm mods/euro.cfg && ln -s mods/euro.cfg euro.cfg",
+         L"euro.cfg",
+         {"euro.cfg", nullptr}},
         {"Unix link to the data folder", UnixLinks, "ln -s mods Data", L"Data\\euro.cfg", {"Data", nullptr}},
         {"a Unix link to an absolute link",
          UnixLinks,
@@ -974,11 +979,15 @@ void savesThroughLinks()
             continue;
         }
         std::string links;
+        std::vector<std::string> names{"mods"}; // what the folder holds
         for (const char *link : row.links) {
             links += link ? linkState(dir, link) + "; " : "";
+            if (link) {
+                names.push_back(link);
+            }
         }
+        std::sort(names.begin(), names.end());
         CHECK(links.find("no link") == std::string::npos);
-        const std::vector<std::string> before = entries(dir.dir);
         fillTable(samplePlaces());
         CHECK_EQ(save(dir.model(row.through)), 0);
         CHECK_EQ(readBytes(dir(L"mods\\euro.cfg")), buildFile(samplePlaces()));
@@ -988,7 +997,7 @@ void savesThroughLinks()
         }
         CHECK_EQ(linksAfter, links);
         CHECK_EQ(entries(dir(L"mods")), std::vector<std::string>{"euro.cfg"});
-        CHECK_EQ(entries(dir.dir), before);
+        CHECK_EQ(entries(dir.dir), names);
         fillTable(samplePlaces("Other "));
         CHECK_EQ(load(dir.model(row.through)), 0);
         CHECK_EQ(tablePlaces(), samplePlaces());
