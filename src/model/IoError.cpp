@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/IoError.h"
 
+#include <utility>
+
 namespace vantrel {
 
 std::string IoErrorMessage(int code)
@@ -16,6 +18,12 @@ std::string IoErrorMessage(int code)
 IoError::IoError(int code)
     : m_code(code)
     , m_message(IoErrorMessage(code))
+{
+}
+
+IoError::IoError(int code, std::string message)
+    : m_code(code)
+    , m_message(std::move(message))
 {
 }
 

@@ -16,6 +16,7 @@ enum IoCode {
     DiskFull = 101,
     NoFileName = 105, // a save before any file was chosen
     InvalidNumericInput = 106,
+    FileDamaged = 107, // a write in place failed and could not be undone
 };
 
 // Any other system error shows as "I/O error N" with N = OtherErrorBase + the
@@ -36,6 +37,7 @@ constexpr IoCodeMessage IoMessages[] = {
     {ReadBeyondEnd, "Read beyond end of file"},
     {DiskFull, "Disk full"},
     {InvalidNumericInput, "Invalid numeric input"},
+    {FileDamaged, "The file may be damaged"},
 };
 
 // The message shown for code: its own text, or "I/O error N".
@@ -46,6 +48,8 @@ class IoError : public std::exception
 {
 public:
     explicit IoError(int code);
+    // A failure that says more than its code's message (FileDamaged).
+    IoError(int code, std::string message);
     int code() const noexcept { return m_code; }
     const char *what() const noexcept override { return m_message.c_str(); }
 
