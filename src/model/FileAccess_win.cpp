@@ -437,6 +437,7 @@ struct OutFile::State {
     HANDLE file = INVALID_HANDLE_VALUE; // the file itself, open until commit
     HANDLE temp = INVALID_HANDLE_VALUE; // the new content (Create, Replace)
     std::wstring tempName;
+    size_t written = 0;                        // what went to temp
     std::string pending;                       // the new content (InPlace)
     DWORD attributes = FILE_ATTRIBUTE_ARCHIVE; // for the new file
 
@@ -554,6 +555,12 @@ void OutFile::State::toInPlace()
     if (const DWORD error = readAll(temp, pending)) {
         fail(error);
     }
+    // A write that failed may have left part of its bytes: only those it
+    // reported count.
+    if (pending.size() < written) {
+        fail(ERROR_WRITE_FAULT);
+    }
+    pending.resize(written);
     dropTemp();
     route = Route::InPlace;
 }
@@ -578,6 +585,7 @@ void OutFile::writeOut(const char *data, size_t n)
     }
     size_t done = 0;
     const DWORD error = writeAll(s.temp, data, n, fileHooks, &done);
+    s.written += done;
     if (error == 0) {
         return;
     }
