@@ -12,8 +12,10 @@
 #include "model/FileAccess.h"
 
 #include "model/FileHooks.h"
+#include "model/InPlaceWrite.h"
 #include "model/IoError.h"
 
+#include <iterator>
 #include <string_view>
 #include <windows.h>
 
@@ -308,35 +310,124 @@ DWORD writeAll(HANDLE file, const char *data, size_t n, FileHooks hooks, size_t 
     return 0;
 }
 
-// Writes content over the open file: its old bytes are kept, the new size is
-// claimed first so that a full disk refuses before any byte changes, and a
-// failure puts the old bytes back and reports the first error.
-void writeInPlace(HANDLE file, const std::string &content, const std::string &path)
+// The path as the user reads it: without the \\?\ prefix.
+std::string shownPath(const std::wstring &path)
 {
-    std::string old;
-    if (const DWORD error = readAll(file, old)) {
-        fail(error, path);
+    std::wstring shown = path;
+    if (shown.rfind(L"\\\\?\\UNC\\", 0) == 0) {
+        shown = L"\\" + shown.substr(7);
+    } else if (shown.rfind(L"\\\\?\\", 0) == 0) {
+        shown = shown.substr(4);
     }
-    if (content.size() > old.size()) {
+    const int n = WideCharToMultiByte(CP_UTF8, 0, shown.data(), int(shown.size()), nullptr, 0, nullptr, nullptr);
+    std::string out(size_t(n > 0 ? n : 0), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, shown.data(), int(shown.size()), out.data(), n, nullptr, nullptr);
+    return out;
+}
+
+// The operations of a write in place on a Windows handle. Its new bytes go
+// through the test's seam.
+class HandleInPlace final : public InPlaceFile
+{
+public:
+    HandleInPlace(HANDLE file, const std::wstring &path)
+        : m_file(file)
+        , m_path(path)
+    {
+    }
+
+    int size(uint64_t &bytes) override
+    {
+        LARGE_INTEGER length;
+        if (!GetFileSizeEx(m_file, &length)) {
+            return int(GetLastError());
+        }
+        bytes = uint64_t(length.QuadPart);
+        return 0;
+    }
+    int readAt(uint64_t at, char *buf, size_t n, size_t &got) override
+    {
+        DWORD once = 0;
+        if (!seekTo(m_file, at) || !ReadFile(m_file, buf, n > maxChunk ? maxChunk : DWORD(n), &once, nullptr)) {
+            return int(GetLastError());
+        }
+        got = once;
+        return 0;
+    }
+    int writeAt(uint64_t at, const char *data, size_t n, size_t &put) override
+    {
+        if (!seekTo(m_file, at)) {
+            return int(GetLastError());
+        }
+        const SysSize once = fileHooks.Write(fdOf(m_file), data, n);
+        if (once <= 0) {
+            return once < 0 ? int(GetLastError()) : int(ERROR_WRITE_FAULT);
+        }
+        put = size_t(once);
+        return 0;
+    }
+    // Windows claims the clusters now, or says the disk is full; Wine may not
+    // claim them, which then shows when the bytes are written.
+    int reserve(uint64_t, uint64_t to) override
+    {
         FILE_ALLOCATION_INFO size;
-        size.AllocationSize.QuadPart = LONGLONG(content.size());
-        if (!SetFileInformationByHandle(file, FileAllocationInfo, &size, sizeof size) && isDiskFull(GetLastError())) {
-            fail(GetLastError(), path);
+        size.AllocationSize.QuadPart = LONGLONG(to);
+        if (!SetFileInformationByHandle(m_file, FileAllocationInfo, &size, sizeof size) && isDiskFull(GetLastError())) {
+            return int(GetLastError());
         }
+        return 0;
     }
-    DWORD error = seekTo(file, 0) ? 0 : GetLastError();
-    if (!error) {
-        error = writeAll(file, content.data(), content.size(), fileHooks);
-    }
-    if (!error && !(setLength(file, content.size()) && FlushFileBuffers(file))) {
-        error = GetLastError();
-    }
-    if (error) {
-        if (seekTo(file, 0) && writeAll(file, old.data(), old.size(), systemFileHooks) == 0) {
-            setLength(file, old.size());
-            FlushFileBuffers(file);
+    int truncate(uint64_t length) override { return setLength(m_file, length) ? 0 : int(GetLastError()); }
+    int sync() override { return FlushFileBuffers(m_file) ? 0 : int(GetLastError()); }
+    // Beside the file as NAME.vantrel-old (-2, -3 ... when taken), else in the
+    // user's folder for temporary files.
+    std::string keepCopy(const std::string &bytes) override
+    {
+        wchar_t temp[MAX_PATH + 1];
+        const DWORD tempLength = GetTempPathW(DWORD(std::size(temp)), temp);
+        const std::wstring name = m_path.substr(m_path.find_last_of(L'\\') + 1) + L".vantrel-old";
+        for (const std::wstring &folder : {folderOf(m_path), std::wstring(temp, tempLength)}) {
+            for (int n = 1; n < 100 && !folder.empty(); ++n) {
+                const std::wstring copy = folder + name + (n > 1 ? L"-" + std::to_wstring(n) : L"");
+                const HANDLE file = CreateFileW(copy.c_str(), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW,
+                                                FILE_ATTRIBUTE_NORMAL, nullptr);
+                if (file == INVALID_HANDLE_VALUE) {
+                    if (GetLastError() == ERROR_FILE_EXISTS || GetLastError() == ERROR_ALREADY_EXISTS) {
+                        continue;
+                    }
+                    break; // not in this folder
+                }
+                const bool kept =
+                    writeAll(file, bytes.data(), bytes.size(), systemFileHooks) == 0 && FlushFileBuffers(file);
+                if (!kept) {
+                    deleteOnClose(file, true);
+                }
+                CloseHandle(file);
+                if (kept) {
+                    return shownPath(copy);
+                }
+                break;
+            }
         }
-        fail(error, path);
+        return {};
+    }
+
+private:
+    HANDLE m_file;
+    std::wstring m_path; // the file's own path
+};
+
+// Writes content over the open file at path (see InPlaceWrite.h).
+void writeInPlace(HANDLE file, const std::wstring &path, const std::string &content, OldBytes old,
+                  const std::string &shown)
+{
+    HandleInPlace handle(file, path);
+    const InPlaceResult result = WriteInPlace(handle, content, old);
+    if (result.Damaged) {
+        throw IoError(FileDamaged, DamagedMessage(IoCodeOf(result.Error, shown), result.Copy));
+    }
+    if (result.Error != 0) {
+        fail(DWORD(result.Error), shown);
     }
 }
 
@@ -425,9 +516,11 @@ void InFile::close()
 //
 // Replace: the new content goes to a new file beside the old one, which
 // ReplaceFileW puts in its place keeping the old one's ACL, attributes, streams
-// and creation time. In place: the new content waits in memory until commit;
-// then the old bytes are kept, the new size is claimed, the file is written,
-// cut and flushed, and any failure puts the old bytes back.
+// and creation time. In place: the new content waits in memory until commit,
+// then WriteInPlace (InPlaceWrite.h, shared with POSIX) keeps the old bytes,
+// claims the new size, writes, cuts and flushes, and on a failure puts the old
+// bytes back; where even that fails, the error says the file may be damaged and
+// where a copy of its old bytes is (NAME.vantrel-old beside it, or in %TEMP%).
 
 struct OutFile::State {
     enum class Route { Create, Replace, InPlace };
@@ -538,12 +631,16 @@ void OutFile::State::chooseRoute(bool replaceable)
         fail(ERROR_ACCESS_DENIED);
     }
     attributes = (info.dwFileAttributes & keptAttributes) | FILE_ATTRIBUTE_ARCHIVE;
+    // From here on the save works on the file it opened, by its own path.
+    const std::wstring own = finalPathOf(file);
+    if (!own.empty()) {
+        target = own;
+    }
     route = Route::InPlace;
-    if (underWine || info.nNumberOfLinks > 1 || !replaceable) {
+    if (underWine || info.nNumberOfLinks > 1 || !replaceable || own.empty()) {
         return;
     }
-    target = finalPathOf(file);
-    if (!target.empty() && makeTemp()) {
+    if (makeTemp()) {
         route = Route::Replace;
     }
 }
@@ -610,7 +707,7 @@ void OutFile::commit()
         s.commitReplace();
         return;
     case State::Route::InPlace:
-        writeInPlace(s.file, s.pending, s.path);
+        writeInPlace(s.file, s.target, s.pending, OldBytes::Keep, s.path);
         s.closeFile(s.file);
         return;
     }
@@ -655,7 +752,7 @@ void OutFile::State::commitNew()
     if (made) {
         deleteOnClose(file, true); // until it holds the new content
     }
-    writeInPlace(file, pending, path);
+    writeInPlace(file, target, pending, made ? OldBytes::None : OldBytes::Keep, path);
     if (made && !deleteOnClose(file, false)) {
         fail(GetLastError());
     }
@@ -687,7 +784,7 @@ void OutFile::State::commitReplace()
             fail(error);
         }
         toInPlace();
-        writeInPlace(file, pending, path);
+        writeInPlace(file, target, pending, OldBytes::Keep, path);
         closeFile(file);
         return;
     }
@@ -724,7 +821,7 @@ void OutFile::State::commitReplace()
             fail(GetLastError());
         }
         route = Route::InPlace;
-        writeInPlace(file, pending, path);
+        writeInPlace(file, target, pending, OldBytes::Keep, path);
         closeFile(file);
         return;
     }

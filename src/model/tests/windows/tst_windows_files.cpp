@@ -392,10 +392,16 @@ SysSize readThenFail(int fd, void *buf, size_t n)
     SetLastError(seamError);
     return -1;
 }
+bool seamFailsRollback = false;
+// Writes 300 bytes, then fails every write but one that puts the old file (the
+// fixture) back, unless seamFailsRollback.
 SysSize writeThenFail(int fd, const void *buf, size_t n)
 {
     if (seamCalls++ == 0) {
         return systemFileHooks.Write(fd, buf, std::min<size_t>(n, 300));
+    }
+    if (!seamFailsRollback && n == fixture.size() && std::memcmp(buf, fixture.data(), n) == 0) {
+        return systemFileHooks.Write(fd, buf, n);
     }
     SetLastError(seamError);
     return -1;
@@ -705,6 +711,7 @@ void failedSaveKeepsTheOldFile()
         {"an error without a message", ERROR_CRC, false, OtherErrorBase + ERROR_CRC},
         {"disk full writing in place", ERROR_DISK_FULL, true, 101},
         {"handle disk full writing in place", ERROR_HANDLE_DISK_FULL, true, 101},
+        {"writing in place, and again putting the old bytes back", ERROR_DISK_FULL, true, FileDamaged},
     };
     for (const Row &row : rows) {
         beginCase(std::string(__func__) + "/" + row.name);
@@ -717,13 +724,28 @@ void failedSaveKeepsTheOldFile()
         fillTable(std::vector<std::string>(PlaceCount, std::string(4000, 'n'))); // more than one write
         seamError = row.error;
         seamCalls = 0;
+        seamFailsRollback = row.code == FileDamaged;
         fileHooks.Write = writeThenFail;
         std::string message;
         const int code = failureCode([&] { WriteConfig(dir.model(L"euro.cfg"), [] {}); }, &message);
         fileHooks = systemFileHooks;
         CHECK_EQ(code, row.code);
-        CHECK_EQ(message, IoErrorMessage(row.code));
         CHECK(seamCalls > 1);
+        if (row.code == FileDamaged) {
+            // The old bytes are kept beside it, and the message says where.
+            const std::string copy = "euro.cfg.vantrel-old";
+            CHECK_EQ(message.substr(0, 68),
+                     std::string("The file may be damaged: writing it failed (Disk full) and its old c"));
+            CHECK_EQ(message.substr(message.size() - copy.size() - 1), copy + ".");
+            CHECK_EQ(readBytes(dir(wide(copy))), fixture);
+            std::vector<std::string> withCopy = before;
+            withCopy.push_back(copy);
+            std::sort(withCopy.begin(), withCopy.end());
+            CHECK_EQ(entries(dir.dir), withCopy);
+            endCase();
+            continue;
+        }
+        CHECK_EQ(message, IoErrorMessage(row.code));
         CHECK_EQ(readBytes(dir(L"euro.cfg")), fixture);
         if (row.hardLinked) {
             CHECK_EQ(readBytes(dir(L"backup.cfg")), fixture);
