@@ -21,6 +21,7 @@
 // attributes with /bin/sh, which Wine starts as it starts Windows programs.
 #include "model/Config.h"
 #include "model/FileAccess.h"
+#include "model/FileAccess_win.h" // underWine, which the second pass under Wine clears
 #include "model/FileHooks.h"
 #include "model/IoError.h"
 #include "model/Nations.h"
@@ -41,12 +42,6 @@
 
 using namespace vantrel;
 using testsupport::failureCode;
-
-namespace vantrel {
-// FileAccess_win.cpp: whether the save takes Wine's route. The second pass under
-// Wine clears it.
-extern bool underWine;
-} // namespace vantrel
 
 namespace {
 
