@@ -421,34 +421,30 @@ FileStamp StampFile(const std::string &path)
     if (file == INVALID_HANDLE_VALUE) {
         return stamp;
     }
-    BY_HANDLE_FILE_INFORMATION info;
-    if (!isRegularFile(file) || !GetFileInformationByHandle(file, &info)) {
+    if (!isRegularFile(file)) {
         CloseHandle(file);
         return stamp;
     }
-    constexpr int64_t unixEpoch = 116444736000000000; // 1970-01-01 in 100 ns steps from 1601
-    stamp.Exists = true;
-    stamp.Device = info.dwVolumeSerialNumber;
-    stamp.Inode = uint64_t(info.nFileIndexHigh) << 32 | info.nFileIndexLow;
-    stamp.Size = uint64_t(info.nFileSizeHigh) << 32 | info.nFileSizeLow;
-    const int64_t written =
-        int64_t(uint64_t(info.ftLastWriteTime.dwHighDateTime) << 32 | info.ftLastWriteTime.dwLowDateTime);
-    stamp.ModifiedNs = (written - unixEpoch) * 100;
+    // The content alone: its length and hash, as read.
+    uint64_t size = 0;
     uint64_t hash = HashBytes(nullptr, 0);
     char buf[64 * 1024];
     for (;;) {
         DWORD got = 0;
         if (!ReadFile(file, buf, sizeof buf, &got, nullptr)) {
-            stamp.Exists = false; // unreadable counts as missing
-            break;
+            CloseHandle(file);
+            return stamp; // unreadable counts as missing
         }
         if (got == 0) {
             break;
         }
+        size += got;
         hash = HashBytes(buf, got, hash);
     }
-    stamp.Hash = hash;
     CloseHandle(file);
+    stamp.Exists = true;
+    stamp.Size = size;
+    stamp.Hash = hash;
     return stamp;
 }
 
