@@ -101,7 +101,7 @@ void ReadConfig(const std::string &path, const StepSink &steps)
     steps();
 }
 
-void WriteConfig(const std::string &path, const StepSink &steps)
+FileStamp WriteConfig(const std::string &path, const StepSink &steps)
 {
     static constexpr char lineEnd[] = {CR, LF};
     steps();
@@ -120,6 +120,7 @@ void WriteConfig(const std::string &path, const StepSink &steps)
     }
     file.commit();
     steps();
+    return file.written();
 }
 
 } // namespace vantrel

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/FileAccess.h"
 #include "model/IoError.h"
 #include "model/Nations.h"
 
@@ -25,7 +26,8 @@ void ReadConfig(const std::string &path, const StepSink &steps);
 // mode, ACL, attributes, other names). On failure the file is left as it was.
 // Where a rename keeps all that, the new content replaces the old at once, once
 // it is on disk; otherwise the file is written over in place, which a crash part
-// way can leave mixed.
-void WriteConfig(const std::string &path, const StepSink &steps);
+// way can leave mixed. Returns the stamp of exactly the bytes it wrote, so that a
+// change another program makes right after is not taken for this save's.
+FileStamp WriteConfig(const std::string &path, const StepSink &steps);
 
 } // namespace vantrel

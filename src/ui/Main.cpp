@@ -461,8 +461,9 @@ void TMainForm::SaveConfig()
     if (!mayOverwrite(file)) {
         return;
     }
-    withProgress(QStringLiteral("Saving"), [&file](const StepSink &steps) { WriteConfig(file, steps); });
-    ConfigFileStamp = StampFile(file);
+    FileStamp saved;
+    withProgress(QStringLiteral("Saving"), [&](const StepSink &steps) { saved = WriteConfig(file, steps); });
+    ConfigFileStamp = saved;
 }
 
 void TMainForm::Save1Click()
