@@ -68,5 +68,7 @@ if [ "$(id -u)" -eq 0 ]; then
         options+=(--full "$(windows_path "$work/full")")
     fi
 fi
-# The test's folders go to C:\Users of the throwaway prefix.
+# The test's folders go to C:\Users of the throwaway prefix. It starts in the work
+# folder, which the player may enter wherever the clone is.
+cd "$work"
 "${as_user[@]}" "${wine_env[@]}" "$wine" "$work/tst_windows_files.exe" "$(windows_path "$work/euro.cfg")" "${options[@]}"
