@@ -5,6 +5,7 @@
 #include "model/FileAccess_win.h"
 #include "model/IoError.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace vantrel {
@@ -105,14 +106,27 @@ public:
         put = size_t(once);
         return 0;
     }
-    // Windows claims the clusters now, or says the disk is full; Wine may not
-    // claim them, which then shows when the bytes are written.
-    int reserve(uint64_t, uint64_t to) override
+    // Windows claims the clusters now, or says the disk is full. Wine does not
+    // claim them that way (ERROR_CALL_NOT_IMPLEMENTED): there zeros after the old
+    // bytes take the room.
+    int reserve(uint64_t from, uint64_t to) override
     {
         FILE_ALLOCATION_INFO size;
         size.AllocationSize.QuadPart = LONGLONG(to);
-        if (!SetFileInformationByHandle(m_file, FileAllocationInfo, &size, sizeof size) && isDiskFull(GetLastError())) {
+        if (SetFileInformationByHandle(m_file, FileAllocationInfo, &size, sizeof size)) {
+            return 0;
+        }
+        if (isDiskFull(GetLastError())) {
             return int(GetLastError());
+        }
+        static const char zeros[64 * 1024] = {};
+        for (uint64_t at = from; at < to;) {
+            DWORD put = 0;
+            const DWORD n = DWORD(std::min<uint64_t>(sizeof zeros, to - at));
+            if (!seekTo(m_file, at) || !WriteFile(m_file, zeros, n, &put, nullptr)) {
+                return int(GetLastError());
+            }
+            at += put;
         }
         return 0;
     }

@@ -1153,9 +1153,26 @@ void keepsWhatWindowsFilesCarry()
     }
 }
 
+uint64_t watchedFile = 0; // the file index whose writes countWrites counts
+int watchedWrites = 0;
+
+uint64_t fileIndexOf(HANDLE file)
+{
+    BY_HANDLE_FILE_INFORMATION info{};
+    return GetFileInformationByHandle(file, &info) ? uint64_t(info.nFileIndexHigh) << 32 | info.nFileIndexLow : 0;
+}
+
+SysSize countWrites(int fd, const void *buf, size_t n)
+{
+    if (fileIndexOf(reinterpret_cast<HANDLE>(static_cast<intptr_t>(fd))) == watchedFile) {
+        ++watchedWrites;
+    }
+    return systemFileHooks.Write(fd, buf, n);
+}
+
 // A drive with room for the file but not for a second copy: the save writes in
 // place, as a direct write would; a new content too big for the drive is refused
-// and the old one stays.
+// before any of the file's bytes changes, and the old one stays.
 void nearlyFullDrive()
 {
     struct Row {
@@ -1178,11 +1195,21 @@ void nearlyFullDrive()
         CHECK(writeBytes(file, old));
         const std::vector<std::string> places(PlaceCount, std::string(row.placeSize, 'n'));
         fillTable(places);
+        const HANDLE f = CreateFileW(file.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                     OPEN_EXISTING, 0, nullptr);
+        watchedFile = fileIndexOf(f);
+        CloseHandle(f);
+        watchedWrites = 0;
+        fileHooks.Write = countWrites;
         std::string message;
         CHECK_EQ(failureCode([&] { WriteConfig(utf8(file), [] {}); }, &message), row.code);
+        fileHooks = systemFileHooks;
         CHECK_EQ(readBytes(file), row.code == 0 ? buildFile(places) : old);
         if (row.code != 0) {
             CHECK_EQ(message, IoErrorMessage(row.code));
+            CHECK_EQ(watchedWrites, 0);
+        } else {
+            CHECK(watchedWrites > 0); // written in place
         }
         CHECK_EQ(entries(fullFolder), std::vector<std::string>{"euro.cfg"});
         DeleteFileW(file.c_str());
