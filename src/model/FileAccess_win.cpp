@@ -77,6 +77,9 @@ void InFile::close()
 //
 //   condition                            route      a crash at any moment leaves
 //   no file yet                          create     no file, or the whole new one
+//   a link to a file not made yet        create it  no file, or a part of the
+//     (a new file would replace the      through    new one
+//     link)                              the link
 //   under Wine (its Unix owner, mode     in place   the old bytes, the new ones,
 //     and extended attributes)                      or a mix of both
 //   more than one hard link              in place   (as above)
@@ -159,6 +162,13 @@ struct OutFile::State {
     void toInPlace();
     void readBack();
     void closeFile(HANDLE &handle);
+    // The file holds the new content, synced: a close that fails now does not
+    // undo the save, and is not reported as its failure.
+    void closeWritten()
+    {
+        CloseHandle(file);
+        file = INVALID_HANDLE_VALUE;
+    }
     void commitNew();
     void commitReplace();
 };
@@ -282,7 +292,7 @@ void OutFile::commit()
         return;
     case State::Route::InPlace:
         writeInPlace(s.file, s.target, s.pending, OldBytes::Keep, s.path);
-        s.closeFile(s.file);
+        s.closeWritten();
         return;
     }
 }
@@ -330,7 +340,7 @@ void OutFile::State::commitNew()
     if (made && !deleteOnClose(file, false)) {
         fail(GetLastError());
     }
-    closeFile(file);
+    closeWritten();
 }
 
 // The new content, from the new file once closed, back into memory for a write in
@@ -359,7 +369,7 @@ void OutFile::State::commitReplace()
         }
         toInPlace();
         writeInPlace(file, target, pending, OldBytes::Keep, path);
-        closeFile(file);
+        closeWritten();
         return;
     }
     if (!deleteOnClose(temp, false)) {
@@ -396,7 +406,7 @@ void OutFile::State::commitReplace()
         }
         route = Route::InPlace;
         writeInPlace(file, target, pending, OldBytes::Keep, path);
-        closeFile(file);
+        closeWritten();
         return;
     }
     default:
