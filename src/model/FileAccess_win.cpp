@@ -86,6 +86,8 @@ void InFile::close()
 //   may be written but not replaced      in place   (as above)
 //     (its ACL; another program shares
 //     it for writing only)
+//   may be written but not read          in place   (as above; a failure
+//                                                   cannot put the old back)
 //   no new file beside it (a folder      in place   (as above)
 //     that refuses new files, a disk
 //     too full for a second copy)
@@ -107,6 +109,7 @@ struct OutFile::State {
     HANDLE file = INVALID_HANDLE_VALUE; // the file itself, open until commit
     HANDLE temp = INVALID_HANDLE_VALUE; // the new content (Create, Replace)
     std::wstring tempName;
+    bool readable = true;                      // its old bytes can be read, and so put back
     size_t written = 0;                        // what went to temp
     std::string pending;                       // the new content (InPlace)
     DWORD attributes = FILE_ATTRIBUTE_ARCHIVE; // for the new file
@@ -193,6 +196,12 @@ OutFile::OutFile(const std::string &path)
         s.file = CreateFileW(s.target.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                              FILE_ATTRIBUTE_NORMAL, nullptr);
     }
+    if (s.file == INVALID_HANDLE_VALUE && GetLastError() == ERROR_ACCESS_DENIED) {
+        // A file one may write but not read, as a direct write may.
+        s.file = CreateFileW(s.target.c_str(), GENERIC_WRITE | FILE_READ_ATTRIBUTES, FILE_SHARE_READ, nullptr,
+                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        s.readable = false;
+    }
     if (s.file != INVALID_HANDLE_VALUE) {
         s.chooseRoute(replaceable);
         return;
@@ -221,7 +230,7 @@ void OutFile::State::chooseRoute(bool replaceable)
         target = own;
     }
     route = Route::InPlace;
-    if (underWine || info.nNumberOfLinks > 1 || !replaceable || own.empty()) {
+    if (underWine || info.nNumberOfLinks > 1 || !replaceable || !readable || own.empty()) {
         return;
     }
     if (makeTemp()) {
@@ -291,7 +300,7 @@ void OutFile::commit()
         s.commitReplace();
         return;
     case State::Route::InPlace:
-        writeInPlace(s.file, s.target, s.pending, OldBytes::Keep, s.path);
+        writeInPlace(s.file, s.target, s.pending, s.readable ? OldBytes::Keep : OldBytes::Unreadable, s.path);
         s.closeWritten();
         return;
     }

@@ -1115,6 +1115,47 @@ std::string daclOf(const std::wstring &path)
     return dacl;
 }
 
+bool setDacl(const std::wstring &path, const wchar_t *sddl)
+{
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(sddl, SDDL_REVISION_1, &descriptor, nullptr)) {
+        return false;
+    }
+    const bool set = SetFileSecurityW(path.c_str(), DACL_SECURITY_INFORMATION, descriptor);
+    LocalFree(descriptor);
+    return set;
+}
+
+// A file one may write but not read is saved, as a direct write saves it.
+void fileOneMayWriteButNotRead()
+{
+    beginCase(__func__);
+    Scratch dir;
+    const std::wstring file = dir(L"euro.cfg");
+    CHECK(writeBytes(file, fixture));
+    // Everyone may write it and read its attributes, but not its bytes: under
+    // Wine a mode of 222.
+    CHECK(setDacl(file, L"D:P(A;;0x120196;;;WD)"));
+    if (readBytes(file) != "<unreadable>") {
+        skip("this user reads the file all the same");
+        return;
+    }
+    const HANDLE direct = CreateFileW(file.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (direct == INVALID_HANDLE_VALUE) {
+        skip("a direct write cannot open it either (Wine opens no file for writing that it may not read)");
+        return;
+    }
+    CloseHandle(direct);
+    const std::string dacl = daclOf(file);
+    fillTable(samplePlaces());
+    CHECK_EQ(save(dir.model(L"euro.cfg")), 0);
+    CHECK_EQ(daclOf(file), dacl);
+    CHECK(setDacl(file, L"D:P(A;;FA;;;WD)"));
+    CHECK_EQ(readBytes(file), buildFile(samplePlaces()));
+    CHECK_EQ(entries(dir.dir), std::vector<std::string>{"euro.cfg"});
+    endCase();
+}
+
 // What a Windows file carries beside its bytes stays: its ACL and its alternate
 // data streams.
 void keepsWhatWindowsFilesCarry()
@@ -1128,11 +1169,7 @@ void keepsWhatWindowsFilesCarry()
         const bool acl = row == "an ACL of its own";
         if (acl) {
             // Everyone may read and write it; under Wine that is a mode of 666.
-            PSECURITY_DESCRIPTOR descriptor = nullptr;
-            CHECK(ConvertStringSecurityDescriptorToSecurityDescriptorW(L"D:P(A;;FA;;;WD)", SDDL_REVISION_1, &descriptor,
-                                                                       nullptr));
-            CHECK(SetFileSecurityW(file.c_str(), DACL_SECURITY_INFORMATION, descriptor));
-            LocalFree(descriptor);
+            CHECK(setDacl(file, L"D:P(A;;FA;;;WD)"));
         } else if (!writeBytes(file + L":vantrel.note", "kept")
                    || entries(dir.dir) != std::vector<std::string>{"euro.cfg"}) {
             skip("this file system keeps no streams (Wine makes a file of their own)");
@@ -1396,6 +1433,7 @@ int wmain(int argc, wchar_t **argv)
         keepsTheNameAsOnDisk,
         keepsUnixOwnerModeAndAttributes,
         keepsWhatWindowsFilesCarry,
+        fileOneMayWriteButNotRead,
         nearlyFullDrive,
         unixAndLongPaths,
         devicesAndOtherNonFilesAreRefused,
