@@ -5,7 +5,10 @@
 //   PosixCalls.cpp  the system calls with their retries, and the error table;
 //   PosixCarry.cpp  what a file carries besides its bytes, copied to a new file;
 //   PosixTemp.cpp   temporary files with their lock, mark and clean-up;
+//   PosixInPlace.cpp  the in-place write (InPlaceWrite.cpp) on an open file;
 //   FileAccess_posix.cpp  reading, stamps, and the routes of a save.
+
+#include "model/InPlaceWrite.h"
 
 #include <cstdint>
 #include <string>
@@ -50,6 +53,10 @@ struct TempFile {
     int linkAs(int dirFd, const std::string &target);            // an unnamed one, where nothing is
     void drop(int dirFd);                                        // closes and removes it
 };
+
+// Writes content over the open file fd in place (InPlaceWrite); dirFd and name
+// say where a copy of the old bytes may go (dirFd -1: the temporary folder).
+InPlaceResult writeInPlace(int fd, int dirFd, const std::string &name, const std::string &content, OldBytes old);
 
 // Removes what killed saves have left in the folder dirFd, and nothing else.
 void removeLeftovers(int dirFd);
