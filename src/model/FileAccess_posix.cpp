@@ -184,7 +184,7 @@ void OutFile::State::chooseRoute()
             fail(errno);
         }
         // Permission bits and ACL as a direct create gives them (umask, default ACL).
-        if (const int error = temp.make(dirFd, 0666)) {
+        if (const int error = temp.make(dirFd, 0666, name)) {
             fail(error);
         }
         return;
@@ -210,7 +210,7 @@ void OutFile::State::chooseRoute()
     if (!located || old.st_nlink != 1) {
         return;
     }
-    if (const int error = temp.make(dirFd, 0600)) {
+    if (const int error = temp.make(dirFd, 0600, name)) {
         if (routeRefused(error)) {
             return;
         }
@@ -285,9 +285,7 @@ void OutFile::commit()
     // save, so its failures are not the save's.
     if (s.dirFd >= 0 && s.route != State::Route::InPlace) {
         ::fsync(s.dirFd); // the rename reaches the disk too
-        if (s.temp.namedAtBirth) {
-            removeLeftovers(s.dirFd);
-        }
+        removeLeftovers(s.dirFd, s.name);
     }
     for (int *open : {&s.temp.fd, &s.fd}) {
         if (*open >= 0) {

@@ -44,10 +44,10 @@ bool locate(int fd, const struct stat &st, int &dirFd, std::string &name);
 // A new file for the content being saved, in the folder dirFd.
 struct TempFile {
     int fd = -1;
-    std::string name;        // "" while it has none
-    bool namedAtBirth = false; // the file system has no unnamed files
+    std::string name;          // "" while it has none
+    std::string target;        // the name it is to take
 
-    int make(int dirFd, unsigned mode);
+    int make(int dirFd, unsigned mode, const std::string &target);
     int giveName(int dirFd);                                     // just before the rename
     int renameTo(int dirFd, const std::string &target);          // names it first if need be
     int linkAs(int dirFd, const std::string &target);            // an unnamed one, where nothing is
@@ -58,10 +58,8 @@ struct TempFile {
 // say where a copy of the old bytes may go (dirFd -1: the temporary folder).
 InPlaceResult writeInPlace(int fd, int dirFd, const std::string &name, const std::string &content, OldBytes old);
 
-// Removes what killed saves have left in the folder dirFd, and nothing else.
-void removeLeftovers(int dirFd);
-
-// The name every temporary file of the mark kind carries, for the tests' eyes.
-bool isTemporaryName(const std::string &name);
+// Removes what killed saves of the file target have left in the folder dirFd,
+// and nothing else.
+void removeLeftovers(int dirFd, const std::string &target);
 
 } // namespace vantrel::posix

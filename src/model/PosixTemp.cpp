@@ -11,9 +11,9 @@
 //   removed: an open-file-description lock (F_OFD_SETLK), which the kernel drops
 //   when the saver dies, works between two saves of one process, and reaches the
 //   server on NFS. A locked file belongs to a save in progress.
-// - A mark. Its name: ".vantrel-" with eight random letters, a dash and four
-//   letters that check them under a key of this program, which no one types by
-//   chance (a user's ".vantrel-notes123" or ".vantrel-ABCDEFGH" is not one). And,
+// - A mark. Its name: ".vantrel-" with eight letters, a dash and four letters
+//   that check them under a key of this program, which no one types by chance
+//   (a user's ".vantrel-notes123" or ".vantrel-ABCDEFGH" is not one). And,
 //   on file systems with extended attributes, the attribute user.vantrel.temporary,
 //   set only once the lock is held, so that a file there is never seen marked
 //   and unlocked while its save lives. On vfat and alike, where there is no such
@@ -21,13 +21,15 @@
 //   before it took the lock simply makes another.
 // - Only the saver's own regular files with a single name are removed.
 //
-// The folder is searched for leftovers only by a save that itself had to name its
-// file from the start, so a save on a usual local file system never lists it.
+// A save tries a few names that follow from the file's own name before random
+// ones, and after it has committed looks up just those few: no save lists the
+// folder, however many files it holds. A kill in the instant between naming and
+// renaming on a file system with unnamed files leaves the same kind of leftover,
+// removed the same way.
 #include "model/FileHooks.h"
 #include "model/PosixFiles.h"
 
 #include <cerrno>
-#include <dirent.h>
 #include <fcntl.h>
 #include <random>
 #include <sys/xattr.h>
@@ -41,7 +43,6 @@ constexpr char prefix[] = ".vantrel-";
 constexpr size_t prefixLength = sizeof prefix - 1;
 constexpr size_t randomLength = 8;
 constexpr size_t checkLength = 4;
-constexpr size_t nameLength = prefixLength + randomLength + 1 + checkLength;
 constexpr char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
 constexpr char markName[] = "user.vantrel.temporary";
 
@@ -58,14 +59,33 @@ std::string checkOf(const std::string &random)
     return check;
 }
 
-std::string temporaryName()
+// The names a save of the file target tries for its temporary, in turn: a few
+// that follow from target's name, which a later save looks up without listing
+// the folder, then random ones should all of those be taken.
+constexpr int slotCount = 8;
+
+std::string candidateName(const std::string &target, int attempt)
 {
-    std::random_device random;
     std::string letters8;
-    while (letters8.size() < randomLength) {
-        letters8 += letters[random() % (sizeof letters - 1)];
+    if (attempt < slotCount) {
+        uint64_t hash = 0xcbf29ce484222325ull;
+        for (const char c : target + '/' + std::to_string(attempt)) {
+            hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3ull;
+        }
+        for (; letters8.size() < randomLength; hash /= sizeof letters - 1) {
+            letters8 += letters[hash % (sizeof letters - 1)];
+        }
+    } else {
+        std::random_device random;
+        while (letters8.size() < randomLength) {
+            letters8 += letters[random() % (sizeof letters - 1)];
+        }
     }
-    return prefix + letters8 + "-" + checkOf(letters8);
+    std::string name = prefix;
+    name += letters8;
+    name += '-';
+    name += checkOf(letters8);
+    return name;
 }
 
 // Locks the whole file for as long as fd is open: a save for writing, waiting
@@ -102,18 +122,10 @@ bool isMarked(int fd)
 
 } // namespace
 
-bool isTemporaryName(const std::string &name)
-{
-    if (name.size() != nameLength || name.compare(0, prefixLength, prefix) != 0 || name[nameLength - checkLength - 1] != '-') {
-        return false;
-    }
-    const std::string random = name.substr(prefixLength, randomLength);
-    return random.find_first_not_of(letters) == std::string::npos && name.substr(nameLength - checkLength) == checkOf(random);
-}
-
-int TempFile::make(int dirFd, unsigned mode)
+int TempFile::make(int dirFd, unsigned mode, const std::string &forTarget)
 {
     name.clear();
+    target = forTarget;
     fd = saveHooks.OpenUnnamed(dirFd, O_RDWR | O_CLOEXEC, mode);
     if (fd >= 0) {
         lockFile(fd, F_WRLCK, false); // without locks (some FUSE) no cleaner can lock it either
@@ -122,9 +134,8 @@ int TempFile::make(int dirFd, unsigned mode)
     if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
         return errno;
     }
-    namedAtBirth = true;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string candidate = temporaryName();
+        const std::string candidate = candidateName(target, attempt);
         fd = openRetry(dirFd, candidate.c_str(), O_CREAT | O_EXCL | O_RDWR | O_NOFOLLOW, mode);
         if (fd < 0 && errno != EEXIST) {
             return errno;
@@ -156,7 +167,7 @@ int TempFile::giveName(int dirFd)
     }
     mark(fd);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string candidate = temporaryName();
+        const std::string candidate = candidateName(target, attempt);
         if (::linkat(AT_FDCWD, procPath(fd).c_str(), dirFd, candidate.c_str(), AT_SYMLINK_FOLLOW) == 0) {
             name = candidate;
             return 0;
@@ -203,21 +214,10 @@ void TempFile::drop(int dirFd)
     }
 }
 
-void removeLeftovers(int dirFd)
+void removeLeftovers(int dirFd, const std::string &target)
 {
-    const int listFd = openRetry(dirFd, ".", O_RDONLY | O_DIRECTORY);
-    DIR *folder = listFd >= 0 ? ::fdopendir(listFd) : nullptr;
-    if (!folder) {
-        if (listFd >= 0) {
-            ::close(listFd);
-        }
-        return;
-    }
-    while (const dirent *entry = ::readdir(folder)) {
-        const std::string name = entry->d_name;
-        if (!isTemporaryName(name)) {
-            continue;
-        }
+    for (int slot = 0; slot < slotCount; ++slot) {
+        const std::string name = candidateName(target, slot);
         const int fd = openRetry(dirFd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
         if (fd < 0) {
             continue;
@@ -233,7 +233,6 @@ void removeLeftovers(int dirFd)
         }
         ::close(fd);
     }
-    ::closedir(folder);
 }
 
 } // namespace vantrel::posix

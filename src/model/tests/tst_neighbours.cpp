@@ -205,7 +205,7 @@ private slots:
     }
 
     // Files named like a save's temporary that no save made survive every save;
-    // a temporary left by a killed save is removed where such leftovers arise.
+    // a temporary left by a killed save is removed by the next one.
     void usersOwnFilesSurvive_data()
     {
         QTest::addColumn<bool>("unnamed");
@@ -246,13 +246,8 @@ private slots:
         for (const QString &name : users) {
             QCOMPARE(readFile(at(name)), QByteArray("the user's own note\n"));
         }
-        if (unnamed) {
-            // Such a save never lists the folder: the leftovers wait for one that names.
-            QVERIFY(entries().contains(left[1]));
-        } else {
-            QVERIFY(!entries().contains(left[1]));
-            QCOMPARE(entries().contains(left[0]), attributes);
-        }
+        QVERIFY(!entries().contains(left[1]));
+        QCOMPARE(entries().contains(left[0]), attributes);
     }
 
     // A second save runs while the first waits between naming and renaming: both
