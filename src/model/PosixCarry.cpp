@@ -15,9 +15,6 @@ namespace vantrel::posix {
 
 namespace {
 
-// The mark of our temporary files (PosixTemp.cpp): never copied, never removed.
-constexpr char markName[] = "user.vantrel.temporary";
-
 // The names of fd's extended attributes; false when they cannot be listed.
 bool listXattrs(int fd, std::vector<std::string> &names)
 {
@@ -37,9 +34,7 @@ bool listXattrs(int fd, std::vector<std::string> &names)
         }
         for (size_t at = 0; at < size_t(got);) {
             const size_t end = list.find('\0', at);
-            if (list.compare(at, end - at, markName) != 0) {
-                names.push_back(list.substr(at, end - at));
-            }
+            names.push_back(list.substr(at, end - at));
             at = end + 1;
         }
         return true;

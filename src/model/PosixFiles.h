@@ -48,10 +48,10 @@ struct TempFile {
     std::string target;        // the name it is to take
 
     int make(int dirFd, unsigned mode, const std::string &target);
-    int giveName(int dirFd);                                     // just before the rename
-    int renameTo(int dirFd, const std::string &target);          // names it first if need be
-    int linkAs(int dirFd, const std::string &target);            // an unnamed one, where nothing is
-    void drop(int dirFd);                                        // closes and removes it
+    int giveName(int dirFd);                        // just before the rename
+    int renameTo(int dirFd, const std::string &to); // names it first if need be
+    int linkAs(int dirFd, const std::string &to);   // an unnamed one, where nothing is
+    void drop(int dirFd);                           // closes and removes it
 };
 
 // Writes content over the open file fd in place (InPlaceWrite); dirFd and name

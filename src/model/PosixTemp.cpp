@@ -2,37 +2,36 @@
 // Temporary files: the new version of a file, before it takes the file's name.
 //
 // Where the file system has unnamed files (O_TMPFILE) the new version has no name
-// until the instant before its rename, so that a save killed meanwhile leaves
-// nothing. Elsewhere (NFS, vfat, CIFS, many FUSE file systems) it is named from
-// the start, and a save killed part way leaves it behind. Such leftovers are
-// removed by later saves, and never a file that is not one:
+// until the instant before its rename; elsewhere (NFS, vfat, CIFS, many FUSE file
+// systems) it is named from the start. A save killed while its new version has a
+// name leaves it behind, and the next save of the same file removes it, and
+// never a file that is not one:
 //
 // - A lock, held from before a temporary file has a name until it is renamed or
 //   removed: an open-file-description lock (F_OFD_SETLK), which the kernel drops
-//   when the saver dies, works between two saves of one process, and reaches the
-//   server on NFS. A locked file belongs to a save in progress.
-// - A mark. Its name: ".vantrel-" with eight letters, a dash and four letters
-//   that check them under a key of this program, which no one types by chance
-//   (a user's ".vantrel-notes123" or ".vantrel-ABCDEFGH" is not one). And,
-//   on file systems with extended attributes, the attribute user.vantrel.temporary,
-//   set only once the lock is held, so that a file there is never seen marked
-//   and unlocked while its save lives. On vfat and alike, where there is no such
-//   attribute, the name alone marks it; a save that finds its fresh file removed
-//   before it took the lock simply makes another.
+//   when the saver dies, holds between two saves of one process as between two
+//   processes, and reaches the server on NFS. A locked file belongs to a save
+//   in progress, and is left alone.
+// - A mark, in the name, which every file system keeps (an extended attribute
+//   would not do: vfat has none, and a save killed between creating a file and
+//   marking it would leave an unmarked one). The name is ".vantrel-", eight
+//   letters that follow from the saved file's name and a slot number, a dash and
+//   four letters that check them under a key of this program: no one types it
+//   by chance, and a user's ".vantrel-notes123" or ".vantrel-ABCDEFGH" is not
+//   one. A save tries the names of the eight slots in turn (random ones after
+//   them should all be taken) and afterwards looks up just those eight: no save
+//   lists the folder, however many files it holds.
 // - Only the saver's own regular files with a single name are removed.
 //
-// A save tries a few names that follow from the file's own name before random
-// ones, and after it has committed looks up just those few: no save lists the
-// folder, however many files it holds. A kill in the instant between naming and
-// renaming on a file system with unnamed files leaves the same kind of leftover,
-// removed the same way.
+// A save named from the start creates its file and then locks it; a cleaner
+// may take the file in between. So the save checks, once it holds the lock,
+// that the name is still its file, and else makes another.
 #include "model/FileHooks.h"
 #include "model/PosixFiles.h"
 
 #include <cerrno>
 #include <fcntl.h>
 #include <random>
-#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace vantrel::posix {
@@ -44,7 +43,6 @@ constexpr size_t prefixLength = sizeof prefix - 1;
 constexpr size_t randomLength = 8;
 constexpr size_t checkLength = 4;
 constexpr char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-constexpr char markName[] = "user.vantrel.temporary";
 
 std::string checkOf(const std::string &random)
 {
@@ -103,23 +101,6 @@ int lockFile(int fd, short type, bool wait)
     return 0;
 }
 
-void mark(int fd)
-{
-    ::fsetxattr(fd, markName, "1", 1, 0); // none on vfat and alike: the name marks it
-}
-
-void unmark(int fd)
-{
-    ::fremovexattr(fd, markName);
-}
-
-// Marked: by the attribute, or by the name alone where the file system has none.
-bool isMarked(int fd)
-{
-    char value[2];
-    return ::fgetxattr(fd, markName, value, sizeof value) >= 0 || errno == ENOTSUP;
-}
-
 } // namespace
 
 int TempFile::make(int dirFd, unsigned mode, const std::string &forTarget)
@@ -151,7 +132,6 @@ int TempFile::make(int dirFd, unsigned mode, const std::string &forTarget)
         if (::fstat(fd, &mine) == 0 && ::fstatat(dirFd, candidate.c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0
             && sameFile(mine, there)) {
             name = candidate;
-            mark(fd);
             return 0;
         }
         ::close(fd);
@@ -165,7 +145,6 @@ int TempFile::giveName(int dirFd)
     if (!name.empty()) {
         return 0;
     }
-    mark(fd);
     for (int attempt = 0; attempt < 100; ++attempt) {
         const std::string candidate = candidateName(target, attempt);
         if (::linkat(AT_FDCWD, procPath(fd).c_str(), dirFd, candidate.c_str(), AT_SYMLINK_FOLLOW) == 0) {
@@ -173,33 +152,28 @@ int TempFile::giveName(int dirFd)
             return 0;
         }
         if (errno != EEXIST) {
-            unmark(fd);
             return errno;
         }
     }
-    unmark(fd);
     return EEXIST;
 }
 
-int TempFile::renameTo(int dirFd, const std::string &target)
+int TempFile::renameTo(int dirFd, const std::string &to)
 {
     if (const int error = giveName(dirFd)) {
         return error;
     }
     saveHooks.BeforeRename();
-    unmark(fd);
-    if (::renameat(dirFd, name.c_str(), dirFd, target.c_str()) != 0) {
-        const int error = errno;
-        mark(fd);
-        return error;
+    if (::renameat(dirFd, name.c_str(), dirFd, to.c_str()) != 0) {
+        return errno;
     }
     name.clear();
     return 0;
 }
 
-int TempFile::linkAs(int dirFd, const std::string &target)
+int TempFile::linkAs(int dirFd, const std::string &to)
 {
-    return ::linkat(AT_FDCWD, procPath(fd).c_str(), dirFd, target.c_str(), AT_SYMLINK_FOLLOW) == 0 ? 0 : errno;
+    return ::linkat(AT_FDCWD, procPath(fd).c_str(), dirFd, to.c_str(), AT_SYMLINK_FOLLOW) == 0 ? 0 : errno;
 }
 
 void TempFile::drop(int dirFd)
@@ -222,12 +196,12 @@ void removeLeftovers(int dirFd, const std::string &target)
         if (fd < 0) {
             continue;
         }
-        // Ours, unlocked (its save is dead) and so now locked by us, marked, and
-        // still the file under that name.
+        // Ours, unlocked (its save is dead) and so now locked by us, and still
+        // the file under that name.
         struct stat st;
         struct stat there;
         if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && st.st_nlink == 1
-            && lockFile(fd, F_RDLCK, false) == 0 && isMarked(fd)
+            && lockFile(fd, F_RDLCK, false) == 0
             && ::fstatat(dirFd, name.c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(there, st)) {
             ::unlinkat(dirFd, name.c_str(), 0);
         }

@@ -217,7 +217,7 @@ private slots:
     {
         QFETCH(bool, unnamed);
         makeFile("euro.cfg", buildFile(placesOf("old")));
-        const QStringList users = {".vantrel-notes123", ".vantrel-ABCDEFGH", ".vantrel-abcdefgh"};
+        const QStringList users = {".vantrel-notes123", ".vantrel-ABCDEFGH", ".vantrel-abcdefgh-abcd"};
         for (const QString &name : users) {
             makeFile(name, "the user's own note\n");
         }
@@ -230,9 +230,8 @@ private slots:
             left.removeOne(name);
         }
         QCOMPARE(left.size(), 2);
-        // One of them loses its mark: a file of that name that no save marked is
-        // not removed either (where the file system keeps attributes).
-        const bool attributes = removexattr(qPrintable(at(left[0])), "user.vantrel.temporary") == 0;
+        // A file of that name with a second name is not a leftover.
+        QVERIFY(link(qPrintable(at(left[0])), qPrintable(at("kept.cfg"))) == 0);
 
         for (int round = 0; round < 2; ++round) {
             QCOMPARE(saveAs("euro.cfg", placesOf("new"), [&] {
@@ -246,8 +245,8 @@ private slots:
         for (const QString &name : users) {
             QCOMPARE(readFile(at(name)), QByteArray("the user's own note\n"));
         }
+        QVERIFY(entries().contains(left[0]));
         QVERIFY(!entries().contains(left[1]));
-        QCOMPARE(entries().contains(left[0]), attributes);
     }
 
     // A second save runs while the first waits between naming and renaming: both
