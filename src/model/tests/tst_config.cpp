@@ -374,6 +374,7 @@ private slots:
         QTest::newRow("100") << 100 << QByteArray("Read beyond end of file");
         QTest::newRow("101") << 101 << QByteArray("Disk full");
         QTest::newRow("106") << 106 << QByteArray("Invalid numeric input");
+        QTest::newRow("107") << 107 << QByteArray("The file may be damaged");
         QTest::newRow("105") << 105 << QByteArray("I/O error 105");
         QTest::newRow("1") << 1 << QByteArray("I/O error 1");
     }
