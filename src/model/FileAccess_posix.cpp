@@ -11,14 +11,14 @@
 //  ---------------------------------  -------  -----------------------------------
 //  a character device (/dev/null,     Device   what the device took, as a direct
 //    /dev/full)                                write would
-//  nothing: no file at the path       Create   no file, or the whole new one
+//  nothing: no file at the path       Create   no file, or the whole new one (*)
 //  a link to a file that is not yet   InPlace  the created file, empty or part
 //                                              written
 //  a file with one name, in a folder  Replace  the old file whole or the new one
-//    of its file system that takes a           whole; where new files cannot
-//    new file carrying all it has              start unnamed, also a marked
-//    (owner, mode, xattrs and ACL,             temporary that a later save
-//    chattr flags)                             removes (PosixTemp.cpp)
+//    of its file system that takes a           whole (*)
+//    new file carrying all it has
+//    (owner, mode, xattrs and ACL,
+//    chattr flags)
 //  anything else: other names (hard   InPlace  the old bytes or the new ones; a
 //    links), another user's file,              mix only while the new bytes are
 //    attributes or flags the saver             being written (InPlaceWrite.cpp)
@@ -26,6 +26,10 @@
 //    new files, a file mounted on its
 //    own, no room for a second copy
 //  a FIFO, a socket, a block device   refused  nothing ("File access denied")
+//
+//  (*) and, if the new version had a name by then (always where new files
+//  cannot start unnamed: NFS, vfat; else only in the instant before its rename),
+//  that temporary file, which the next save of the file removes (PosixTemp.cpp).
 //
 // Replace turns to InPlace when it meets what a write in place does not (a full
 // disk, a rename refused, the name no longer the opened file). Once the new
