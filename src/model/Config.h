@@ -23,7 +23,9 @@ constexpr int ConfigSteps = 1 + PlaceCount + 1;
 void ReadConfig(const std::string &path, const StepSink &steps);
 
 // Writes Nations to the file at path, keeping everything the file had (owner,
-// mode, ACL, attributes, other names). On failure the file is left as it was.
+// mode, ACL, attributes, other names). On failure the file is left as it was, or,
+// should even putting its old bytes back fail, the IoError (FileDamaged) says so
+// and where a copy of them is.
 // Where a rename keeps all that, the new content replaces the old at once, once
 // it is on disk; otherwise the file is written over in place, which a crash part
 // way can leave mixed. Returns the stamp of exactly the bytes it wrote, so that a
