@@ -121,7 +121,7 @@ ReadReport ReadConfig(const std::string &path, const StepSink &steps, LineEnds e
     return report;
 }
 
-void WriteConfig(const std::string &path, const StepSink &steps)
+FileStamp WriteConfig(const std::string &path, const StepSink &steps)
 {
     static constexpr char lineEnd[] = {CR, LF};
     steps();
@@ -140,6 +140,7 @@ void WriteConfig(const std::string &path, const StepSink &steps)
     }
     file.commit();
     steps();
+    return file.written();
 }
 
 } // namespace vantrel

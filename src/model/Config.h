@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/FileAccess.h"
 #include "model/IoError.h"
 #include "model/Nations.h"
 
@@ -34,10 +35,13 @@ struct ReadReport {
 ReadReport ReadConfig(const std::string &path, const StepSink &steps, LineEnds ends = LineEnds::Game);
 
 // Writes Nations to the file at path, keeping everything the file had (owner,
-// mode, ACL, attributes, other names). On failure the file is left as it was.
+// mode, ACL, attributes, other names). On failure the file is left as it was, or,
+// should even putting its old bytes back fail, the IoError (FileDamaged) says so
+// and where a copy of them is.
 // Where a rename keeps all that, the new content replaces the old at once, once
 // it is on disk; otherwise the file is written over in place, which a crash part
-// way can leave mixed.
-void WriteConfig(const std::string &path, const StepSink &steps);
+// way can leave mixed. Returns the stamp of exactly the bytes it wrote, so that a
+// change another program makes right after is not taken for this save's.
+FileStamp WriteConfig(const std::string &path, const StepSink &steps);
 
 } // namespace vantrel

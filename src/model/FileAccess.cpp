@@ -16,6 +16,8 @@ void OutFile::flush()
 
 void OutFile::write(const char *data, size_t n)
 {
+    m_size += n;
+    m_hash = HashBytes(data, n, m_hash);
     if (m_buffer.capacity() < writeBufferSize) {
         m_buffer.reserve(writeBufferSize);
     }
@@ -27,6 +29,11 @@ void OutFile::write(const char *data, size_t n)
         }
     }
     m_buffer.append(data, n);
+}
+
+FileStamp OutFile::written() const
+{
+    return FileStamp{true, m_size, m_hash};
 }
 
 uint64_t HashBytes(const char *data, size_t n, uint64_t hash)

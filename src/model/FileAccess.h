@@ -15,6 +15,20 @@ namespace vantrel {
 // The code reported for the system's error number sysError while working on path.
 int IoCodeOf(int sysError, const std::string &path);
 
+// FNV-1a over bytes, continuing from hash.
+uint64_t HashBytes(const char *data, size_t n, uint64_t hash = 0xcbf29ce484222325ull);
+
+// What a file held at one moment, to tell later whether someone else has changed
+// it: its content alone, so that a file touched or replaced by one with the same
+// bytes counts as unchanged.
+struct FileStamp {
+    bool Exists = false;
+    uint64_t Size = 0;
+    uint64_t Hash = 0; // of the bytes
+
+    bool operator==(const FileStamp &) const = default;
+};
+
 class InFile
 {
 public:
@@ -45,6 +59,8 @@ public:
     void write(const char *data, size_t n);
     void write(const std::string &s) { write(s.data(), s.size()); }
     void commit();
+    // The stamp of exactly the bytes written, which after commit() are the file's.
+    FileStamp written() const;
 
     struct State; // the system's side of the save
 
@@ -54,20 +70,8 @@ private:
 
     std::unique_ptr<State> m_state;
     std::string m_buffer;
-};
-
-// What a file on disk was at one moment, to tell later whether someone else has
-// changed it. Two stamps of the same content compare equal by SameContent even
-// when the file was touched or replaced in between.
-struct FileStamp {
-    bool Exists = false;
-    uint64_t Device = 0;
-    uint64_t Inode = 0;
-    uint64_t Size = 0;
-    int64_t ModifiedNs = 0;
-    uint64_t Hash = 0; // of the bytes
-
-    bool operator==(const FileStamp &) const = default;
+    uint64_t m_size = 0;
+    uint64_t m_hash = HashBytes(nullptr, 0);
 };
 
 // Stamps the file at path; a file that cannot be read counts as missing. The bytes
@@ -77,10 +81,8 @@ FileStamp StampFile(const std::string &path);
 
 inline bool SameContent(const FileStamp &a, const FileStamp &b)
 {
-    return a.Exists == b.Exists && a.Size == b.Size && a.Hash == b.Hash;
+    return a == b;
 }
 
-// FNV-1a over bytes, continuing from hash.
-uint64_t HashBytes(const char *data, size_t n, uint64_t hash = 0xcbf29ce484222325ull);
 
 } // namespace vantrel
