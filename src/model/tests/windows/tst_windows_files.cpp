@@ -731,7 +731,7 @@ void failedSaveKeepsTheOldFile()
             const std::string copy = "euro.cfg.vantrel-old";
             CHECK_EQ(message.substr(0, 68),
                      std::string("The file may be damaged: writing it failed (Disk full) and its old c"));
-            CHECK_EQ(message.substr(message.size() - copy.size() - 1), copy + ".");
+            CHECK_EQ(message.substr(message.size() - copy.size()), copy);
             CHECK_EQ(readBytes(dir(wide(copy))), fixture);
             std::vector<std::string> withCopy = before;
             withCopy.push_back(copy);
