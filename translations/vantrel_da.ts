@@ -75,6 +75,18 @@
         <source>I/O error %1</source>
         <translation>I/O-fejl %1</translation>
     </message>
+    <message>
+        <source>The file may be damaged</source>
+        <translation>Filen kan være beskadiget</translation>
+    </message>
+    <message>
+        <source>The file may be damaged: writing it failed (%1) and its old content could not be put back.</source>
+        <translation>Filen kan være beskadiget: skrivningen mislykkedes (%1), og det gamle indhold kunne ikke genskabes.</translation>
+    </message>
+    <message>
+        <source>A copy of the old content is in %1</source>
+        <translation>En kopi af det gamle indhold ligger i %1</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>

@@ -75,6 +75,18 @@
         <source>I/O error %1</source>
         <translation>E/A-Fehler %1</translation>
     </message>
+    <message>
+        <source>The file may be damaged</source>
+        <translation>Die Datei ist möglicherweise beschädigt</translation>
+    </message>
+    <message>
+        <source>The file may be damaged: writing it failed (%1) and its old content could not be put back.</source>
+        <translation>Die Datei ist möglicherweise beschädigt: Das Schreiben schlug fehl (%1), und ihr alter Inhalt ließ sich nicht wiederherstellen.</translation>
+    </message>
+    <message>
+        <source>A copy of the old content is in %1</source>
+        <translation>Eine Kopie des alten Inhalts liegt in %1</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>

@@ -75,6 +75,18 @@
         <source>I/O error %1</source>
         <translation>Error de E/S %1</translation>
     </message>
+    <message>
+        <source>The file may be damaged</source>
+        <translation>Puede que el archivo esté dañado</translation>
+    </message>
+    <message>
+        <source>The file may be damaged: writing it failed (%1) and its old content could not be put back.</source>
+        <translation>Puede que el archivo esté dañado: la escritura falló (%1) y no se pudo restaurar su contenido anterior.</translation>
+    </message>
+    <message>
+        <source>A copy of the old content is in %1</source>
+        <translation>Hay una copia del contenido anterior en %1</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>

@@ -75,6 +75,18 @@
         <source>I/O error %1</source>
         <translation>Erreur d&apos;E/S %1</translation>
     </message>
+    <message>
+        <source>The file may be damaged</source>
+        <translation>Le fichier est peut-être endommagé</translation>
+    </message>
+    <message>
+        <source>The file may be damaged: writing it failed (%1) and its old content could not be put back.</source>
+        <translation>Le fichier est peut-être endommagé : l’écriture a échoué (%1) et son ancien contenu n’a pas pu être rétabli.</translation>
+    </message>
+    <message>
+        <source>A copy of the old content is in %1</source>
+        <translation>Une copie de l’ancien contenu se trouve dans %1</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>

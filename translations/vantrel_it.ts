@@ -75,6 +75,18 @@
         <source>I/O error %1</source>
         <translation>Errore di I/O %1</translation>
     </message>
+    <message>
+        <source>The file may be damaged</source>
+        <translation>Il file potrebbe essere danneggiato</translation>
+    </message>
+    <message>
+        <source>The file may be damaged: writing it failed (%1) and its old content could not be put back.</source>
+        <translation>Il file potrebbe essere danneggiato: la scrittura non è riuscita (%1) e il contenuto precedente non è stato ripristinato.</translation>
+    </message>
+    <message>
+        <source>A copy of the old content is in %1</source>
+        <translation>Una copia del contenuto precedente è in %1</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>

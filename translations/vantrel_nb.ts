@@ -75,6 +75,18 @@
         <source>I/O error %1</source>
         <translation>I/O-feil %1</translation>
     </message>
+    <message>
+        <source>The file may be damaged</source>
+        <translation>Filen kan være skadet</translation>
+    </message>
+    <message>
+        <source>The file may be damaged: writing it failed (%1) and its old content could not be put back.</source>
+        <translation>Filen kan være skadet: skrivingen mislyktes (%1), og det gamle innholdet kunne ikke settes tilbake.</translation>
+    </message>
+    <message>
+        <source>A copy of the old content is in %1</source>
+        <translation>En kopi av det gamle innholdet ligger i %1</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>

@@ -75,6 +75,18 @@
         <source>I/O error %1</source>
         <translation>I/O-fout %1</translation>
     </message>
+    <message>
+        <source>The file may be damaged</source>
+        <translation>Het bestand is mogelijk beschadigd</translation>
+    </message>
+    <message>
+        <source>The file may be damaged: writing it failed (%1) and its old content could not be put back.</source>
+        <translation>Het bestand is mogelijk beschadigd: schrijven is mislukt (%1) en de oude inhoud kon niet worden teruggezet.</translation>
+    </message>
+    <message>
+        <source>A copy of the old content is in %1</source>
+        <translation>Een kopie van de oude inhoud staat in %1</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>

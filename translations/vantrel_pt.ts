@@ -75,6 +75,18 @@
         <source>I/O error %1</source>
         <translation>Erro de E/S %1</translation>
     </message>
+    <message>
+        <source>The file may be damaged</source>
+        <translation>O ficheiro pode estar danificado</translation>
+    </message>
+    <message>
+        <source>The file may be damaged: writing it failed (%1) and its old content could not be put back.</source>
+        <translation>O ficheiro pode estar danificado: a escrita falhou (%1) e não foi possível repor o conteúdo anterior.</translation>
+    </message>
+    <message>
+        <source>A copy of the old content is in %1</source>
+        <translation>Há uma cópia do conteúdo anterior em %1</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>

@@ -75,6 +75,18 @@
         <source>I/O error %1</source>
         <translation>I/O-fel %1</translation>
     </message>
+    <message>
+        <source>The file may be damaged</source>
+        <translation>Filen kan vara skadad</translation>
+    </message>
+    <message>
+        <source>The file may be damaged: writing it failed (%1) and its old content could not be put back.</source>
+        <translation>Filen kan vara skadad: skrivningen misslyckades (%1) och det gamla innehållet kunde inte återställas.</translation>
+    </message>
+    <message>
+        <source>A copy of the old content is in %1</source>
+        <translation>En kopia av det gamla innehållet finns i %1</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>

@@ -26,8 +26,9 @@ build_packages=(cmake make g++ qt6-base-dev libicu72 fonts-dejavu-core libcli11-
 build_packages+=(qt6-l10n-tools qt6-tools-dev qt6-translations-l10n)
 # what the Debian package check needs, xdg-mime and its file-type lookup among them
 package_packages=(dpkg-dev file desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl groff-base libglib2.0-bin lintian)
-# what the Windows build of the model and its run under Wine need
-windows_packages=(g++-mingw-w64-x86-64-posix wine64)
+# what the Windows build of the model and its run under Wine need (attr: the
+# Unix side sets and reads extended attributes)
+windows_packages=(g++-mingw-w64-x86-64-posix wine64 attr)
 
 # build DIR [cmake options...]: configures and builds the project in DIR.
 build() {

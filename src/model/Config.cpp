@@ -78,13 +78,9 @@ public:
         }
     }
 
-    // Reads what is left of the file into the hash; the stamp of all it read. A
-    // device has no stamp (as StampFile gives it), and no end to wait for.
+    // Reads what is left of the file into the hash; the stamp of all it read.
     FileStamp finish()
     {
-        if (!m_file.regular()) {
-            return FileStamp();
-        }
         while (!m_atEnd || m_fileLeft) {
             m_atEnd = true;
             m_pos = m_end = 0;
@@ -166,7 +162,7 @@ ReadReport ReadConfig(const std::string &path, const StepSink &steps, LineEnds e
     return report;
 }
 
-void WriteConfig(const std::string &path, const StepSink &steps)
+FileStamp WriteConfig(const std::string &path, const StepSink &steps)
 {
     static constexpr char lineEnd[] = {CR, LF};
     steps();
@@ -185,6 +181,7 @@ void WriteConfig(const std::string &path, const StepSink &steps)
     }
     file.commit();
     steps();
+    return file.written();
 }
 
 } // namespace vantrel

@@ -26,7 +26,7 @@ enum class LineEnds { Game, Lf };
 // What a load found besides the places.
 struct ReadReport {
     // The stamp of exactly the bytes read (the whole file, read once): the
-    // content a later save compares with. A device has none.
+    // content a later save compares with.
     FileStamp Stamp;
     // The data has LF line ends and no CR at all, so the game reads no places
     // from it; set only when reading with the game's line ends.
@@ -38,10 +38,13 @@ struct ReadReport {
 ReadReport ReadConfig(const std::string &path, const StepSink &steps, LineEnds ends = LineEnds::Game);
 
 // Writes Nations to the file at path, keeping everything the file had (owner,
-// mode, ACL, attributes, other names). On failure the file is left as it was.
+// mode, ACL, attributes, other names). On failure the file is left as it was, or,
+// should even putting its old bytes back fail, the IoError (FileDamaged) says so
+// and where a copy of them is.
 // Where a rename keeps all that, the new content replaces the old at once, once
 // it is on disk; otherwise the file is written over in place, which a crash part
-// way can leave mixed.
-void WriteConfig(const std::string &path, const StepSink &steps);
+// way can leave mixed. Returns the stamp of exactly the bytes it wrote, so that a
+// change another program makes right after is not taken for this save's.
+FileStamp WriteConfig(const std::string &path, const StepSink &steps);
 
 } // namespace vantrel

@@ -19,6 +19,7 @@ void OutFile::flush()
 
 void OutFile::write(const char *data, size_t n)
 {
+    m_hash.add(data, n);
     if (m_buffer.capacity() < writeBufferSize) {
         m_buffer.reserve(writeBufferSize);
     }
@@ -30,6 +31,11 @@ void OutFile::write(const char *data, size_t n)
         }
     }
     m_buffer.append(data, n);
+}
+
+FileStamp OutFile::written() const
+{
+    return FileStamp{true, m_hash.size(), m_hash.value()};
 }
 
 namespace {

@@ -15,6 +15,37 @@ namespace vantrel {
 // The code reported for the system's error number sysError while working on path.
 int IoCodeOf(int sysError, const std::string &path);
 
+// A 64-bit hash of bytes fed in pieces of any size: the same bytes give the same
+// hash however they are split. XXH64 with seed 0: 32 bytes a step in four
+// independent lanes, so that hashing costs little beside reading the bytes.
+class ContentHash
+{
+public:
+    void add(const char *data, size_t n);
+    uint64_t value() const;
+    uint64_t size() const { return m_total; } // the bytes added
+
+private:
+    uint64_t m_lane[4] = {0x60EA27EEADC0B5D6ull, 0xC2B2AE3D27D4EB4Full, 0, 0x61C8864E7A143579ull};
+    uint64_t m_total = 0;
+    unsigned char m_pending[32] = {}; // the bytes of a step not yet complete
+    size_t m_pendingSize = 0;
+};
+
+// The ContentHash of bytes, in one call.
+uint64_t HashBytes(const char *data, size_t n);
+
+// What a file held at one moment, to tell later whether someone else has changed
+// it: its content alone, so that a file touched or replaced by one with the same
+// bytes counts as unchanged.
+struct FileStamp {
+    bool Exists = false;
+    uint64_t Size = 0;
+    uint64_t Hash = 0; // of the bytes
+
+    bool operator==(const FileStamp &) const = default;
+};
+
 class InFile
 {
 public:
@@ -26,15 +57,12 @@ public:
     // Up to n bytes; 0 at the end of the file.
     size_t read(char *buf, size_t n);
     void close();
-    // Whether it is a file on disk rather than a device, and its size as it was
-    // opened, to size buffers by (0 for a device).
-    bool regular() const { return m_regular; }
+    // The file's size as it was opened, to size buffers by.
     uint64_t sizeHint() const { return m_sizeHint; }
 
 private:
     std::string m_path;
     intptr_t m_handle = -1;
-    bool m_regular = false;
     uint64_t m_sizeHint = 0;
 };
 
@@ -51,6 +79,8 @@ public:
     void write(const char *data, size_t n);
     void write(const std::string &s) { write(s.data(), s.size()); }
     void commit();
+    // The stamp of exactly the bytes written, which after commit() are the file's.
+    FileStamp written() const;
 
     struct State; // the system's side of the save
 
@@ -60,20 +90,7 @@ private:
 
     std::unique_ptr<State> m_state;
     std::string m_buffer;
-};
-
-// What a file on disk was at one moment, to tell later whether someone else has
-// changed it. Two stamps of the same content compare equal by SameContent even
-// when the file was touched or replaced in between.
-struct FileStamp {
-    bool Exists = false;
-    uint64_t Device = 0;
-    uint64_t Inode = 0;
-    uint64_t Size = 0;
-    int64_t ModifiedNs = 0;
-    uint64_t Hash = 0; // of the bytes
-
-    bool operator==(const FileStamp &) const = default;
+    ContentHash m_hash; // of every byte written
 };
 
 // Stamps the file at path; a file that cannot be read counts as missing. The bytes
@@ -83,26 +100,7 @@ FileStamp StampFile(const std::string &path);
 
 inline bool SameContent(const FileStamp &a, const FileStamp &b)
 {
-    return a.Exists == b.Exists && a.Size == b.Size && a.Hash == b.Hash;
+    return a == b;
 }
-
-// A 64-bit hash of bytes fed in pieces of any size: the same bytes give the same
-// hash however they are split. XXH64 with seed 0: 32 bytes a step in four
-// independent lanes, so that hashing costs little beside reading the bytes.
-class ContentHash
-{
-public:
-    void add(const char *data, size_t n);
-    uint64_t value() const;
-
-private:
-    uint64_t m_lane[4] = {0x60EA27EEADC0B5D6ull, 0xC2B2AE3D27D4EB4Full, 0, 0x61C8864E7A143579ull};
-    uint64_t m_total = 0;
-    unsigned char m_pending[32] = {}; // the bytes of a step not yet complete
-    size_t m_pendingSize = 0;
-};
-
-// The ContentHash of bytes, in one call.
-uint64_t HashBytes(const char *data, size_t n);
 
 } // namespace vantrel

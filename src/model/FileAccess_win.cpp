@@ -1,163 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Files on Windows: the wide-character file API and Windows' own error numbers.
-// Paths come in as UTF-8 and reach the system as UTF-16, so that a folder named in
-// any script is reachable, whatever the ANSI code page of the machine.
+// Files on Windows: loads, the save's routes, and stamps. Paths reach the system
+// as FilePaths_win.cpp makes them (absolute, \\?\, Unix paths under Wine).
+//
+// Only regular files are read or written. Device names (CON, NUL, COM1, LPT1.cfg,
+// in any folder and any case) are refused before anything is opened, so that no
+// load or save waits on a port; pipes, folders and devices reached otherwise are
+// refused once opened. All with "File access denied".
 #include "model/FileAccess.h"
 
-#include "model/FileHooks.h"
+#include "model/FileAccess_win.h"
+#include "model/InPlaceWrite.h"
 #include "model/IoError.h"
-
-#include <windows.h>
 
 namespace vantrel {
 
+using namespace win;
+
 namespace {
-
-// The seam passes a file as an int. Windows handles have only 32 significant
-// bits, in 64-bit processes too (so that they can be shared with 32-bit ones),
-// and survive the trip by sign extension.
-HANDLE handleOf(int fd)
-{
-    return reinterpret_cast<HANDLE>(static_cast<intptr_t>(fd));
-}
-int fdOf(HANDLE handle)
-{
-    return static_cast<int>(reinterpret_cast<intptr_t>(handle));
-}
-
-constexpr DWORD maxChunk = 1u << 30;
-
-// On failure -1, with the reason left in GetLastError().
-SysSize sysRead(int fd, void *buf, size_t n)
-{
-    DWORD got = 0;
-    if (!ReadFile(handleOf(fd), buf, n > maxChunk ? maxChunk : DWORD(n), &got, nullptr)) {
-        return -1;
-    }
-    return SysSize(got);
-}
-SysSize sysWrite(int fd, const void *buf, size_t n)
-{
-    DWORD put = 0;
-    if (!WriteFile(handleOf(fd), buf, n > maxChunk ? maxChunk : DWORD(n), &put, nullptr)) {
-        return -1;
-    }
-    return SysSize(put);
-}
-
-// Windows error numbers that have a code of their own; the first four codes are
-// Windows' own numbers for the same failures.
-constexpr DWORD errorDiskQuotaExceeded = 1295; // ERROR_DISK_QUOTA_EXCEEDED, which MinGW lacks
-
-struct ErrorCodeRow {
-    DWORD sysError;
-    int code;
-};
-constexpr ErrorCodeRow errorCodes[] = {
-    {ERROR_FILE_NOT_FOUND, FileNotFound},
-    {ERROR_PATH_NOT_FOUND, PathNotFound},
-    {ERROR_INVALID_DRIVE, PathNotFound},
-    {ERROR_BAD_NETPATH, PathNotFound},
-    {ERROR_BAD_NET_NAME, PathNotFound},
-    {ERROR_INVALID_NAME, PathNotFound},
-    {ERROR_BAD_PATHNAME, PathNotFound},
-    {ERROR_DIRECTORY, PathNotFound},
-    {ERROR_FILENAME_EXCED_RANGE, PathNotFound},
-    {ERROR_CANT_RESOLVE_FILENAME, PathNotFound}, // a loop of links
-    {ERROR_NO_UNICODE_TRANSLATION, PathNotFound}, // a path that is not UTF-8
-    {ERROR_TOO_MANY_OPEN_FILES, TooManyOpenFiles},
-    {ERROR_ACCESS_DENIED, AccessDenied},
-    {ERROR_SHARING_VIOLATION, AccessDenied}, // another program holds the file
-    {ERROR_LOCK_VIOLATION, AccessDenied},
-    {ERROR_WRITE_PROTECT, AccessDenied},
-    {ERROR_NETWORK_ACCESS_DENIED, AccessDenied},
-    {ERROR_DISK_FULL, DiskFull},
-    {ERROR_HANDLE_DISK_FULL, DiskFull},
-    {errorDiskQuotaExceeded, DiskFull},
-};
-
-[[noreturn]] void fail(DWORD sysError, const std::string &path)
-{
-    throw IoError(IoCodeOf(int(sysError), path));
-}
-
-std::wstring widePath(const std::string &path)
-{
-    if (path.empty()) {
-        return {};
-    }
-    // A NUL would end the name early and name another file.
-    if (path.find('\0') != std::string::npos) {
-        fail(ERROR_INVALID_NAME, path);
-    }
-    const int n = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path.data(), int(path.size()), nullptr, 0);
-    if (n <= 0) {
-        fail(ERROR_NO_UNICODE_TRANSLATION, path);
-    }
-    std::wstring wide(size_t(n), L'\0');
-    MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path.data(), int(path.size()), wide.data(), n);
-    return wide;
-}
-
-// The folder part of path with its separator ("" for a bare name).
-std::wstring folderPrefixOf(const std::wstring &path)
-{
-    const size_t end = path.find_last_of(L"\\/:");
-    return end == std::wstring::npos ? std::wstring() : path.substr(0, end + 1);
-}
-
-// A file that the save made is marked for deletion while it is open, so that a
-// save that fails, or a process that is killed, leaves nothing behind.
-bool deleteOnClose(HANDLE file, bool on)
-{
-    FILE_DISPOSITION_INFO disposition{static_cast<BOOLEAN>(on)};
-    return SetFileInformationByHandle(file, FileDispositionInfo, &disposition, sizeof disposition);
-}
-
-bool seekTo(HANDLE file, uint64_t offset)
-{
-    LARGE_INTEGER to;
-    to.QuadPart = LONGLONG(offset);
-    return SetFilePointerEx(file, to, nullptr, FILE_BEGIN);
-}
-
-bool setLength(HANDLE file, uint64_t length)
-{
-    return seekTo(file, length) && SetEndOfFile(file);
-}
-
-// Reads the whole file into bytes; 0, or the error.
-DWORD readAll(HANDLE file, std::string &bytes)
-{
-    if (!seekTo(file, 0)) {
-        return GetLastError();
-    }
-    bytes.clear();
-    char buf[64 * 1024];
-    for (;;) {
-        DWORD got = 0;
-        if (!ReadFile(file, buf, sizeof buf, &got, nullptr)) {
-            return GetLastError();
-        }
-        if (got == 0) {
-            return 0;
-        }
-        bytes.append(buf, got);
-    }
-}
-
-// Writes bytes at the file's position; 0, or the error.
-DWORD writeAll(HANDLE file, const std::string &bytes, FileHooks hooks)
-{
-    for (size_t done = 0; done < bytes.size();) {
-        const SysSize put = hooks.Write(fdOf(file), bytes.data() + done, bytes.size() - done);
-        if (put <= 0) {
-            return put < 0 ? GetLastError() : ERROR_WRITE_FAULT;
-        }
-        done += size_t(put);
-    }
-    return 0;
-}
 
 // The attributes a saved file keeps. The archive bit, which tells backups that
 // a file changed, is set by every write.
@@ -165,34 +24,24 @@ constexpr DWORD keptAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
 
 } // namespace
 
-const FileHooks systemFileHooks{sysRead, sysWrite};
-FileHooks fileHooks = systemFileHooks;
-
-int IoCodeOf(int sysError, const std::string &)
-{
-    for (const ErrorCodeRow &row : errorCodes) {
-        if (int(row.sysError) == sysError) {
-            return row.code;
-        }
-    }
-    return OtherErrorBase + sysError;
-}
-
 // ---- reading
 
 InFile::InFile(const std::string &path)
     : m_path(path)
 {
     // Other programs may still read the file meanwhile, and nothing writes it.
-    const HANDLE file = CreateFileW(widePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+    const HANDLE file = CreateFileW(systemPath(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                                     FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         fail(GetLastError(), path);
     }
+    if (!isRegularFile(file)) {
+        CloseHandle(file);
+        fail(ERROR_ACCESS_DENIED, path);
+    }
     m_handle = reinterpret_cast<intptr_t>(file);
     LARGE_INTEGER size;
-    m_regular = GetFileType(file) == FILE_TYPE_DISK;
-    m_sizeHint = m_regular && GetFileSizeEx(file, &size) ? uint64_t(size.QuadPart) : 0;
+    m_sizeHint = GetFileSizeEx(file, &size) ? uint64_t(size.QuadPart) : 0;
 }
 
 InFile::~InFile()
@@ -205,14 +54,10 @@ InFile::~InFile()
 size_t InFile::read(char *buf, size_t n)
 {
     const SysSize got = fileHooks.Read(fdOf(reinterpret_cast<HANDLE>(m_handle)), buf, n);
-    if (got >= 0) {
-        return static_cast<size_t>(got);
+    if (got < 0) {
+        fail(GetLastError(), m_path);
     }
-    const DWORD error = GetLastError();
-    if (error == ERROR_BROKEN_PIPE) {
-        return 0; // a pipe whose writer has gone: the end of the data
-    }
-    fail(error, m_path);
+    return static_cast<size_t>(got);
 }
 
 void InFile::close()
@@ -226,23 +71,49 @@ void InFile::close()
 
 // ---- writing
 //
-// A file is replaced by a new one written beside it (ReplaceFileW keeps the old
-// file's ACL, attributes, streams and creation time) unless that cannot keep what
-// the file had: a file with several hard links, a folder that refuses new files,
-// or a file that refuses being replaced while it may be written. Those are written
-// in place, at commit, with their old bytes kept to put back if any step fails.
-// Devices (NUL, ports) are written as they are.
+// The save opens the path as a direct write would: through every link and
+// junction, with the user's rights, and sharing the file as a direct write does.
+// It then works on the file it opened, found by the name the system gives that
+// file (GetFinalPathNameByHandleW): the link stays a link, and the file keeps its
+// name as it is on disk, whatever case the path used. The route:
+//
+//   condition                            route      a crash at any moment leaves
+//   no file yet                          create     no file, or the whole new one
+//   a link to a file not made yet        create it  no file, or a part of the
+//     (a new file would replace the      through    new one
+//     link)                              the link
+//   under Wine (its Unix owner, mode     in place   the old bytes, the new ones,
+//     and extended attributes)                      or a mix of both
+//   more than one hard link              in place   (as above)
+//   may be written but not replaced      in place   (as above)
+//     (its ACL; another program shares
+//     it for writing only)
+//   may be written but not read          in place   (as above; a failure
+//                                                   cannot put the old back)
+//   no new file beside it (a folder      in place   (as above)
+//     that refuses new files, a disk
+//     too full for a second copy)
+//   any other file                       replace    the old file or the new one
+//
+// Replace: the new content goes to a new file beside the old one, which
+// ReplaceFileW puts in its place keeping the old one's ACL, attributes, streams
+// and creation time. In place: the new content waits in memory until commit,
+// then WriteInPlace (InPlaceWrite.h, shared with POSIX) keeps the old bytes,
+// claims the new size, writes, cuts and flushes, and on a failure puts the old
+// bytes back; where even that fails, the error says the file may be damaged and
+// where a copy of its old bytes is (NAME.vantrel-old beside it, or in %TEMP%).
 
 struct OutFile::State {
-    std::string path;
-    std::wstring target;
-    std::wstring temp;                  // the new file while it has a name of its own
-    HANDLE file = INVALID_HANDLE_VALUE; // what write() goes to: the new file, or the target
-    bool exists = false;                // the target was there before the save
-    bool device = false;
-    bool inPlace = false;
-    bool made = false;         // file is one this save created: it goes if the save fails
-    std::string content;       // in place: the new bytes, written at commit
+    enum class Route { Create, Replace, InPlace };
+    Route route = Route::InPlace;
+    std::string path;                   // as the user gave it, for the codes
+    std::wstring target;                // the file's own path, or where a new one goes
+    HANDLE file = INVALID_HANDLE_VALUE; // the file itself, open until commit
+    HANDLE temp = INVALID_HANDLE_VALUE; // the new content (Create, Replace)
+    std::wstring tempName;
+    bool readable = true;                      // its old bytes can be read, and so put back
+    size_t written = 0;                        // what went to temp
+    std::string pending;                       // the new content (InPlace)
     DWORD attributes = FILE_ATTRIBUTE_ARCHIVE; // for the new file
 
     State() = default;
@@ -251,26 +122,38 @@ struct OutFile::State {
     // Also when the constructor fails part way.
     ~State()
     {
+        dropTemp();
         if (file != INVALID_HANDLE_VALUE) {
-            CloseHandle(file); // a file this save made goes with its handle
-        }
-        if (!temp.empty()) {
-            DeleteFileW(temp.c_str());
+            CloseHandle(file);
         }
     }
 
     [[noreturn]] void fail(DWORD sysError) const { vantrel::fail(sysError, path); }
 
+    void dropTemp()
+    {
+        if (temp != INVALID_HANDLE_VALUE) {
+            CloseHandle(temp); // it goes with its handle
+            temp = INVALID_HANDLE_VALUE;
+        }
+        if (!tempName.empty()) {
+            DeleteFileW(tempName.c_str());
+            tempName.clear();
+        }
+    }
+
+    // A new file in the folder of target; false, with the reason in
+    // GetLastError(), where none can be made.
     bool makeTemp()
     {
-        const std::wstring prefix = folderPrefixOf(target) + L"vantrel-" + std::to_wstring(GetCurrentProcessId()) + L"-";
+        const std::wstring prefix = folderOf(target) + L"vantrel-" + std::to_wstring(GetCurrentProcessId()) + L"-";
         for (int n = 0; n < 100; ++n) {
             const std::wstring name = prefix + std::to_wstring(n) + L".tmp";
-            file = CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW, attributes, nullptr);
-            if (file != INVALID_HANDLE_VALUE) {
-                temp = name;
-                made = true;
-                deleteOnClose(file, true);
+            temp = CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW, attributes,
+                               nullptr);
+            if (temp != INVALID_HANDLE_VALUE) {
+                tempName = name;
+                deleteOnClose(temp, true);
                 return true;
             }
             if (GetLastError() != ERROR_FILE_EXISTS && GetLastError() != ERROR_ALREADY_EXISTS) {
@@ -280,52 +163,19 @@ struct OutFile::State {
         return false;
     }
 
-    // Writes content over the open target. On failure its old bytes and length are
-    // put back and the first error is reported.
-    void rewrite()
+    void chooseRoute(bool replaceable);
+    void toInPlace();
+    void readBack();
+    void closeFile(HANDLE &handle);
+    // The file holds the new content, synced: a close that fails now does not
+    // undo the save, and is not reported as its failure.
+    void closeWritten()
     {
-        std::string old;
-        if (const DWORD error = readAll(file, old)) {
-            fail(error);
-        }
-        DWORD error = 0;
-        // Claim the space first, so that a full disk refuses before any byte changes.
-        if (content.size() > old.size()) {
-            FILE_ALLOCATION_INFO size;
-            size.AllocationSize.QuadPart = LONGLONG(content.size());
-            if (!SetFileInformationByHandle(file, FileAllocationInfo, &size, sizeof size)) {
-                const DWORD refused = GetLastError();
-                if (IoCodeOf(int(refused), path) == DiskFull) {
-                    fail(refused);
-                }
-            }
-        }
-        if (!seekTo(file, 0)) {
-            error = GetLastError();
-        }
-        if (!error) {
-            error = writeAll(file, content, fileHooks);
-        }
-        if (!error && !(setLength(file, content.size()) && FlushFileBuffers(file))) {
-            error = GetLastError();
-        }
-        if (error) {
-            if (seekTo(file, 0) && writeAll(file, old, systemFileHooks) == 0) {
-                setLength(file, old.size());
-                FlushFileBuffers(file);
-            }
-            fail(error);
-        }
-    }
-
-    void closeFile()
-    {
-        const HANDLE h = file;
+        CloseHandle(file);
         file = INVALID_HANDLE_VALUE;
-        if (!CloseHandle(h)) {
-            fail(GetLastError());
-        }
     }
+    void commitNew();
+    void commitReplace();
 };
 
 OutFile::OutFile(const std::string &path)
@@ -336,57 +186,83 @@ OutFile::OutFile(const std::string &path)
         throw IoError(NoFileName);
     }
     s.path = path;
-    s.target = widePath(path);
+    s.target = systemPath(path);
     // Open the file as a direct write would, so that what the user may not write,
     // or what another program holds without sharing, is refused before anything
     // is made. Asking to delete it too tells whether it may be replaced: not when
     // its ACL forbids that, nor while another program shares it for writing only.
-    HANDLE target = CreateFileW(s.target.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, FILE_SHARE_READ, nullptr,
-                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    const bool replaceable = target != INVALID_HANDLE_VALUE;
+    s.file = CreateFileW(s.target.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, FILE_SHARE_READ, nullptr,
+                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const bool replaceable = s.file != INVALID_HANDLE_VALUE;
     if (!replaceable && (GetLastError() == ERROR_ACCESS_DENIED || GetLastError() == ERROR_SHARING_VIOLATION)) {
-        target = CreateFileW(s.target.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+        s.file = CreateFileW(s.target.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                              FILE_ATTRIBUTE_NORMAL, nullptr);
     }
-    if (target == INVALID_HANDLE_VALUE) {
-        if (GetLastError() != ERROR_FILE_NOT_FOUND) {
-            s.fail(GetLastError());
-        }
-    } else {
-        s.exists = true;
-        s.file = target;
-        BY_HANDLE_FILE_INFORMATION info;
-        if (GetFileType(target) != FILE_TYPE_DISK) {
-            s.device = true;
-            return;
-        }
-        if (!GetFileInformationByHandle(target, &info)) {
-            s.fail(GetLastError());
-        }
-        s.attributes = (info.dwFileAttributes & keptAttributes) | FILE_ATTRIBUTE_ARCHIVE;
-        if (info.nNumberOfLinks > 1 || !replaceable) {
-            s.inPlace = true;
-            return;
-        }
+    if (s.file == INVALID_HANDLE_VALUE && GetLastError() == ERROR_ACCESS_DENIED) {
+        // A file one may write but not read, as a direct write may.
+        s.file = CreateFileW(s.target.c_str(), GENERIC_WRITE | FILE_READ_ATTRIBUTES, FILE_SHARE_READ, nullptr,
+                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        s.readable = false;
     }
-    const HANDLE kept = s.file;
-    if (s.makeTemp()) {
-        if (kept != INVALID_HANDLE_VALUE) {
-            CloseHandle(kept);
-        }
+    if (s.file != INVALID_HANDLE_VALUE) {
+        s.chooseRoute(replaceable);
         return;
     }
-    // No new file can be made beside it: write the file itself.
-    s.file = kept;
-    s.inPlace = true;
-    if (!s.exists) {
-        s.file = CreateFileW(s.target.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, FILE_SHARE_READ, nullptr, CREATE_NEW,
-                             FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (s.file == INVALID_HANDLE_VALUE) {
-            s.fail(GetLastError());
-        }
-        s.made = true;
-        deleteOnClose(s.file, true);
+    if (GetLastError() != ERROR_FILE_NOT_FOUND) {
+        s.fail(GetLastError());
+    }
+    // No file yet: the new one takes the name once it is whole, with the ACL and
+    // attributes a direct create would give it.
+    s.route = State::Route::Create;
+    if (!s.makeTemp()) {
+        s.fail(GetLastError());
+    }
+}
+
+void OutFile::State::chooseRoute(bool replaceable)
+{
+    BY_HANDLE_FILE_INFORMATION info;
+    if (!isRegularFile(file) || !GetFileInformationByHandle(file, &info)) {
+        fail(ERROR_ACCESS_DENIED);
+    }
+    attributes = (info.dwFileAttributes & keptAttributes) | FILE_ATTRIBUTE_ARCHIVE;
+    // From here on the save works on the file it opened, by its own path.
+    const std::wstring own = finalPathOf(file);
+    if (!own.empty()) {
+        target = own;
+    }
+    route = Route::InPlace;
+    if (underWine || info.nNumberOfLinks > 1 || !replaceable || !readable || own.empty()) {
+        return;
+    }
+    if (makeTemp()) {
+        route = Route::Replace;
+    }
+}
+
+// Leaves the replace route part way: what was written so far comes back into
+// memory, and the new file goes, with the room it took.
+void OutFile::State::toInPlace()
+{
+    if (const DWORD error = readAll(temp, pending)) {
+        fail(error);
+    }
+    // A write that failed may have left part of its bytes: only those it
+    // reported count.
+    if (pending.size() < written) {
+        fail(ERROR_WRITE_FAULT);
+    }
+    pending.resize(written);
+    dropTemp();
+    route = Route::InPlace;
+}
+
+void OutFile::State::closeFile(HANDLE &handle)
+{
+    const HANDLE h = handle;
+    handle = INVALID_HANDLE_VALUE;
+    if (!CloseHandle(h)) {
+        fail(GetLastError());
     }
 }
 
@@ -395,87 +271,157 @@ OutFile::~OutFile() = default;
 void OutFile::writeOut(const char *data, size_t n)
 {
     State &s = *m_state;
-    if (s.inPlace) {
-        s.content.append(data, n);
+    if (s.route == State::Route::InPlace) {
+        s.pending.append(data, n);
         return;
     }
-    while (n > 0) {
-        const SysSize put = fileHooks.Write(fdOf(s.file), data, n);
-        if (put <= 0) {
-            s.fail(put < 0 ? GetLastError() : ERROR_WRITE_FAULT);
-        }
-        data += put;
-        n -= static_cast<size_t>(put);
+    size_t done = 0;
+    const DWORD error = writeAll(s.temp, data, n, fileHooks, &done);
+    s.written += done;
+    if (error == 0) {
+        return;
     }
+    if (s.route == State::Route::Replace && isDiskFull(error)) {
+        // No room for a second copy; the file itself may still take the new content.
+        s.toInPlace();
+        s.pending.append(data + done, n - done);
+        return;
+    }
+    s.fail(error);
 }
 
 void OutFile::commit()
 {
     flush();
     State &s = *m_state;
-    if (s.device) {
-        s.closeFile();
+    switch (s.route) {
+    case State::Route::Create:
+        s.commitNew();
+        return;
+    case State::Route::Replace:
+        s.commitReplace();
+        return;
+    case State::Route::InPlace:
+        writeInPlace(s.file, s.target, s.pending, s.readable ? OldBytes::Keep : OldBytes::Unreadable, s.path);
+        s.closeWritten();
         return;
     }
-    if (s.inPlace) {
-        s.rewrite();
-        if (s.made && !deleteOnClose(s.file, false)) {
-            s.fail(GetLastError());
+}
+
+void OutFile::State::commitNew()
+{
+    if (!FlushFileBuffers(temp) || !deleteOnClose(temp, false)) {
+        fail(GetLastError());
+    }
+    closeFile(temp);
+    // The new file takes the name only where none is: it appears whole or not at
+    // all. Under Wine a Unix link that leads nowhere hides from every call but a
+    // create, and a rename would put the new file in the link's place: a create
+    // that goes at once tells whether the name is free.
+    const HANDLE probe =
+        CreateFileW(target.c_str(), DELETE, 0, nullptr, CREATE_NEW, FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    DWORD error = probe == INVALID_HANDLE_VALUE ? GetLastError() : 0;
+    if (probe != INVALID_HANDLE_VALUE) {
+        CloseHandle(probe);
+        if (MoveFileExW(tempName.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH)) {
+            tempName.clear();
+            return;
         }
-        s.closeFile();
-        return;
+        error = GetLastError();
     }
-    if (!FlushFileBuffers(s.file) || !deleteOnClose(s.file, false)) {
-        s.fail(GetLastError());
+    if (error != ERROR_ALREADY_EXISTS && error != ERROR_FILE_EXISTS) {
+        fail(error);
     }
-    s.closeFile();
-    if (!s.exists) {
-        if (!MoveFileExW(s.temp.c_str(), s.target.c_str(), MOVEFILE_WRITE_THROUGH)) {
-            s.fail(GetLastError());
+    // The name is there after all: a link to a file not made yet, or a file made
+    // meanwhile. The save writes what the name leads to, as a direct write would.
+    readBack();
+    file = CreateFileW(target.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
+                       FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        fail(GetLastError());
+    }
+    const bool made = GetLastError() != ERROR_ALREADY_EXISTS;
+    if (!isRegularFile(file)) {
+        fail(ERROR_ACCESS_DENIED);
+    }
+    if (made) {
+        deleteOnClose(file, true); // until it holds the new content
+    }
+    writeInPlace(file, target, pending, made ? OldBytes::None : OldBytes::Keep, path);
+    if (made && !deleteOnClose(file, false)) {
+        fail(GetLastError());
+    }
+    closeWritten();
+}
+
+// The new content, from the new file once closed, back into memory for a write in
+// place; the new file goes.
+void OutFile::State::readBack()
+{
+    const HANDLE made =
+        CreateFileW(tempName.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (made == INVALID_HANDLE_VALUE) {
+        fail(GetLastError());
+    }
+    const DWORD error = readAll(made, pending);
+    CloseHandle(made);
+    if (error) {
+        fail(error);
+    }
+    dropTemp();
+}
+
+void OutFile::State::commitReplace()
+{
+    if (!FlushFileBuffers(temp)) {
+        const DWORD error = GetLastError();
+        if (!isDiskFull(error)) {
+            fail(error);
         }
-        s.temp.clear();
+        toInPlace();
+        writeInPlace(file, target, pending, OldBytes::Keep, path);
+        closeWritten();
         return;
     }
-    if (ReplaceFileW(s.target.c_str(), s.temp.c_str(), nullptr, 0, nullptr, nullptr)) {
-        s.temp.clear();
+    if (!deleteOnClose(temp, false)) {
+        fail(GetLastError());
+    }
+    closeFile(temp);
+    // ReplaceFileW opens the file to replace it, which the save's own handle, shared
+    // for reading only, would refuse.
+    closeFile(file);
+    if (ReplaceFileW(target.c_str(), tempName.c_str(), nullptr, 0, nullptr, nullptr)) {
+        tempName.clear();
         return;
     }
     const DWORD error = GetLastError();
     switch (error) {
     case ERROR_UNABLE_TO_MOVE_REPLACEMENT:
         // The old file is gone and the new one still has its own name.
-        if (!MoveFileExW(s.temp.c_str(), s.target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-            s.temp.clear(); // the new bytes are kept there rather than lost
-            s.fail(error);
+        if (!MoveFileExW(tempName.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+            tempName.clear(); // the new bytes are kept there rather than lost
+            fail(error);
         }
-        s.temp.clear();
+        tempName.clear();
         return;
     case ERROR_ACCESS_DENIED:
     case ERROR_SHARING_VIOLATION:
     case ERROR_UNABLE_TO_REMOVE_REPLACED: {
         // The file may be written but not replaced (its ACL, or another program
-        // that shares it for writing only): write it in place.
-        const HANDLE made = CreateFileW(s.temp.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-        if (made == INVALID_HANDLE_VALUE) {
-            s.fail(GetLastError());
+        // that shares it for writing only, or came meanwhile): write it in place.
+        readBack();
+        file = CreateFileW(target.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file == INVALID_HANDLE_VALUE) {
+            fail(GetLastError());
         }
-        const DWORD readError = readAll(made, s.content);
-        CloseHandle(made);
-        if (readError) {
-            s.fail(readError);
-        }
-        s.file = CreateFileW(s.target.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                             FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (s.file == INVALID_HANDLE_VALUE) {
-            s.fail(GetLastError());
-        }
-        s.inPlace = true;
-        s.rewrite();
-        s.closeFile();
+        route = Route::InPlace;
+        writeInPlace(file, target, pending, OldBytes::Keep, path);
+        closeWritten();
         return;
     }
     default:
-        s.fail(error);
+        fail(error);
     }
 }
 
@@ -486,44 +432,38 @@ FileStamp StampFile(const std::string &path)
     FileStamp stamp;
     std::wstring wide;
     try {
-        wide = widePath(path);
+        wide = systemPath(path);
     } catch (const IoError &) {
-        return stamp;
+        return stamp; // a device is not opened at all
     }
     // Shares everything, so that the stamp never gets in another program's way.
-    const HANDLE file = CreateFileW(wide.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                    OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    const HANDLE file = CreateFileW(wide.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                    nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         return stamp;
     }
-    BY_HANDLE_FILE_INFORMATION info;
-    if (GetFileType(file) != FILE_TYPE_DISK || !GetFileInformationByHandle(file, &info)
-        || (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+    if (!isRegularFile(file)) {
         CloseHandle(file);
         return stamp;
     }
-    constexpr int64_t unixEpoch = 116444736000000000; // 1970-01-01 in 100 ns steps from 1601
-    stamp.Exists = true;
-    stamp.Device = info.dwVolumeSerialNumber;
-    stamp.Inode = uint64_t(info.nFileIndexHigh) << 32 | info.nFileIndexLow;
-    stamp.Size = uint64_t(info.nFileSizeHigh) << 32 | info.nFileSizeLow;
-    const int64_t written = int64_t(uint64_t(info.ftLastWriteTime.dwHighDateTime) << 32 | info.ftLastWriteTime.dwLowDateTime);
-    stamp.ModifiedNs = (written - unixEpoch) * 100;
+    // The content alone: its length and hash, as read.
     ContentHash hash;
     char buf[64 * 1024];
     for (;;) {
         DWORD got = 0;
         if (!ReadFile(file, buf, sizeof buf, &got, nullptr)) {
-            stamp.Exists = false; // unreadable counts as missing
-            break;
+            CloseHandle(file);
+            return stamp; // unreadable counts as missing
         }
         if (got == 0) {
             break;
         }
         hash.add(buf, got);
     }
-    stamp.Hash = hash.value();
     CloseHandle(file);
+    stamp.Exists = true;
+    stamp.Size = hash.size();
+    stamp.Hash = hash.value();
     return stamp;
 }
 

@@ -22,4 +22,20 @@ struct FileHooks {
 extern FileHooks fileHooks;
 extern const FileHooks systemFileHooks;
 
+#ifndef _WIN32
+// The further calls of a POSIX save, each 0 or -1 with errno as the system's.
+struct SaveHooks {
+    int (*Truncate)(int fd, long long length);
+    int (*Sync)(int fd);
+    int (*Close)(int fd);
+    // Opens an unnamed file in the folder dirFd (O_TMPFILE); a test makes it fail
+    // as on a file system without unnamed files (NFS, vfat).
+    int (*OpenUnnamed)(int dirFd, int flags, unsigned mode);
+    // Called between giving the new version a name and renaming it into place.
+    void (*BeforeRename)();
+};
+extern SaveHooks saveHooks;
+extern const SaveHooks systemSaveHooks;
+#endif
+
 } // namespace vantrel

@@ -16,6 +16,7 @@ enum IoCode {
     DiskFull = 101,
     NoFileName = 105, // a save before any file was chosen
     InvalidNumericInput = 106,
+    FileDamaged = 107, // a write in place failed and could not be undone
 };
 
 // Any other system error shows as "I/O error N" with N = OtherErrorBase + the
@@ -36,6 +37,7 @@ constexpr IoCodeMessage IoMessages[] = {
     {ReadBeyondEnd, "Read beyond end of file"},
     {DiskFull, "Disk full"},
     {InvalidNumericInput, "Invalid numeric input"},
+    {FileDamaged, "The file may be damaged"},
 };
 
 // The message shown for code: its own text, or "I/O error N".
@@ -46,12 +48,19 @@ class IoError : public std::exception
 {
 public:
     explicit IoError(int code);
+    // A write that failed with the code cause and could not be undone: the file may
+    // be damaged, and copy (or "") holds its old content.
+    static IoError Damaged(int cause, std::string copy);
     int code() const noexcept { return m_code; }
+    int cause() const noexcept { return m_cause; }
+    const std::string &copy() const noexcept { return m_copy; }
     const char *what() const noexcept override { return m_message.c_str(); }
 
 private:
     int m_code;
     std::string m_message;
+    int m_cause = 0;
+    std::string m_copy;
 };
 
 } // namespace vantrel

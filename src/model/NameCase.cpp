@@ -6,6 +6,7 @@
 
 namespace vantrel {
 
+#ifndef _WIN32
 namespace {
 
 bool sameIgnoringAsciiCase(const std::string &a, const std::string &b)
@@ -23,6 +24,7 @@ bool sameIgnoringAsciiCase(const std::string &a, const std::string &b)
 }
 
 } // namespace
+#endif
 
 std::string PathInAnyCase(const std::string &path)
 {

@@ -342,7 +342,7 @@ void TMainForm::reportFailures(const std::function<void()> &work)
     try {
         work();
     } catch (const IoError &e) {
-        ShowErrorBox(this, IoErrorText(e.code()));
+        ShowErrorBox(this, IoErrorText(e));
     } catch (const std::exception &e) {
         ShowErrorBox(this, QString::fromUtf8(e.what()));
     }
@@ -612,8 +612,9 @@ void TMainForm::SaveConfig()
     if (!mayOverwrite(file)) {
         return;
     }
-    withProgress(tr("Saving"), [&file](const StepSink &steps) { WriteConfig(file, steps); });
-    ConfigFileStamp = StampFile(file);
+    FileStamp saved;
+    withProgress(tr("Saving"), [&](const StepSink &steps) { saved = WriteConfig(file, steps); });
+    ConfigFileStamp = saved;
 }
 
 void TMainForm::Save1Click()

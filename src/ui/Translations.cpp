@@ -4,6 +4,7 @@
 #include "model/IoError.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -26,6 +27,7 @@ const char *const modelTexts[] = {
     QT_TRANSLATE_NOOP("Model", "Read beyond end of file"),
     QT_TRANSLATE_NOOP("Model", "Disk full"),
     QT_TRANSLATE_NOOP("Model", "Invalid numeric input"),
+    QT_TRANSLATE_NOOP("Model", "The file may be damaged"),
     // the competitions' labels, and their names as the fields are named
     QT_TRANSLATE_NOOP("Model", "Champions League:"),
     QT_TRANSLATE_NOOP("Model", "Cup Winners Cup:"),
@@ -143,6 +145,24 @@ QString IoErrorText(int code)
         }
     }
     return QCoreApplication::translate("Model", "I/O error %1").arg(code);
+}
+
+QString IoErrorText(const IoError &error)
+{
+    if (error.code() != FileDamaged) {
+        return IoErrorText(error.code());
+    }
+    QString text = QCoreApplication::translate("Model", "The file may be damaged: writing it failed (%1) and its old "
+                                                        "content could not be put back.")
+                       .arg(IoErrorText(error.cause()));
+    if (error.copy().empty()) {
+        text.chop(1); // the error box adds the full stop
+    } else {
+        text += QLatin1Char(' ')
+              + QCoreApplication::translate("Model", "A copy of the old content is in %1")
+                    .arg(QDir::toNativeSeparators(QString::fromStdString(error.copy())));
+    }
+    return text;
 }
 
 QStringList TranslatedModelTexts()

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/IoError.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -28,6 +30,8 @@ QString ModelText(std::string_view english);
 
 // The message of an IoError with code, as the window shows it.
 QString IoErrorText(int code);
+// The same for a failure, with what a damaged file's message names.
+QString IoErrorText(const IoError &error);
 
 // Every English text of the model that ModelText translates, so that a test can
 // tell that none is missing.

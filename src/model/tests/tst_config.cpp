@@ -48,9 +48,12 @@ SysSize readThenFail(int fd, void *buf, size_t n)
     return -1;
 }
 int failingError = ENOSPC;
+// Fails the writes of the new content (places of 'n's) after the first; writing
+// the old bytes back still works.
 SysSize writeThenFail(int fd, const void *buf, size_t n)
 {
-    if (partialCalls++ == 0) {
+    const bool newContent = QByteArrayView(static_cast<const char *>(buf), qsizetype(std::min<size_t>(n, 4096))).contains("nnnnnnnn");
+    if (!newContent || partialCalls++ == 0) {
         return systemFileHooks.Write(fd, buf, std::min<size_t>(n, 300));
     }
     errno = failingError;
@@ -407,7 +410,9 @@ private slots:
         const timespec times[2] = {st.st_atim, st.st_mtim};
         QCOMPARE(utimensat(AT_FDCWD, name.c_str(), times, 0), 0);
         const FileStamp rewritten = StampFile(name);
-        QCOMPARE(rewritten.ModifiedNs, loaded.ModifiedNs);
+        struct stat now;
+        QCOMPARE(stat(name.c_str(), &now), 0);
+        QCOMPARE(now.st_mtim.tv_nsec, st.st_mtim.tv_nsec);
         QVERIFY(!SameContent(rewritten, loaded));
 
         writeFile(file, "*Belgium\r\nAnderlecht\r\n");
@@ -459,6 +464,7 @@ private slots:
         QTest::newRow("100") << 100 << QByteArray("Read beyond end of file");
         QTest::newRow("101") << 101 << QByteArray("Disk full");
         QTest::newRow("106") << 106 << QByteArray("Invalid numeric input");
+        QTest::newRow("107") << 107 << QByteArray("The file may be damaged");
         QTest::newRow("105") << 105 << QByteArray("I/O error 105");
         QTest::newRow("1") << 1 << QByteArray("I/O error 1");
     }

@@ -183,10 +183,19 @@ private slots:
         for (int code : {2, 3, 4, 5, 100, 101, 105, 106, 1005, 1028}) {
             QCOMPARE(IoErrorText(code), QString::fromStdString(IoErrorMessage(code)));
         }
+        // A damaged file's message names the cause and the copy, in every language.
+        const std::string copy = "euro.cfg.before-save";
+        for (const IoError &damaged : {IoError::Damaged(DiskFull, copy), IoError::Damaged(DiskFull, "")}) {
+            QCOMPARE(IoErrorText(damaged), QString::fromStdString(damaged.what()));
+        }
         for (const QString &language : languages) {
             useLocale(language.toLatin1() + ".UTF-8", QByteArray());
             QVERIFY2(IoErrorText(FileNotFound) != "File not found", qPrintable(language));
             QVERIFY2(IoErrorText(NoFileName) != "I/O error 105", qPrintable(language));
+            const QString damaged = IoErrorText(IoError::Damaged(DiskFull, copy));
+            QVERIFY2(damaged.contains(IoErrorText(DiskFull)) && damaged.contains(QString::fromStdString(copy))
+                         && !damaged.startsWith("The file"),
+                     qPrintable(language + ": " + damaged));
             QVERIFY2(ModelText(Groups[Unk].Label) != "Unknown:", qPrintable(language));
         }
     }

@@ -1,17 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The model's file handling on Windows, on real files: the codes of real failures,
 // a file that another program holds, attributes and hard links kept, folders named
-// outside the ANSI code page, saves that fail or are killed part way, and stamps.
-// Runs on Windows and under Wine, without Qt.
+// outside the ANSI code page, saves that fail or are killed part way, stamps,
+// saves through links, in the name's own case, on a nearly full drive, by Unix and
+// long paths, and devices refused. Runs on Windows and under Wine, without Qt.
 //
-//   tst_windows_files FIXTURE [--root FOLDER] [--locked FOLDER]
+//   tst_windows_files FIXTURE [--root FOLDER] [--locked FOLDER] [--owners FOLDER]
+//                             [--full FOLDER]
 //
 // FIXTURE is a euro.cfg like the game's. The test makes its folders under
 // FOLDER\Users (a new folder in %TEMP% by default, removed at the end). --locked
-// names a folder that refuses new files and holds a writable euro.cfg; without it
-// that test is skipped.
+// names a folder that refuses new files and holds a writable euro.cfg. --owners
+// names a folder with theirs.cfg, a file of another Unix user that this user's
+// group may write (Wine only). --full names an empty folder on a drive of 64 KiB.
+// Without them those tests are skipped.
+//
+// Under Wine the cases run twice: as Wine runs the save (in place, which keeps
+// the Unix owner, mode and extended attributes), and along the routes it takes
+// on Windows. There the test prepares and checks Unix links, modes and extended
+// attributes with /bin/sh, which Wine starts as it starts Windows programs.
 #include "model/Config.h"
 #include "model/FileAccess.h"
+#include "model/FileAccess_win.h" // underWine, which the second pass under Wine clears
 #include "model/FileHooks.h"
 #include "model/IoError.h"
 #include "model/Nations.h"
@@ -20,11 +30,15 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
 #include <windows.h>
+
+#include <sddl.h>
+#include <winioctl.h>
 
 using namespace vantrel;
 using testsupport::failureCode;
@@ -36,6 +50,8 @@ namespace {
 std::string currentCase;
 bool caseFailed = false;
 int failedCases = 0;
+bool wine = false;    // this runs under Wine
+std::string passName; // which routes the save takes, when it is not the only pass
 
 void report(int line, const std::string &what)
 {
@@ -68,24 +84,24 @@ std::string show(const std::vector<std::string> &v)
     return out + "}";
 }
 
-#define CHECK(cond)                                                                                                            \
-    do {                                                                                                                       \
-        if (!(cond)) {                                                                                                         \
-            report(__LINE__, #cond);                                                                                           \
-        }                                                                                                                      \
+#define CHECK(cond)                                                                                                    \
+    do {                                                                                                               \
+        if (!(cond)) {                                                                                                 \
+            report(__LINE__, #cond);                                                                                   \
+        }                                                                                                              \
     } while (0)
-#define CHECK_EQ(got, want)                                                                                                    \
-    do {                                                                                                                       \
-        const auto &got_ = (got);                                                                                              \
-        const auto &want_ = (want);                                                                                            \
-        if (!(got_ == want_)) {                                                                                                \
-            report(__LINE__, std::string(#got) + " is " + show(got_) + ", expected " + show(want_));                           \
-        }                                                                                                                      \
+#define CHECK_EQ(got, want)                                                                                            \
+    do {                                                                                                               \
+        const auto &got_ = (got);                                                                                      \
+        const auto &want_ = (want);                                                                                    \
+        if (!(got_ == want_)) {                                                                                        \
+            report(__LINE__, std::string(#got) + " is " + show(got_) + ", expected " + show(want_));                   \
+        }                                                                                                              \
     } while (0)
 
 void beginCase(const std::string &name)
 {
-    currentCase = name;
+    currentCase = passName.empty() ? name : name + " [" + passName + "]";
     caseFailed = false;
 }
 
@@ -109,6 +125,9 @@ void skip(const std::string &reason)
 std::wstring root;
 std::wstring selfPath;
 std::wstring lockedFolder;
+std::wstring ownersFolder;
+std::wstring fullFolder;
+std::wstring unixOutput; // where the Unix side's commands leave what they print
 std::wstring fixturePath;
 std::string fixture; // the bytes of the game's file
 
@@ -122,8 +141,8 @@ std::string utf8(const std::wstring &wide)
 
 std::string readBytes(const std::wstring &path)
 {
-    const HANDLE f = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                 OPEN_EXISTING, 0, nullptr);
+    const HANDLE f = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                 nullptr, OPEN_EXISTING, 0, nullptr);
     if (f == INVALID_HANDLE_VALUE) {
         return "<unreadable>";
     }
@@ -196,13 +215,22 @@ void makeFolders(const std::wstring &path)
     CreateDirectoryW(path.c_str(), nullptr);
 }
 
-// A fresh folder for one row, under a folder whose name is outside the ANSI code page.
+std::wstring wide(const std::string &text)
+{
+    const int n = MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0);
+    std::wstring out(size_t(n), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), out.data(), n);
+    return out;
+}
+
+// A fresh folder for one row, by default under a folder whose name is outside the
+// ANSI code page.
 struct Scratch {
     std::wstring dir;
-    Scratch()
+    explicit Scratch(const std::wstring &user = L"\u0141ukasz")
     {
         static int count = 0;
-        dir = root + L"\\Users\\\u0141ukasz\\Grasshaven\\" + std::to_wstring(++count);
+        dir = root + L"\\Users\\" + user + L"\\Grasshaven\\" + std::to_wstring(++count);
         removeTree(dir);
         makeFolders(dir);
     }
@@ -210,6 +238,78 @@ struct Scratch {
     std::wstring operator()(const std::wstring &name) const { return dir + L"\\" + name; }
     std::string model(const std::wstring &name) const { return utf8((*this)(name)); }
 };
+
+// ---- the Unix side of Wine
+
+// The Unix path Wine gives a Windows path; empty on Windows.
+std::string unixPathOf(const std::wstring &path)
+{
+    using UnixName = char *(CDECL *)(LPCWSTR);
+    const FARPROC proc = GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name");
+    UnixName unixName = nullptr;
+    static_assert(sizeof unixName == sizeof proc);
+    std::memcpy(&unixName, &proc, sizeof unixName);
+    char *name = unixName ? unixName(path.c_str()) : nullptr;
+    if (!name) {
+        return {};
+    }
+    std::string out = name;
+    HeapFree(GetProcessHeap(), 0, name);
+    return out;
+}
+
+// Runs command (no double quotes in it) with /bin/sh, in folder; its exit status,
+// or -1 where it could not run, and what it printed in out. Wine starts a Unix
+// program but does not wait for it: the command says it is done by renaming what
+// it printed.
+int unixCommand(const std::wstring &folder, const std::string &command, std::string *out = nullptr)
+{
+    static int count = 0;
+    const std::wstring done = unixOutput + L"\\" + std::to_wstring(++count);
+    const std::string printed = unixPathOf(done);
+    if (printed.empty()) {
+        return -1;
+    }
+    const std::string script = "(" + command + ") >'" + printed + ".part' 2>&1; echo $? >>'" + printed + ".part'; mv '"
+                               + printed + ".part' '" + printed + "'";
+    std::wstring line = L"/bin/sh -c \"" + wide(script) + L"\"";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup,
+                        &process)) {
+        return -1;
+    }
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    // A guard against a command that hangs, not a measure of time.
+    for (int waited = 0; GetFileAttributesW(done.c_str()) == INVALID_FILE_ATTRIBUTES; waited += 10) {
+        if (waited > 60000) {
+            return -1;
+        }
+        Sleep(10);
+    }
+    std::string text = readBytes(done);
+    DeleteFileW(done.c_str());
+    // The last line is the status.
+    const size_t statusLine = text.find_last_of('\n', text.size() >= 2 ? text.size() - 2 : 0);
+    const size_t from = statusLine == std::string::npos ? 0 : statusLine + 1;
+    const int status = std::atoi(text.c_str() + from);
+    if (out) {
+        *out = text.substr(0, from);
+    }
+    return status;
+}
+
+// What Unix says of a file: mode, owner, group, inode, and every extended
+// attribute this user may read; empty where it cannot tell.
+std::string unixMetadata(const std::wstring &folder, const std::string &name)
+{
+    std::string out;
+    return unixCommand(folder, "stat -c '%a %u:%g %i' '" + name + "' && getfattr -d -m - '" + name + "'", &out) == 0
+               ? out
+               : "";
+}
 
 // ---- the table and the file's layout
 
@@ -287,10 +387,16 @@ SysSize readThenFail(int fd, void *buf, size_t n)
     SetLastError(seamError);
     return -1;
 }
+bool seamFailsRollback = false;
+// Writes 300 bytes, then fails every write but one that puts the old file (the
+// fixture) back, unless seamFailsRollback.
 SysSize writeThenFail(int fd, const void *buf, size_t n)
 {
     if (seamCalls++ == 0) {
         return systemFileHooks.Write(fd, buf, std::min<size_t>(n, 300));
+    }
+    if (!seamFailsRollback && n == fixture.size() && std::memcmp(buf, fixture.data(), n) == 0) {
+        return systemFileHooks.Write(fd, buf, n);
     }
     SetLastError(seamError);
     return -1;
@@ -314,12 +420,14 @@ struct Child {
     explicit Child(const std::wstring &args)
     {
         static int count = 0;
-        const std::wstring event = L"vantrel-test-" + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(++count);
+        const std::wstring event =
+            L"vantrel-test-" + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(++count);
         ready = CreateEventW(nullptr, TRUE, FALSE, event.c_str());
         std::wstring line = L"\"" + selfPath + L"\" " + args + L" " + event;
         STARTUPINFOW startup{};
         startup.cb = sizeof startup;
-        if (!CreateProcessW(selfPath.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
+        if (!CreateProcessW(selfPath.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                            &process)) {
             return;
         }
         const HANDLE either[] = {ready, process.hProcess};
@@ -362,9 +470,11 @@ int holdFile(const wchar_t *path, const wchar_t *share, const wchar_t *event)
     return 0;
 }
 
-// Child: saves to path and stalls for ever after the first bytes are written.
-int stallSave(const wchar_t *path, const wchar_t *event)
+// Child: saves to path along the given routes ("wine" or "windows") and stalls
+// for ever after the first bytes are written.
+int stallSave(const wchar_t *path, const std::wstring &routes, const wchar_t *event)
 {
+    underWine = underWine && routes == L"wine";
     seamReady = OpenEventW(EVENT_MODIFY_STATE, FALSE, event);
     fileHooks.Write = writeThenStall;
     fillTable(samplePlaces("Stalled "));
@@ -394,7 +504,6 @@ void failuresCarryTheCodesOfRealErrors()
         {"save over a read-only file", true, "readonly.cfg", true, 5},
         {"save a name Windows refuses", true, "euro?.cfg", true, 3},
         {"save with no file chosen", true, "", false, 105},
-        {"save to the NUL device", true, "NUL", false, 0},
     };
     for (const Row &row : rows) {
         beginCase(std::string(__func__) + "/" + row.name);
@@ -558,8 +667,8 @@ void saveKeepsAttributes()
 BY_HANDLE_FILE_INFORMATION infoOf(const std::wstring &path)
 {
     BY_HANDLE_FILE_INFORMATION info{};
-    const HANDLE f = CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                                 0, nullptr);
+    const HANDLE f = CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                 OPEN_EXISTING, 0, nullptr);
     GetFileInformationByHandle(f, &info);
     CloseHandle(f);
     return info;
@@ -597,6 +706,7 @@ void failedSaveKeepsTheOldFile()
         {"an error without a message", ERROR_CRC, false, OtherErrorBase + ERROR_CRC},
         {"disk full writing in place", ERROR_DISK_FULL, true, 101},
         {"handle disk full writing in place", ERROR_HANDLE_DISK_FULL, true, 101},
+        {"writing in place, and again putting the old bytes back", ERROR_DISK_FULL, true, FileDamaged},
     };
     for (const Row &row : rows) {
         beginCase(std::string(__func__) + "/" + row.name);
@@ -609,13 +719,28 @@ void failedSaveKeepsTheOldFile()
         fillTable(std::vector<std::string>(PlaceCount, std::string(4000, 'n'))); // more than one write
         seamError = row.error;
         seamCalls = 0;
+        seamFailsRollback = row.code == FileDamaged;
         fileHooks.Write = writeThenFail;
         std::string message;
         const int code = failureCode([&] { WriteConfig(dir.model(L"euro.cfg"), [] {}); }, &message);
         fileHooks = systemFileHooks;
         CHECK_EQ(code, row.code);
-        CHECK_EQ(message, IoErrorMessage(row.code));
         CHECK(seamCalls > 1);
+        if (row.code == FileDamaged) {
+            // The old bytes are kept beside it, and the message says where.
+            const std::string copy = "euro.cfg.vantrel-old";
+            CHECK_EQ(message.substr(0, 68),
+                     std::string("The file may be damaged: writing it failed (Disk full) and its old c"));
+            CHECK_EQ(message.substr(message.size() - copy.size()), copy);
+            CHECK_EQ(readBytes(dir(wide(copy))), fixture);
+            std::vector<std::string> withCopy = before;
+            withCopy.push_back(copy);
+            std::sort(withCopy.begin(), withCopy.end());
+            CHECK_EQ(entries(dir.dir), withCopy);
+            endCase();
+            continue;
+        }
+        CHECK_EQ(message, IoErrorMessage(row.code));
         CHECK_EQ(readBytes(dir(L"euro.cfg")), fixture);
         if (row.hardLinked) {
             CHECK_EQ(readBytes(dir(L"backup.cfg")), fixture);
@@ -675,8 +800,10 @@ void folderRefusingNewFiles()
     }
 }
 
-// A save killed part way, as when the machine goes down, leaves the old file and
-// nothing beside it; the next save works.
+// A save killed part way, as when the machine goes down, leaves nothing beside
+// the file, and the next save works. A replacement leaves the old file whole; a
+// write in place (Wine's route) leaves what it wrote so far over the old bytes,
+// as a direct write killed there would.
 void killedSaveLeavesNothing()
 {
     struct Row {
@@ -695,13 +822,18 @@ void killedSaveLeavesNothing()
         }
         const std::vector<std::string> before = entries(dir.dir);
         {
-            Child saving(L"--stall-save \"" + dir(L"euro.cfg") + L"\"");
+            Child saving(L"--stall-save \"" + dir(L"euro.cfg") + L"\" " + (underWine ? L"wine" : L"windows"));
             CHECK(saving.started);
             saving.kill();
         }
         CHECK_EQ(entries(dir.dir), before);
-        if (row.exists) {
+        if (row.exists && !underWine) {
             CHECK_EQ(readBytes(dir(L"euro.cfg")), fixture);
+        } else if (row.exists) {
+            const std::string left = readBytes(dir(L"euro.cfg"));
+            CHECK_EQ(left.size(), fixture.size());
+            CHECK_EQ(left.substr(0, 300), buildFile(samplePlaces("Stalled ")).substr(0, 300));
+            CHECK_EQ(left.substr(300), fixture.substr(300));
         }
         fillTable(samplePlaces());
         CHECK_EQ(save(dir.model(L"euro.cfg")), 0);
@@ -713,7 +845,8 @@ void killedSaveLeavesNothing()
 
 bool setWriteTime(const std::wstring &path, uint64_t ticks)
 {
-    const HANDLE f = CreateFileW(path.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    const HANDLE f =
+        CreateFileW(path.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
     FILETIME time;
     time.dwLowDateTime = DWORD(ticks);
     time.dwHighDateTime = DWORD(ticks >> 32);
@@ -758,6 +891,488 @@ void stampsTellChangesApart()
     endCase();
 }
 
+// ---- links, names, owners, full drives, paths and devices
+
+// What the links of a row are: for each, its target (Unix) or its identity
+// (Windows), so that a link replaced by a file shows.
+std::string linkState(const Scratch &dir, const char *name)
+{
+    std::string target;
+    if (wine && unixCommand(dir.dir, std::string("readlink '") + name + "'", &target) == 0) {
+        return std::string(name) + " -> " + target;
+    }
+    const HANDLE f = CreateFileW(dir(wide(name)).c_str(), FILE_READ_ATTRIBUTES,
+                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                 FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    BY_HANDLE_FILE_INFORMATION info{};
+    const bool known = f != INVALID_HANDLE_VALUE && GetFileInformationByHandle(f, &info);
+    CloseHandle(f);
+    if (!known || !(info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
+        return std::string(name) + " is no link";
+    }
+    return std::string(name) + " is link " + std::to_string(info.nFileIndexHigh) + ":"
+           + std::to_string(info.nFileIndexLow);
+}
+
+// Makes folder link a junction to target; false where the system makes none.
+bool makeJunction(const std::wstring &link, const std::wstring &target)
+{
+    if (!CreateDirectoryW(link.c_str(), nullptr)) {
+        return false;
+    }
+    const HANDLE f = CreateFileW(link.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                                 FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    // A mount point's reparse data: tag, length, then the offsets and lengths of the
+    // two names, which follow, each ended by a NUL. MinGW's headers lack the struct.
+    const std::wstring names = L"\\??\\" + target + L'\0' + L'\0';
+    const WORD substituteLength = WORD((target.size() + 4) * sizeof(wchar_t));
+    std::vector<char> data(16 + names.size() * sizeof(wchar_t));
+    const DWORD tag = IO_REPARSE_TAG_MOUNT_POINT;
+    const WORD header[6] = {WORD(data.size() - 8), 0, 0, substituteLength, WORD(substituteLength + sizeof(wchar_t)), 0};
+    std::memcpy(data.data(), &tag, sizeof tag);
+    std::memcpy(data.data() + 4, header, sizeof header);
+    std::memcpy(data.data() + 16, names.data(), names.size() * sizeof(wchar_t));
+    DWORD returned = 0;
+    const bool made =
+        f != INVALID_HANDLE_VALUE
+        && DeviceIoControl(f, FSCTL_SET_REPARSE_POINT, data.data(), DWORD(data.size()), nullptr, 0, &returned, nullptr);
+    CloseHandle(f);
+    if (!made) {
+        RemoveDirectoryW(link.c_str());
+    }
+    return made;
+}
+
+// A save through a link writes the file the link leads to, as a direct write
+// does, and leaves the link as it was.
+void savesThroughLinks()
+{
+    enum Kind { UnixLinks, WindowsLink, Junction };
+    struct Row {
+        const char *name;
+        Kind kind;
+        const char *command; // makes Unix links, beside mods/euro.cfg, the file they lead to
+        const wchar_t *through;
+        const char *links[2];
+    };
+    static const Row rows[] = {
+        {"Unix link to the file", UnixLinks, "ln -s mods/euro.cfg euro.cfg", L"euro.cfg", {"euro.cfg", nullptr}},
+        {"Unix link to a file not there yet",
+         UnixLinks,
+         "rm mods/euro.cfg && ln -s mods/euro.cfg euro.cfg",
+         L"euro.cfg",
+         {"euro.cfg", nullptr}},
+        {"Unix link to the data folder", UnixLinks, "ln -s mods Data", L"Data\\euro.cfg", {"Data", nullptr}},
+        {"a Unix link to an absolute link",
+         UnixLinks,
+         "ln -s $(pwd)/mods/euro.cfg hop && ln -s hop euro.cfg",
+         L"euro.cfg",
+         {"euro.cfg", "hop"}},
+        {"Windows symbolic link to the file", WindowsLink, nullptr, L"euro.cfg", {"euro.cfg", nullptr}},
+        {"junction to the data folder", Junction, nullptr, L"Data\\euro.cfg", {"Data", nullptr}},
+    };
+    for (const Row &row : rows) {
+        beginCase(std::string(__func__) + "/" + row.name);
+        Scratch dir(L"links");
+        CHECK(CreateDirectoryW(dir(L"mods").c_str(), nullptr));
+        CHECK(writeBytes(dir(L"mods\\euro.cfg"), fixture));
+        if (row.kind == UnixLinks && !wine) {
+            skip("Unix links are made under Wine only");
+            continue;
+        }
+        if (row.kind == UnixLinks) {
+            CHECK_EQ(unixCommand(dir.dir, row.command), 0);
+        }
+        constexpr DWORD unprivileged = 0x2; // SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE
+        if (row.kind == WindowsLink
+            && (!CreateSymbolicLinkW(dir(L"euro.cfg").c_str(), dir(L"mods\\euro.cfg").c_str(), unprivileged)
+                || attributesOf(dir(L"euro.cfg")) == INVALID_FILE_ATTRIBUTES)) {
+            skip("this system makes no symbolic links (Wine's CreateSymbolicLinkW makes nothing; Windows needs the "
+                 "right)");
+            continue;
+        }
+        if (row.kind == Junction && !makeJunction(dir(L"Data"), dir(L"mods"))) {
+            skip("this system makes no junctions (Wine answers ERROR_NOT_SUPPORTED)");
+            continue;
+        }
+        std::string links;
+        std::vector<std::string> names{"mods"}; // what the folder holds
+        for (const char *link : row.links) {
+            links += link ? linkState(dir, link) + "; " : "";
+            if (link) {
+                names.push_back(link);
+            }
+        }
+        std::sort(names.begin(), names.end());
+        CHECK(links.find("no link") == std::string::npos);
+        fillTable(samplePlaces());
+        CHECK_EQ(save(dir.model(row.through)), 0);
+        CHECK_EQ(readBytes(dir(L"mods\\euro.cfg")), buildFile(samplePlaces()));
+        std::string linksAfter;
+        for (const char *link : row.links) {
+            linksAfter += link ? linkState(dir, link) + "; " : "";
+        }
+        CHECK_EQ(linksAfter, links);
+        CHECK_EQ(entries(dir(L"mods")), std::vector<std::string>{"euro.cfg"});
+        CHECK_EQ(entries(dir.dir), names);
+        fillTable(samplePlaces("Other "));
+        CHECK_EQ(load(dir.model(row.through)), 0);
+        CHECK_EQ(tablePlaces(), samplePlaces());
+        endCase();
+    }
+}
+
+// A save through a name in other letters keeps the name as it is on disk.
+void keepsTheNameAsOnDisk()
+{
+    static const wchar_t *spellings[] = {L"EURO.CFG", L"Euro.Cfg"};
+    for (const wchar_t *spelling : spellings) {
+        beginCase(std::string(__func__) + "/" + utf8(spelling));
+        Scratch dir;
+        CHECK(writeBytes(dir(L"euro.cfg"), fixture));
+        fillTable(samplePlaces());
+        CHECK_EQ(save(dir.model(spelling)), 0);
+        CHECK_EQ(entries(dir.dir), std::vector<std::string>{"euro.cfg"});
+        CHECK_EQ(readBytes(dir(L"euro.cfg")), buildFile(samplePlaces()));
+        fillTable(samplePlaces("Other "));
+        CHECK_EQ(load(dir.model(spelling)), 0);
+        CHECK_EQ(tablePlaces(), samplePlaces());
+        endCase();
+    }
+}
+
+// Under Wine the file is a Unix file: its owner, group, mode, inode and extended
+// attributes stay as a direct write leaves them.
+void keepsUnixOwnerModeAndAttributes()
+{
+    struct Row {
+        const char *name;
+        bool own; // else --owners' theirs.cfg
+    };
+    static const Row rows[] = {
+        {"the player's own file, mode 640, user attributes", true},
+        {"another user's file the player's group may write", false},
+    };
+    for (const Row &row : rows) {
+        beginCase(std::string(__func__) + "/" + row.name);
+        if (!wine) {
+            skip("Unix owners and modes are there under Wine only");
+            continue;
+        }
+        if (!underWine) {
+            skip("a replacement under Wine keeps no Unix owner, mode or attributes: the save takes Wine's route there");
+            continue;
+        }
+        Scratch dir(L"owners");
+        std::wstring folder = dir.dir;
+        std::string name = "euro.cfg";
+        if (row.own) {
+            CHECK(writeBytes(dir(L"euro.cfg"), fixture));
+            if (unixCommand(dir.dir, "chmod 640 euro.cfg && setfattr -n user.origin -v mod-manager euro.cfg"
+                                     " && setfattr -n user.checked -v 2026 euro.cfg")
+                != 0) {
+                skip("setfattr (Debian's attr) is missing, or this file system keeps no user attributes");
+                continue;
+            }
+        } else if (ownersFolder.empty()) {
+            skip("needs --owners, a file of another user that only root can make");
+            continue;
+        } else {
+            folder = ownersFolder;
+            name = "theirs.cfg";
+        }
+        const std::string before = unixMetadata(folder, name);
+        CHECK(before.find("user.origin=") != std::string::npos);
+        if (row.own) {
+            CHECK_EQ(before.substr(0, 4), std::string("640 "));
+        }
+        const std::vector<std::string> names = entries(folder);
+        fillTable(samplePlaces("Kept "));
+        CHECK_EQ(save(utf8(folder) + "\\" + name), 0);
+        CHECK_EQ(readBytes(folder + L"\\" + wide(name)), buildFile(samplePlaces("Kept ")));
+        CHECK_EQ(unixMetadata(folder, name), before);
+        CHECK_EQ(entries(folder), names);
+        endCase();
+    }
+}
+
+// The file's DACL in SDDL, or why it cannot be read.
+std::string daclOf(const std::wstring &path)
+{
+    std::vector<char> descriptor(64 * 1024);
+    DWORD need = 0;
+    if (!GetFileSecurityW(path.c_str(), DACL_SECURITY_INFORMATION, descriptor.data(), DWORD(descriptor.size()),
+                          &need)) {
+        return "<error " + std::to_string(GetLastError()) + ">";
+    }
+    LPWSTR text = nullptr;
+    if (!ConvertSecurityDescriptorToStringSecurityDescriptorW(descriptor.data(), SDDL_REVISION_1,
+                                                              DACL_SECURITY_INFORMATION, &text, nullptr)) {
+        return "<error " + std::to_string(GetLastError()) + ">";
+    }
+    const std::string dacl = utf8(text);
+    LocalFree(text);
+    return dacl;
+}
+
+bool setDacl(const std::wstring &path, const wchar_t *sddl)
+{
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(sddl, SDDL_REVISION_1, &descriptor, nullptr)) {
+        return false;
+    }
+    const bool set = SetFileSecurityW(path.c_str(), DACL_SECURITY_INFORMATION, descriptor);
+    LocalFree(descriptor);
+    return set;
+}
+
+// A file one may write but not read is saved, as a direct write saves it.
+void fileOneMayWriteButNotRead()
+{
+    beginCase(__func__);
+    Scratch dir;
+    const std::wstring file = dir(L"euro.cfg");
+    CHECK(writeBytes(file, fixture));
+    // Everyone may write it and read its attributes, but not its bytes: under
+    // Wine a mode of 222.
+    CHECK(setDacl(file, L"D:P(A;;0x120196;;;WD)"));
+    if (readBytes(file) != "<unreadable>") {
+        skip("this user reads the file all the same");
+        return;
+    }
+    const HANDLE direct = CreateFileW(file.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (direct == INVALID_HANDLE_VALUE) {
+        skip("a direct write cannot open it either (Wine opens no file for writing that it may not read)");
+        return;
+    }
+    CloseHandle(direct);
+    const std::string dacl = daclOf(file);
+    fillTable(samplePlaces());
+    CHECK_EQ(save(dir.model(L"euro.cfg")), 0);
+    CHECK_EQ(daclOf(file), dacl);
+    CHECK(setDacl(file, L"D:P(A;;FA;;;WD)"));
+    CHECK_EQ(readBytes(file), buildFile(samplePlaces()));
+    CHECK_EQ(entries(dir.dir), std::vector<std::string>{"euro.cfg"});
+    endCase();
+}
+
+// What a Windows file carries beside its bytes stays: its ACL and its alternate
+// data streams.
+void keepsWhatWindowsFilesCarry()
+{
+    static const char *rows[] = {"an ACL of its own", "an alternate data stream"};
+    for (const std::string row : rows) {
+        beginCase(std::string(__func__) + "/" + row);
+        Scratch dir;
+        const std::wstring file = dir(L"euro.cfg");
+        CHECK(writeBytes(file, fixture));
+        const bool acl = row == "an ACL of its own";
+        if (acl) {
+            // Everyone may read and write it; under Wine that is a mode of 666.
+            CHECK(setDacl(file, L"D:P(A;;FA;;;WD)"));
+        } else if (!writeBytes(file + L":vantrel.note", "kept")
+                   || entries(dir.dir) != std::vector<std::string>{"euro.cfg"}) {
+            skip("this file system keeps no streams (Wine makes a file of their own)");
+            continue;
+        }
+        if (acl && wine && !underWine) {
+            skip("Wine's ReplaceFileW carries no ACL over; Wine's route writes in place");
+            continue;
+        }
+        const std::string before = acl ? daclOf(file) : readBytes(file + L":vantrel.note");
+        CHECK(before.substr(0, 1) != "<");
+        fillTable(samplePlaces());
+        CHECK_EQ(save(dir.model(L"euro.cfg")), 0);
+        CHECK_EQ(readBytes(file), buildFile(samplePlaces()));
+        CHECK_EQ(acl ? daclOf(file) : readBytes(file + L":vantrel.note"), before);
+        CHECK_EQ(entries(dir.dir), std::vector<std::string>{"euro.cfg"});
+        endCase();
+    }
+}
+
+uint64_t watchedFile = 0; // the file index whose writes countWrites counts
+int watchedWrites = 0;
+
+uint64_t fileIndexOf(HANDLE file)
+{
+    BY_HANDLE_FILE_INFORMATION info{};
+    return GetFileInformationByHandle(file, &info) ? uint64_t(info.nFileIndexHigh) << 32 | info.nFileIndexLow : 0;
+}
+
+SysSize countWrites(int fd, const void *buf, size_t n)
+{
+    if (fileIndexOf(reinterpret_cast<HANDLE>(static_cast<intptr_t>(fd))) == watchedFile) {
+        ++watchedWrites;
+    }
+    return systemFileHooks.Write(fd, buf, n);
+}
+
+// A drive with room for the file but not for a second copy: the save writes in
+// place, as a direct write would; a new content too big for the drive is refused
+// before any of the file's bytes changes, and the old one stays.
+void nearlyFullDrive()
+{
+    struct Row {
+        const char *name;
+        size_t placeSize; // the old file's places are 440 bytes: 38 KiB of 64 KiB
+        int code;
+    };
+    static const Row rows[] = {
+        {"room for one copy", 440, 0},
+        {"no room for the new content", 900, 101},
+    };
+    for (const Row &row : rows) {
+        beginCase(std::string(__func__) + "/" + row.name);
+        if (fullFolder.empty()) {
+            skip("needs --full, a folder on a drive of 64 KiB that only root can mount");
+            continue;
+        }
+        const std::wstring file = fullFolder + L"\\euro.cfg";
+        const std::string old = buildFile(std::vector<std::string>(PlaceCount, std::string(440, 'o')));
+        CHECK(writeBytes(file, old));
+        const std::vector<std::string> places(PlaceCount, std::string(row.placeSize, 'n'));
+        fillTable(places);
+        const HANDLE f = CreateFileW(file.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                     OPEN_EXISTING, 0, nullptr);
+        watchedFile = fileIndexOf(f);
+        CloseHandle(f);
+        watchedWrites = 0;
+        fileHooks.Write = countWrites;
+        std::string message;
+        CHECK_EQ(failureCode([&] { WriteConfig(utf8(file), [] {}); }, &message), row.code);
+        fileHooks = systemFileHooks;
+        CHECK_EQ(readBytes(file), row.code == 0 ? buildFile(places) : old);
+        if (row.code != 0) {
+            CHECK_EQ(message, IoErrorMessage(row.code));
+            CHECK_EQ(watchedWrites, 0);
+        } else {
+            CHECK(watchedWrites > 0); // written in place
+        }
+        CHECK_EQ(entries(fullFolder), std::vector<std::string>{"euro.cfg"});
+        DeleteFileW(file.c_str());
+        endCase();
+    }
+}
+
+// Paths without a drive letter, which Wine gives to Z:, and paths longer than 260
+// characters load and save, over a file and as a new one.
+void unixAndLongPaths()
+{
+    static const char *rows[] = {"a Unix path", "more than 260 characters"};
+    for (const std::string row : rows) {
+        beginCase(std::string(__func__) + "/" + row);
+        const bool unixPath = row == "a Unix path";
+        if (unixPath && !wine) {
+            skip("Unix paths are there under Wine only");
+            continue;
+        }
+        Scratch dir(L"paths");
+        // A Unix path outside the prefix's drive C:, as /home/... is: beside the
+        // fixture, which is on Z: under Wine.
+        std::wstring folder =
+            unixPath ? fixturePath.substr(0, fixturePath.find_last_of(L"\\/")) + L"\\unix-paths" : dir.dir;
+        while (!unixPath && folder.size() <= 260) {
+            folder += L"\\" + std::wstring(40, L'd');
+        }
+        const std::wstring system = L"\\\\?\\" + folder; // for the test's own calls
+        makeFolders(system);
+        CHECK(writeBytes(system + L"\\euro.cfg", fixture));
+        // As the user gives it: a Unix path seen from drive C:, or a long one.
+        std::string path = unixPath ? unixPathOf(folder) : utf8(folder);
+        CHECK_EQ(path.substr(0, 1), unixPath ? std::string("/") : utf8(root.substr(0, 1)));
+        wchar_t cwd[MAX_PATH + 1];
+        const std::wstring previous(cwd, GetCurrentDirectoryW(DWORD(std::size(cwd)), cwd));
+        CHECK(SetCurrentDirectoryW((root + L"\\").c_str()));
+        path += unixPath ? "/" : "\\";
+        fillTable(samplePlaces());
+        CHECK_EQ(save(path + "euro.cfg"), 0);
+        CHECK_EQ(readBytes(system + L"\\euro.cfg"), buildFile(samplePlaces()));
+        CHECK_EQ(save(path + "new.cfg"), 0);
+        CHECK_EQ(readBytes(system + L"\\new.cfg"), buildFile(samplePlaces()));
+        CHECK_EQ(entries(system), (std::vector<std::string>{"euro.cfg", "new.cfg"}));
+        fillTable(samplePlaces("Other "));
+        CHECK_EQ(load(path + "euro.cfg"), 0);
+        CHECK_EQ(tablePlaces(), samplePlaces());
+        CHECK(StampFile(path + "euro.cfg").Exists);
+        SetCurrentDirectoryW(previous.c_str());
+        removeTree(system);
+        removeTree(L"\\\\?\\" + dir.dir);
+        endCase();
+    }
+}
+
+// Devices, pipes and folders are refused at once, before a port is opened, and a
+// save makes nothing: a device may not be a file at all, and a port could wait
+// for ever.
+void devicesAndOtherNonFilesAreRefused()
+{
+    enum Where { AsGiven, InFolder, UnixOnly };
+    struct Row {
+        const char *name;
+        const wchar_t *path;
+        Where where;
+    };
+    static const Row rows[] = {
+        {"COM1", L"COM1", AsGiven},
+        {"CON", L"CON", AsGiven},
+        {"NUL", L"NUL", AsGiven},
+        {"LPT1", L"LPT1", AsGiven},
+        {"com1.cfg", L"com1.cfg", AsGiven},
+        {"nul.txt", L"nul.txt", AsGiven},
+        {"COM1 with a colon", L"COM1:", AsGiven},
+        {"Lpt1.CFG in a folder", L"Lpt1.CFG", InFolder},
+        {"aux in a folder", L"aux", InFolder},
+        {"con .cfg in a folder", L"con .cfg", InFolder},
+        {"COM1 in the device namespace", L"\\\\.\\COM1", AsGiven},
+        {"a pipe in the device namespace", L"\\\\.\\pipe\\vantrel", AsGiven},
+        {"a folder", L"folder", InFolder},
+        {"a Unix FIFO", L"fifo", UnixOnly},
+        {"a Unix device read for ever", L"Z:\\dev\\zero", UnixOnly},
+        {"a Unix device that takes anything", L"Z:\\dev\\null", UnixOnly},
+    };
+    // Under Wine, COM1 leads to a device that never ends, as a port may never
+    // answer: a load that opened it would not come back.
+    if (wine) {
+        CHECK_EQ(unixCommand(root, "ln -sfn /dev/zero '" + unixPathOf(L"C:\\") + "/../dosdevices/com1'"), 0);
+    }
+    for (const Row &row : rows) {
+        for (const bool saving : {false, true}) {
+            beginCase(std::string(__func__) + "/" + (saving ? "save " : "load ") + row.name);
+            if (row.where == UnixOnly && !wine) {
+                skip("Unix devices and FIFOs are there under Wine only");
+                continue;
+            }
+            Scratch dir;
+            CHECK(CreateDirectoryW(dir(L"folder").c_str(), nullptr));
+            CHECK(writeBytes(dir(L"euro.cfg"), fixture));
+            if (row.where == UnixOnly) {
+                CHECK_EQ(unixCommand(dir.dir, "mkfifo fifo"), 0);
+            }
+            const std::string path = utf8(row.where == AsGiven || row.path[0] == L'Z' ? row.path : dir(row.path));
+            const std::vector<std::string> before = entries(dir.dir);
+            fillTable(samplePlaces());
+            int steps = 0;
+            std::string message;
+            const int code = failureCode(
+                [&] {
+                    if (saving) {
+                        WriteConfig(path, [&] { ++steps; });
+                    } else {
+                        ReadConfig(path, [&] { ++steps; });
+                    }
+                },
+                &message);
+            CHECK_EQ(code, int(AccessDenied));
+            CHECK_EQ(message, std::string("File access denied"));
+            CHECK_EQ(steps, 1);
+            CHECK_EQ(tablePlaces(), samplePlaces());
+            CHECK_EQ(entries(dir.dir), before);
+            CHECK(!StampFile(path).Exists);
+            endCase();
+        }
+    }
+}
+
 } // namespace
 
 int wmain(int argc, wchar_t **argv)
@@ -767,11 +1382,12 @@ int wmain(int argc, wchar_t **argv)
     if (args.size() == 4 && args[0] == L"--hold") {
         return holdFile(argv[2], argv[3], argv[4]);
     }
-    if (args.size() == 3 && args[0] == L"--stall-save") {
-        return stallSave(argv[2], argv[3]);
+    if (args.size() == 4 && args[0] == L"--stall-save") {
+        return stallSave(argv[2], argv[3], argv[4]);
     }
     if (args.empty()) {
-        std::fprintf(stderr, "usage: tst_windows_files FIXTURE [--root FOLDER] [--locked FOLDER]\n");
+        std::fprintf(stderr, "usage: tst_windows_files FIXTURE [--root FOLDER] [--locked FOLDER] [--owners FOLDER]"
+                             " [--full FOLDER]\n");
         return 2;
     }
     wchar_t self[MAX_PATH * 4];
@@ -784,12 +1400,16 @@ int wmain(int argc, wchar_t **argv)
             ownRoot = false;
         } else if (args[k] == L"--locked") {
             lockedFolder = args[k + 1];
+        } else if (args[k] == L"--owners") {
+            ownersFolder = args[k + 1];
+        } else if (args[k] == L"--full") {
+            fullFolder = args[k + 1];
         }
     }
     if (ownRoot) {
         wchar_t temp[MAX_PATH + 1];
         root = std::wstring(temp, GetTempPathW(DWORD(std::size(temp)), temp)) + L"vantrel-test-"
-            + std::to_wstring(GetCurrentProcessId());
+               + std::to_wstring(GetCurrentProcessId());
     }
     fixture = readBytes(fixturePath);
     if (fixture == "<unreadable>") {
@@ -809,11 +1429,27 @@ int wmain(int argc, wchar_t **argv)
         folderRefusingNewFiles,
         killedSaveLeavesNothing,
         stampsTellChangesApart,
+        savesThroughLinks,
+        keepsTheNameAsOnDisk,
+        keepsUnixOwnerModeAndAttributes,
+        keepsWhatWindowsFilesCarry,
+        fileOneMayWriteButNotRead,
+        nearlyFullDrive,
+        unixAndLongPaths,
+        devicesAndOtherNonFilesAreRefused,
     };
-    for (void (*run)() : cases) {
-        Nations = NationTable();
-        fileHooks = systemFileHooks;
-        run();
+    wine = underWine;
+    unixOutput = root + L"\\unix-output";
+    makeFolders(unixOutput);
+    // Under Wine, once as Wine runs the save and once along Windows' routes.
+    for (const bool wineRoutes : wine ? std::vector<bool>{true, false} : std::vector<bool>{false}) {
+        underWine = wineRoutes;
+        passName = !wine ? "" : wineRoutes ? "Wine's routes" : "Windows' routes";
+        for (void (*run)() : cases) {
+            Nations = NationTable();
+            fileHooks = systemFileHooks;
+            run();
+        }
     }
     if (ownRoot) {
         removeTree(root);

@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// What the Windows file code shares among its files, none of it part of the
+// model's interface: FilePaths_win.cpp turns the user's paths into the system's,
+// FileCalls_win.cpp has the system's calls, its error numbers and the write in
+// place, FileAccess_win.cpp the load, the save's routes and the stamps.
+
+#include "model/FileHooks.h"
+#include "model/InPlaceWrite.h"
+
+#include <cstdint>
+#include <string>
+#include <windows.h>
+
+namespace vantrel {
+
+// Whether this program runs under Wine, whose ntdll has wine_get_version. There a
+// file is a Unix file, and a new file renamed over it would lose its owner, mode
+// and extended attributes, which no Windows call can see or copy: saves write in
+// place. The Windows file test clears it to try the Windows routes under Wine.
+extern bool underWine;
+
+namespace win {
+
+// ---- paths (FilePaths_win.cpp)
+
+// The path as the system is given it: absolute, its folders resolved as a direct
+// write resolves them, with the \\?\ prefix that lifts the limit of 260
+// characters. Device names, and paths in the device namespace other than a drive,
+// a share or a volume (\\.\COM1, \\.\pipe\..., \\?\GLOBALROOT\...), are refused.
+std::wstring systemPath(const std::string &path);
+
+// The folder part of a system path, with its separator.
+std::wstring folderOf(const std::wstring &path);
+
+// The path of an open file as the system knows it: through every link and
+// junction, each name spelt as it is on disk; empty where the system cannot tell.
+std::wstring finalPathOf(HANDLE file);
+
+// The path as the user reads it: without the \\?\ prefix.
+std::string shownPath(const std::wstring &path);
+
+// ---- calls on open files (FileCalls_win.cpp)
+
+constexpr DWORD maxChunk = 1u << 30; // the most one call reads or writes
+
+// The seam passes a file as an int (see FileCalls_win.cpp).
+HANDLE handleOf(int fd);
+int fdOf(HANDLE handle);
+
+[[noreturn]] void fail(DWORD sysError, const std::string &path);
+bool isDiskFull(DWORD sysError);
+
+// A regular file on a disk: not a pipe, a console, a port or a folder.
+bool isRegularFile(HANDLE file);
+
+// A file that the save made is marked for deletion while it is open, so that a
+// save that fails, or a process that is killed, leaves nothing behind.
+bool deleteOnClose(HANDLE file, bool on);
+
+bool seekTo(HANDLE file, uint64_t offset);
+bool setLength(HANDLE file, uint64_t length);
+
+// Reads the whole file into bytes; 0, or the error.
+DWORD readAll(HANDLE file, std::string &bytes);
+
+// Writes bytes at the file's position; 0, or the error. done counts what went out.
+DWORD writeAll(HANDLE file, const char *data, size_t n, FileHooks hooks, size_t *done = nullptr);
+
+// Writes content over the open file, whose own path is path (see InPlaceWrite.h);
+// failures are IoErrors for the path the user gave, shown.
+void writeInPlace(HANDLE file, const std::wstring &path, const std::string &content, OldBytes old,
+                  const std::string &shown);
+
+} // namespace win
+} // namespace vantrel
