@@ -127,6 +127,7 @@ struct OutFile::State {
     int dirFd = -1;                      // the folder holding it, when known
     std::string name;                    // its name there
     TempFile temp;                       // the new content (Create, Replace)
+    bool copyAgain = true;               // writing may clear what was copied to it
     std::string pending;                 // the new content (InPlace)
 
     ~State()
@@ -200,10 +201,11 @@ void OutFile::State::chooseRoute()
     if (!S_ISREG(old.st_mode) && !S_ISCHR(old.st_mode)) {
         fail(EACCES); // a FIFO, a socket or a block device is not a file to save into
     }
-    if (const int error = blockingAgain(fd)) {
-        fail(error);
-    }
     if (S_ISCHR(old.st_mode)) {
+        // A device blocks as usual once opened; a regular file ignores O_NONBLOCK.
+        if (const int error = blockingAgain(fd)) {
+            fail(error);
+        }
         route = Route::Device;
         return;
     }
@@ -221,7 +223,7 @@ void OutFile::State::chooseRoute()
         }
         fail(error);
     }
-    if (!copyMetadata(fd, old, temp.fd)) {
+    if (!copyMetadata(fd, old, temp.fd, &copyAgain)) {
         temp.drop(dirFd);
         return;
     }
@@ -323,7 +325,7 @@ void OutFile::State::commitReplace()
     };
     // Writing may have cleared set-user-ID bits or file capabilities: give them
     // back. The new file must reach the disk before its name does.
-    if (!copyMetadata(fd, old, temp.fd)) {
+    if (copyAgain && !copyMetadata(fd, old, temp.fd)) {
         return inPlace(EPERM);
     }
     if (const int error = fsyncRetry(temp.fd)) {

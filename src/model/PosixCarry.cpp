@@ -60,13 +60,14 @@ bool getXattr(int fd, const std::string &name, std::string &value)
     }
 }
 
-bool copyXattrs(int from, int to)
+bool copyXattrs(int from, int to, bool &capabilities)
 {
     std::vector<std::string> names;
     std::vector<std::string> present;
     if (!listXattrs(from, names) || !listXattrs(to, present)) {
         return false;
     }
+    capabilities = std::find(names.begin(), names.end(), "security.capability") != names.end();
     std::string value;
     std::string current;
     for (const std::string &name : names) {
@@ -121,7 +122,7 @@ bool copyFlags(int from, int to)
 
 } // namespace
 
-bool copyMetadata(int from, const struct stat &old, int to)
+bool copyMetadata(int from, const struct stat &old, int to, bool *writingMayClear)
 {
     struct stat now;
     if (::fstat(to, &now) != 0) {
@@ -130,8 +131,13 @@ bool copyMetadata(int from, const struct stat &old, int to)
     if ((now.st_uid != old.st_uid || now.st_gid != old.st_gid) && ::fchown(to, old.st_uid, old.st_gid) != 0) {
         return false; // only root gives a file away; a group member may not either
     }
-    if (!copyXattrs(from, to) || !copyFlags(from, to)) {
+    bool capabilities = false;
+    if (!copyXattrs(from, to, capabilities) || !copyFlags(from, to)) {
         return false;
+    }
+    if (writingMayClear) {
+        // What the kernel takes from a file as it is written to.
+        *writingMayClear = capabilities || (old.st_mode & (S_ISUID | S_ISGID)) != 0;
     }
     if (::fchmod(to, old.st_mode & 07777) != 0 || ::fstat(to, &now) != 0) {
         return false;

@@ -35,7 +35,10 @@ int reserve(int fd, off_t from, off_t to);
 // Gives the new file `to` everything of the old file `from` that a rename would
 // otherwise lose: owner and group, extended attributes (the ACL is one of them),
 // file flags (chattr) and permission bits. False when any of it cannot be given.
-bool copyMetadata(int from, const struct stat &old, int to);
+// writingMayClear, when given, tells whether writing to `to` afterwards may take
+// some of it away again (set-user-ID and set-group-ID bits, file capabilities),
+// so that it must be copied once more after the writing.
+bool copyMetadata(int from, const struct stat &old, int to, bool *writingMayClear = nullptr);
 
 // The folder holding the file the kernel opened as fd, and its name there, read
 // from /proc. False when that cannot be told for sure.

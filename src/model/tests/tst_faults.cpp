@@ -140,6 +140,8 @@ enum Setup {
     FifoSave,
     FifoLoad,
     NewFile,
+    SetIdBits,
+    Capabilities,
 };
 
 // What a setup made, and what a save (or load) of it must do.
@@ -373,6 +375,24 @@ class TestFaults : public QObject
             s.twin = "game/direct.cfg";
             s.changed.clear();
             break;
+        case SetIdBits: // a write by anyone but root clears them on the file written
+            makeFile("euro.cfg", 0755);
+            VERIFY_OR_STOP(chmod(qPrintable(at("euro.cfg")), 06755) == 0); // after the chown, which clears them
+            break;
+        case Capabilities: {
+            // Only root gives them; a write by anyone takes them. The file may bind
+            // low ports: revision 2, permitted CAP_NET_BIND_SERVICE (10).
+            if (!root || m_saver != 0) {
+                return "needs root: only root gives a file capabilities, and a direct write by anyone else "
+                       "loses them too";
+            }
+            makeFile("euro.cfg", 0755);
+            const quint32 capability[] = {0x02000000, 1u << 10, 0, 0, 0};
+            if (setxattr(qPrintable(at("euro.cfg")), "security.capability", capability, sizeof capability, 0) != 0) {
+                return "this file system keeps no file capabilities";
+            }
+            break;
+        }
         }
         return {};
     }
@@ -434,6 +454,8 @@ private slots:
             {FifoSave, "FIFO refused at once by the save"},
             {FifoLoad, "FIFO refused at once by the load"},
             {NewFile, "new file made as a direct create makes it (umask, default ACL)"},
+            {SetIdBits, "set-user-ID and set-group-ID bits, which writing clears, kept"},
+            {Capabilities, "file capabilities, which writing takes, kept"},
         };
         for (const auto &[setup, name] : setups) {
             QTest::addRow("%s, as root", name) << int(setup) << true;
