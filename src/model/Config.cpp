@@ -29,7 +29,7 @@ public:
     {
     }
 
-    // Whether the data read so far held a CR, and a LF.
+    // Whether the data read so far held a CR, and a LF while it held no CR.
     bool sawCr() const { return m_sawCr; }
     bool sawLf() const { return m_sawLf; }
 
@@ -48,10 +48,11 @@ public:
             const char *cr = static_cast<const char *>(std::memchr(begin, CR, avail));
             m_sawCr = m_sawCr || cr;
             // Only a file without CR needs its LFs looked for, and such a file is
-            // read to its end as one line.
+            // read to its end as one line: once a CR is seen, or a LF, no more.
             const size_t before = cr ? static_cast<size_t>(cr - begin) : avail;
-            const char *lf =
-                (m_lfEnds || !m_sawLf) ? static_cast<const char *>(std::memchr(begin, LF, before)) : nullptr;
+            const char *lf = (m_lfEnds || (!m_sawLf && !m_sawCr))
+                                 ? static_cast<const char *>(std::memchr(begin, LF, before))
+                                 : nullptr;
             m_sawLf = m_sawLf || lf;
             const char *end = m_lfEnds && lf ? lf : cr;
             const size_t len = end ? static_cast<size_t>(end - begin) : avail;
