@@ -3,6 +3,7 @@
 
 #include "model/GameText.h"
 #include "model/Nations.h"
+#include "model/PlaceNames.h"
 
 #include <nlohmann/json.hpp>
 
@@ -38,24 +39,6 @@ void forEachPlace(F f)
     }
 }
 
-std::string allNations()
-{
-    std::string names;
-    for (const NationInfo &n : NationLayout) {
-        names += (names.empty() ? "" : ", ") + std::string(n.ListText);
-    }
-    return names;
-}
-
-std::string allCompetitions()
-{
-    std::string names;
-    for (int g = 0; g < GroupCount; ++g) {
-        names += (names.empty() ? "" : ", ") + std::string(CompetitionName(g));
-    }
-    return names;
-}
-
 std::string placesOf(const NationInfo &nation, int group)
 {
     const int count = nation.Places[group];
@@ -69,25 +52,21 @@ std::string placesOf(const NationInfo &nation, int group)
 
 const NationInfo &findNation(std::string_view nation)
 {
-    const auto n =
-        std::ranges::find_if(NationLayout, [&](const NationInfo &info) { return sameName(info.ListText, nation); });
-    if (n == NationLayout.end()) {
-        throw TableError(std::string(nation) + ": unknown nation (the nations are " + allNations() + ")");
+    const int n = FindNation(nation);
+    if (n < 0) {
+        throw TableError(std::string(nation) + ": unknown nation (the nations are " + NationNames() + ")");
     }
-    return *n;
+    return NationLayout[n];
 }
 
 // The nation and the group that two names stand for.
 std::pair<const NationInfo *, int> findCompetition(std::string_view nation, std::string_view competition)
 {
     const NationInfo &n = findNation(nation);
-    int group = 0;
-    while (group < GroupCount && !sameName(CompetitionName(group), competition)) {
-        ++group;
-    }
-    if (group == GroupCount) {
+    const int group = FindCompetition(competition);
+    if (group < 0) {
         throw TableError(std::string(n.ListText) + " / " + std::string(competition)
-                         + ": unknown competition (the competitions are " + allCompetitions() + ")");
+                         + ": unknown competition (the competitions are " + CompetitionNames() + ")");
     }
     return {&n, group};
 }
@@ -349,7 +328,7 @@ int lineAt(std::string_view text, size_t offset)
 
 } // namespace
 
-std::string ShowTable()
+std::string ShowTable(const NationTable &table)
 {
     size_t nationWidth = 0;
     for (const NationInfo &n : NationLayout) {
@@ -366,7 +345,7 @@ std::string ShowTable()
         line += CompetitionName(g);
         line.resize(nationWidth + 2 + competitionWidth + 2, ' ');
         line += std::to_string(k);
-        const std::string &bytes = Nations[i].Slots[slot];
+        const std::string &bytes = table[i].Slots[slot];
         if (!bytes.empty()) {
             line += "  ";
         }
@@ -387,7 +366,7 @@ std::string ShowTable()
     return out;
 }
 
-std::string ExportJson()
+std::string ExportJson(const NationTable &nations)
 {
     Json table = Json::object();
     for (int i = 0; i < NationCount; ++i) {
@@ -395,12 +374,12 @@ std::string ExportJson()
     }
     forEachPlace([&](int i, int g, int, int slot) {
         Json &places = table[NationLayout[i].ListText][std::string(CompetitionName(g))];
-        places.push_back(GameTextToUtf8(Nations[i].Slots[slot]));
+        places.push_back(GameTextToUtf8(nations[i].Slots[slot]));
     });
     return table.dump(2) + '\n';
 }
 
-std::string ExportCsv(char delimiter, bool bom)
+std::string ExportCsv(const NationTable &table, char delimiter, bool bom)
 {
     const char special[] = {delimiter, '"', '\r', '\n', '\0'};
     const auto field = [&](const std::string &text) {
@@ -418,7 +397,7 @@ std::string ExportCsv(char delimiter, bool bom)
     std::string out = (bom ? "\xEF\xBB\xBF" : "") + header + "\r\n";
     forEachPlace([&](int i, int g, int k, int slot) {
         out += std::string(NationLayout[i].ListText) + delimiter + std::string(CompetitionName(g)) + delimiter
-               + std::to_string(k) + delimiter + field(GameTextToUtf8(Nations[i].Slots[slot])) + "\r\n";
+               + std::to_string(k) + delimiter + field(GameTextToUtf8(table[i].Slots[slot])) + "\r\n";
     });
     return out;
 }
@@ -427,8 +406,7 @@ PlaceEdit CheckPlace(std::string_view nation, std::string_view competition, std:
                      std::string_view text)
 {
     const auto [n, group] = findCompetition(nation, competition);
-    const std::string where =
-        std::string(n->ListText) + " / " + std::string(CompetitionName(group)) + " / place " + std::string(place);
+    const std::string where = PlaceName(int(n - NationLayout.data()), group, place);
     int number = 0;
     const auto [end, error] = std::from_chars(place.data(), place.data() + place.size(), number);
     if (error != std::errc() || end != place.data() + place.size() || number < 1) {
@@ -467,10 +445,10 @@ std::vector<PlaceEdit> ParseTable(std::string_view table, TableEncoding encoding
     return json ? parseJson(table) : parseCsv(table);
 }
 
-void ApplyEdits(const std::vector<PlaceEdit> &edits)
+void ApplyEdits(NationTable &table, const std::vector<PlaceEdit> &edits)
 {
     for (const PlaceEdit &edit : edits) {
-        Nations[edit.Nation].Slots[edit.Slot] = edit.Bytes;
+        table[edit.Nation].Slots[edit.Slot] = edit.Bytes;
     }
 }
 

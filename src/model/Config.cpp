@@ -95,7 +95,7 @@ private:
 
 } // namespace
 
-ReadReport ReadConfig(const std::string &path, const StepSink &steps, LineEnds ends)
+ReadReport ReadConfig(const std::string &path, NationTable &table, const StepSink &steps, LineEnds ends)
 {
     steps();
     InFile file(path);
@@ -114,14 +114,14 @@ ReadReport ReadConfig(const std::string &path, const StepSink &steps, LineEnds e
         }
     }
     file.close();
-    Nations = std::move(loaded);
+    table = std::move(loaded);
     steps();
     ReadReport report;
     report.LfWithoutCr = ends == LineEnds::Game && lines.sawLf() && !lines.sawCr();
     return report;
 }
 
-FileStamp WriteConfig(const std::string &path, const StepSink &steps)
+FileStamp WriteConfig(const std::string &path, const NationTable &table, const StepSink &steps)
 {
     static constexpr char lineEnd[] = {CR, LF};
     steps();
@@ -133,7 +133,7 @@ FileStamp WriteConfig(const std::string &path, const StepSink &steps)
         file.write(NationLayout[i].Header, std::strlen(NationLayout[i].Header));
         file.write(lineEnd, sizeof lineEnd);
         for (int j = 0; j < NationLayout[i].SlotCount(); ++j) {
-            file.write(Nations[i].Slots[j]);
+            file.write(table[i].Slots[j]);
             file.write(lineEnd, sizeof lineEnd);
             steps();
         }
@@ -141,6 +141,16 @@ FileStamp WriteConfig(const std::string &path, const StepSink &steps)
     file.commit();
     steps();
     return file.written();
+}
+
+ReadReport ReadConfig(const std::string &path, const StepSink &steps, LineEnds ends)
+{
+    return ReadConfig(path, Nations, steps, ends);
+}
+
+FileStamp WriteConfig(const std::string &path, const StepSink &steps)
+{
+    return WriteConfig(path, Nations, steps);
 }
 
 } // namespace vantrel

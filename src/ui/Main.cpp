@@ -6,6 +6,7 @@
 #include "model/GameText.h"
 #include "model/NameCase.h"
 #include "model/Nations.h"
+#include "model/PlaceNames.h"
 #include "ui/About.h"
 #include "ui/FormKit.h"
 #include "ui/Translations.h"
@@ -81,6 +82,16 @@ std::string modelPath(const QString &path)
 QString fromGameText(const std::string &bytes)
 {
     return QString::fromStdString(GameTextToUtf8(bytes));
+}
+
+// A place's name as the model shapes it ("Spain / UEFA Cup / place 2"), in the
+// window's language.
+QString placeName(int nation, int slot)
+{
+    const Place place = PlaceOfSlot(nation, slot);
+    return ModelText(PlaceNameFormat)
+        .arg(QString::fromLatin1(NationLayout[size_t(nation)].ListText), ModelText(CompetitionName(place.Group)),
+             QString::number(place.Number));
 }
 
 // The bytes that store text as a place, or nothing when euro.cfg cannot hold it
@@ -521,7 +532,7 @@ void TMainForm::Button1Click()
         const int f = nation.FieldOfSlot(j);
         std::optional<std::string> bytes = placeBytes(field(f)->text());
         if (!bytes) {
-            const QString message = tr("%1 holds characters euro.cfg cannot store").arg(field(f)->accessibleName());
+            const QString message = tr("%1 holds characters euro.cfg cannot store").arg(placeName(i, j));
             throw std::runtime_error(message.toStdString());
         }
         panel.Fields[size_t(f)].Text = *std::move(bytes);
