@@ -44,7 +44,6 @@
 namespace vantrel {
 
 QString ConfigFileName;
-std::optional<FileStamp> ConfigFileStamp;
 
 namespace {
 
@@ -559,7 +558,7 @@ void TMainForm::openConfig(const QString &asked, LineEnds ends)
     // then writes that file under its own name.
     const QString path = inAnyCase(asked);
     ConfigFileName = path;
-    ConfigFileStamp.reset();
+    m_configFileStamp.reset();
     if (OpenDialog1) {
         OpenDialog1->selectFile(path);
     }
@@ -569,7 +568,7 @@ void TMainForm::openConfig(const QString &asked, LineEnds ends)
     const FileStamp stamp = StampFile(file);
     ReadReport report;
     withProgress(tr("Loading"), [&](const StepSink &steps) { report = ReadConfig(file, steps, ends); });
-    ConfigFileStamp = stamp;
+    m_configFileStamp = stamp;
     // The fields show what was just loaded, so that Apply cannot copy older texts over it.
     const int i = selectedNation();
     if (i >= 0) {
@@ -602,12 +601,14 @@ bool TMainForm::mayReadLfLineEnds()
 bool TMainForm::mayOverwrite(const std::string &path)
 {
     const FileStamp now = StampFile(path);
-    if (ConfigFileStamp ? SameContent(now, *ConfigFileStamp) : !now.Exists) {
+    if (m_configFileStamp ? SameContent(now, *m_configFileStamp) : !now.Exists) {
         return true;
     }
-    const QString what = !ConfigFileStamp ? tr("was not loaded: its last load failed.\nSave the places shown over it?")
-        : now.Exists ? tr("has been changed by another program since Vantrel loaded or saved it.\n\nSave over it?")
-                     : tr("has been deleted or can no longer be read since Vantrel loaded or saved it.\n\nSave over it?");
+    const QString what =
+        !m_configFileStamp ? tr("was not loaded: its last load failed.\nSave the places shown over it?")
+        : now.Exists
+            ? tr("has been changed by another program since Vantrel loaded or saved it.\n\nSave over it?")
+            : tr("has been deleted or can no longer be read since Vantrel loaded or saved it.\n\nSave over it?");
     QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(),
                     QDir::toNativeSeparators(ConfigFileName) + QLatin1Char('\n') + what,
                     QMessageBox::Save | QMessageBox::Cancel, this);
@@ -626,7 +627,7 @@ void TMainForm::SaveConfig()
     }
     FileStamp saved;
     withProgress(tr("Saving"), [&](const StepSink &steps) { saved = WriteConfig(file, steps); });
-    ConfigFileStamp = saved;
+    m_configFileStamp = saved;
 }
 
 void TMainForm::Save1Click()

@@ -247,7 +247,6 @@ private slots:
     {
         Nations = NationTable();
         ConfigFileName.clear();
-        ConfigFileStamp.reset();
         m_form = std::make_unique<TMainForm>();
         m_form->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
