@@ -89,9 +89,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     std::fclose(f);
 
     int steps = 0;
-    ReadConfig(in, [&] { ++steps; });
+    NationTable loaded;
+    ReadConfig(in, loaded, [&] { ++steps; });
     check(steps == ConfigSteps, "read steps");
-    const NationTable loaded = Nations;
     for (int i = 0; i < NationCount; ++i) {
         for (int j = NationLayout[i].SlotCount(); j < FieldCount; ++j) {
             check(loaded[i].Slots[j].empty(), "a slot past the nation's places is filled");
@@ -99,17 +99,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
 
     steps = 0;
-    WriteConfig(out, [&] { ++steps; });
+    WriteConfig(out, loaded, [&] { ++steps; });
     check(steps == ConfigSteps, "write steps");
     const std::string first = slurp(out);
     checkLayout(first);
 
-    Nations = NationTable();
-    ReadConfig(out, [] {});
+    NationTable reread;
+    ReadConfig(out, reread, [] {});
     for (int i = 0; i < NationCount; ++i) {
-        check(Nations[i].Slots == loaded[i].Slots, "the table read back differs");
+        check(reread[i].Slots == loaded[i].Slots, "the table read back differs");
     }
-    WriteConfig(out, [] {});
+    WriteConfig(out, reread, [] {});
     check(slurp(out) == first, "the second write differs");
     return 0;
 }

@@ -51,25 +51,23 @@ bool samePlaces(const NationTable &a, const NationTable &b)
     return true;
 }
 
-// One way out of the table (of four, by style), read back, gives every place as it
-// is in Nations.
-void checkRoundTrip(size_t style)
+// One way out of places (of four, by style), read back, gives every place as it is.
+void checkRoundTrip(const NationTable &places, size_t style)
 {
-    const NationTable places = Nations;
     std::string table;
     TableEncoding encoding = TableEncoding::Utf8;
     switch (style % 4) {
     case 0:
-        table = ExportJson();
+        table = ExportJson(places);
         break;
     case 1:
-        table = ExportCsv();
+        table = ExportCsv(places);
         break;
     case 2:
-        table = ExportCsv(';', true);
+        table = ExportCsv(places, ';', true);
         break;
     default:
-        const std::optional<std::string> ansi = Utf8ToGameText(ExportCsv());
+        const std::optional<std::string> ansi = Utf8ToGameText(ExportCsv(places));
         check(ansi.has_value(), "an export that Windows-1252 cannot hold");
         table = *ansi;
         encoding = TableEncoding::Windows1252;
@@ -83,11 +81,11 @@ void checkRoundTrip(size_t style)
     }
     check(edits.size() == size_t(PlaceCount), "an export does not name every place");
     checkEdits(edits);
-    Nations = NationTable();
-    ApplyEdits(edits);
-    check(samePlaces(Nations, places), "an export reads back as other places");
+    NationTable back;
+    ApplyEdits(back, edits);
+    check(samePlaces(back, places), "an export reads back as other places");
 
-    const std::string listing = ShowTable();
+    const std::string listing = ShowTable(places);
     size_t lines = 0;
     for (char c : listing) {
         lines += c == '\n';
@@ -109,14 +107,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             continue; // refused whole, as it should be when anything is wrong
         }
         checkEdits(edits);
-        Nations = NationTable();
-        ApplyEdits(edits);
-        checkRoundTrip(size);
+        NationTable places;
+        ApplyEdits(places, edits);
+        checkRoundTrip(places, size);
     }
 
     // The input's bytes as the places themselves: CR ends a place (no place holds
     // one), and 0x1A, which no place holds either, is left out.
-    Nations = NationTable();
+    NationTable places;
     int nation = 0;
     int slot = 0;
     for (char c : input) {
@@ -129,9 +127,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 ++nation;
             }
         } else if (c != '\x1A') {
-            Nations[nation].Slots[slot] += c;
+            places[nation].Slots[slot] += c;
         }
     }
-    checkRoundTrip(size + 1);
+    checkRoundTrip(places, size + 1);
     return 0;
 }

@@ -72,6 +72,10 @@
         <translation>Unbekannt</translation>
     </message>
     <message>
+        <source>%1 / %2 / place %3</source>
+        <translation>%1 / %2 / Platz %3</translation>
+    </message>
+    <message>
         <source>I/O error %1</source>
         <translation>E/A-Fehler %1</translation>
     </message>

@@ -72,6 +72,10 @@
         <translation>Inconnu</translation>
     </message>
     <message>
+        <source>%1 / %2 / place %3</source>
+        <translation>%1 / %2 / place %3</translation>
+    </message>
+    <message>
         <source>I/O error %1</source>
         <translation>Erreur d&apos;E/S %1</translation>
     </message>

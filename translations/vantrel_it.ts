@@ -72,6 +72,10 @@
         <translation>Sconosciuto</translation>
     </message>
     <message>
+        <source>%1 / %2 / place %3</source>
+        <translation>%1 / %2 / posto %3</translation>
+    </message>
+    <message>
         <source>I/O error %1</source>
         <translation>Errore di I/O %1</translation>
     </message>

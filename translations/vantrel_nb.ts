@@ -72,6 +72,10 @@
         <translation>Ukjent</translation>
     </message>
     <message>
+        <source>%1 / %2 / place %3</source>
+        <translation>%1 / %2 / plass %3</translation>
+    </message>
+    <message>
         <source>I/O error %1</source>
         <translation>I/O-feil %1</translation>
     </message>

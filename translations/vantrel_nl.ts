@@ -72,6 +72,10 @@
         <translation>Onbekend</translation>
     </message>
     <message>
+        <source>%1 / %2 / place %3</source>
+        <translation>%1 / %2 / plaats %3</translation>
+    </message>
+    <message>
         <source>I/O error %1</source>
         <translation>I/O-fout %1</translation>
     </message>

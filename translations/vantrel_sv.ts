@@ -72,6 +72,10 @@
         <translation>Okänd</translation>
     </message>
     <message>
+        <source>%1 / %2 / place %3</source>
+        <translation>%1 / %2 / plats %3</translation>
+    </message>
+    <message>
         <source>I/O error %1</source>
         <translation>I/O-fel %1</translation>
     </message>

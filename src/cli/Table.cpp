@@ -3,6 +3,7 @@
 
 #include "model/GameText.h"
 #include "model/Nations.h"
+#include "model/PlaceNames.h"
 
 #include <nlohmann/json.hpp>
 
@@ -40,24 +41,6 @@ void forEachPlace(F f)
     }
 }
 
-std::string allNations()
-{
-    std::string names;
-    for (const NationInfo &n : NationLayout) {
-        names += (names.empty() ? "" : ", ") + std::string(n.ListText);
-    }
-    return names;
-}
-
-std::string allCompetitions()
-{
-    std::string names;
-    for (int g = 0; g < GroupCount; ++g) {
-        names += (names.empty() ? "" : ", ") + std::string(CompetitionName(g));
-    }
-    return names;
-}
-
 std::string placesOf(const NationInfo &nation, int group)
 {
     const int count = nation.Places[group];
@@ -71,25 +54,21 @@ std::string placesOf(const NationInfo &nation, int group)
 
 const NationInfo &findNation(std::string_view nation)
 {
-    const auto n =
-        std::ranges::find_if(NationLayout, [&](const NationInfo &info) { return sameName(info.ListText, nation); });
-    if (n == NationLayout.end()) {
-        throw TableError(std::string(nation) + ": unknown nation (the nations are " + allNations() + ")");
+    const int n = FindNation(nation);
+    if (n < 0) {
+        throw TableError(std::string(nation) + ": unknown nation (the nations are " + NationNames() + ")");
     }
-    return *n;
+    return NationLayout[n];
 }
 
 // The nation and the group that two names stand for.
 std::pair<const NationInfo *, int> findCompetition(std::string_view nation, std::string_view competition)
 {
     const NationInfo &n = findNation(nation);
-    int group = 0;
-    while (group < GroupCount && !sameName(CompetitionName(group), competition)) {
-        ++group;
-    }
-    if (group == GroupCount) {
+    const int group = FindCompetition(competition);
+    if (group < 0) {
         throw TableError(std::string(n.ListText) + " / " + std::string(competition)
-                         + ": unknown competition (the competitions are " + allCompetitions() + ")");
+                         + ": unknown competition (the competitions are " + CompetitionNames() + ")");
     }
     return {&n, group};
 }
@@ -491,7 +470,7 @@ std::string wholeTable(Write write)
 
 } // namespace
 
-void ShowTable(TableWriter &out)
+void ShowTable(TableWriter &out, const NationTable &table)
 {
     size_t nationWidth = 0;
     for (const NationInfo &n : NationLayout) {
@@ -509,7 +488,7 @@ void ShowTable(TableWriter &out)
         line += CompetitionName(g);
         line.resize(start + nationWidth + 2 + competitionWidth + 2, ' ');
         appendNumber(line, k);
-        const std::string &bytes = Nations[i].Slots[slot];
+        const std::string &bytes = table[i].Slots[slot];
         if (!bytes.empty()) {
             line += "  ";
         }
@@ -526,15 +505,15 @@ void ShowTable(TableWriter &out)
     });
 }
 
-std::string ShowTable()
+std::string ShowTable(const NationTable &table)
 {
-    return wholeTable([](TableWriter &out) { ShowTable(out); });
+    return wholeTable([&](TableWriter &out) { ShowTable(out, table); });
 }
 
 // The layout of a JSON table is fixed, so it is written straight out, as a JSON
 // library writes it with an indent of two: nations in layout order, each an object
 // of its competitions that have places, each an array of its places.
-void ExportJson(TableWriter &out)
+void ExportJson(TableWriter &out, const NationTable &table)
 {
     const auto key = [&](std::string_view indent, std::string_view name) {
         std::string &b = out.buffer();
@@ -560,7 +539,7 @@ void ExportJson(TableWriter &out)
             for (int k = 0; k < nation.Places[g]; ++k, ++slot) {
                 out.buffer() += k > 0 ? ",\n      \"" : "      \"";
                 putText(
-                    out, Nations[i].Slots[slot], '"', '\\',
+                    out, table[i].Slots[slot], '"', '\\',
                     [](unsigned char b) { return b < 0x20 || b == '"' || b == '\\'; },
                     [](unsigned char b, std::string &to) {
                         switch (b) {
@@ -601,12 +580,12 @@ void ExportJson(TableWriter &out)
     out.text("}\n");
 }
 
-std::string ExportJson()
+std::string ExportJson(const NationTable &table)
 {
-    return wholeTable([](TableWriter &out) { ExportJson(out); });
+    return wholeTable([&](TableWriter &out) { ExportJson(out, table); });
 }
 
-void ExportCsv(TableWriter &out, char delimiter, bool bom)
+void ExportCsv(TableWriter &out, const NationTable &table, char delimiter, bool bom)
 {
     const char special[] = {delimiter, '"', '\r', '\n', '\0'};
     std::string header(CsvHeader);
@@ -625,7 +604,7 @@ void ExportCsv(TableWriter &out, char delimiter, bool bom)
         record += delimiter;
         // The characters that call for quotes are all ASCII: the game bytes have
         // them where the UTF-8 text has them.
-        const std::string &bytes = Nations[i].Slots[slot];
+        const std::string &bytes = table[i].Slots[slot];
         const bool quoted = bytes.find_first_of(special) != std::string::npos;
         if (quoted) {
             record += '"';
@@ -638,17 +617,16 @@ void ExportCsv(TableWriter &out, char delimiter, bool bom)
     });
 }
 
-std::string ExportCsv(char delimiter, bool bom)
+std::string ExportCsv(const NationTable &table, char delimiter, bool bom)
 {
-    return wholeTable([&](TableWriter &out) { ExportCsv(out, delimiter, bom); });
+    return wholeTable([&](TableWriter &out) { ExportCsv(out, table, delimiter, bom); });
 }
 
 PlaceEdit CheckPlace(std::string_view nation, std::string_view competition, std::string_view place,
                      std::string_view text)
 {
     const auto [n, group] = findCompetition(nation, competition);
-    const std::string where =
-        std::string(n->ListText) + " / " + std::string(CompetitionName(group)) + " / place " + std::string(place);
+    const std::string where = PlaceName(int(n - NationLayout.data()), group, place);
     int number = 0;
     const auto [end, error] = std::from_chars(place.data(), place.data() + place.size(), number);
     if (error != std::errc() || end != place.data() + place.size() || number < 1) {
@@ -687,10 +665,10 @@ std::vector<PlaceEdit> ParseTable(std::string_view table, TableEncoding encoding
     return json ? parseJson(table) : parseCsv(table);
 }
 
-void ApplyEdits(const std::vector<PlaceEdit> &edits)
+void ApplyEdits(NationTable &table, const std::vector<PlaceEdit> &edits)
 {
     for (const PlaceEdit &edit : edits) {
-        Nations[edit.Nation].Slots[edit.Slot] = edit.Bytes;
+        table[edit.Nation].Slots[edit.Slot] = edit.Bytes;
     }
 }
 

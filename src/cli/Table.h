@@ -1,16 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/Nations.h"
+
 #include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// The places of Nations as tables for people and programs: a readable listing, JSON
-// and CSV out, JSON and CSV in. Nations and competitions are named as the editor
-// names them ("Spain", "UEFA Cup"), in any case; places count from 1 within a
-// competition.
+// The places of a NationTable as tables for people and programs: a readable
+// listing, JSON and CSV out, JSON and CSV in. Places are named as the model names
+// them (model/PlaceNames.h): "Spain", "UEFA Cup", in any case, places counted from
+// 1 within a competition.
 
 namespace vantrel {
 
@@ -24,7 +26,7 @@ public:
 // One place a table names, checked against the layout and converted to game bytes.
 struct PlaceEdit {
     int Nation; // index into NationLayout
-    int Slot;   // index into Nations[Nation].Slots
+    int Slot;   // index into a table's [Nation].Slots
     std::string Bytes;
     std::string Where; // "Spain / UEFA Cup / place 2", for messages
 };
@@ -51,19 +53,19 @@ private:
 // One line a place: nation, competition, place number, club. Control characters
 // show as \xNN with the byte's value, so that a line is always one line and no
 // text can steer the terminal.
-void ShowTable(TableWriter &out);
-std::string ShowTable();
+void ShowTable(TableWriter &out, const NationTable &table);
+std::string ShowTable(const NationTable &table);
 
 // Every place, as JSON: nations in layout order, each an object of its
 // competitions, each an array of its places.
-void ExportJson(TableWriter &out);
-std::string ExportJson();
+void ExportJson(TableWriter &out, const NationTable &table);
+std::string ExportJson(const NationTable &table);
 
 // Every place, as CSV (RFC 4180): the header nation,competition,place,club, then a
 // record per place, fields apart by delimiter (',' or ';', as the spreadsheets of
 // many locales want it), led by a UTF-8 byte order mark when bom is set.
-void ExportCsv(TableWriter &out, char delimiter = ',', bool bom = false);
-std::string ExportCsv(char delimiter = ',', bool bom = false);
+void ExportCsv(TableWriter &out, const NationTable &table, char delimiter = ',', bool bom = false);
+std::string ExportCsv(const NationTable &table, char delimiter = ',', bool bom = false);
 
 // The place that a nation, competition and place number name, holding text (UTF-8).
 // Throws TableError when any of them is unknown or out of range, or when the text
@@ -81,7 +83,7 @@ enum class TableEncoding { Utf8, Windows1252 };
 // problem throws TableError and nothing is returned.
 std::vector<PlaceEdit> ParseTable(std::string_view table, TableEncoding encoding = TableEncoding::Utf8);
 
-// Stores the texts of edits in Nations.
-void ApplyEdits(const std::vector<PlaceEdit> &edits);
+// Stores the texts of edits in table.
+void ApplyEdits(NationTable &table, const std::vector<PlaceEdit> &edits);
 
 } // namespace vantrel

@@ -58,17 +58,17 @@ void checkLineEnds(const std::string &file, const ReadReport &report, bool toCha
     std::cerr << "vantrel-cli: warning: " << found << "; --lf reads LF as line ends.\n";
 }
 
-ReadReport readConfig(const std::string &file)
+ReadReport readConfig(const std::string &file, NationTable &table)
 {
     const StepSink noSteps = [] {};
-    return ReadConfig(file, noSteps, lfLineEnds ? LineEnds::Lf : LineEnds::Game);
+    return ReadConfig(file, table, noSteps, lfLineEnds ? LineEnds::Lf : LineEnds::Game);
 }
 
-// Reads file when it is there; an import creates a missing one.
-ReadReport loadIfThere(const std::string &file)
+// Reads file into table when it is there; an import creates a missing one.
+ReadReport loadIfThere(const std::string &file, NationTable &table)
 {
     try {
-        return readConfig(file);
+        return readConfig(file, table);
     } catch (const IoError &e) {
         if (e.code() != FileNotFound) {
             throw Failure{FileFailed, file + ": " + e.what() + "."};
@@ -77,16 +77,16 @@ ReadReport loadIfThere(const std::string &file)
     return ReadReport{};
 }
 
-void load(const std::string &file, bool toChange = false)
+void load(const std::string &file, NationTable &table, bool toChange = false)
 {
     ReadReport report;
-    onFile(file, [&] { report = readConfig(file); });
+    onFile(file, [&] { report = readConfig(file, table); });
     checkLineEnds(file, report, toChange);
 }
 
-void save(const std::string &file)
+void save(const std::string &file, const NationTable &table)
 {
-    onFile(file, [&] { WriteConfig(file, [] {}); });
+    onFile(file, [&] { WriteConfig(file, table, [] {}); });
 }
 
 void print(std::string_view text)
@@ -326,25 +326,26 @@ int main(int argc, char **argv)
     // As Windows and Wine do, euro.cfg names an EURO.CFG when no euro.cfg is there.
     file = PathInAnyCase(file);
 
+    NationTable table; // the places of file: every place empty until it is read
     try {
         if (*show) {
-            load(file);
-            output("-", [](TableWriter &out) { ShowTable(out); });
+            load(file, table);
+            output("-", [&](TableWriter &out) { ShowTable(out, table); });
         } else if (*exportCommand) {
-            load(file);
+            load(file, table);
             if (format == "csv" || csvStyle) {
                 output(outputPath,
-                       [&](TableWriter &out) { ExportCsv(out, delimiter.empty() ? ',' : delimiter[0], bom); });
+                       [&](TableWriter &out) { ExportCsv(out, table, delimiter.empty() ? ',' : delimiter[0], bom); });
             } else {
-                output(outputPath, [](TableWriter &out) { ExportJson(out); });
+                output(outputPath, [&](TableWriter &out) { ExportJson(out, table); });
             }
         } else if (*import) {
             const std::vector<PlaceEdit> edits =
                 checkTable(tablePath == "-" ? "standard input" : tablePath, readTable(tablePath),
                            encoding == "windows-1252" ? TableEncoding::Windows1252 : TableEncoding::Utf8);
-            checkLineEnds(file, loadIfThere(file), true);
-            ApplyEdits(edits);
-            save(file);
+            checkLineEnds(file, loadIfThere(file, table), true);
+            ApplyEdits(table, edits);
+            save(file, table);
         } else if (*set) {
             std::vector<PlaceEdit> edits;
             try {
@@ -352,9 +353,9 @@ int main(int argc, char **argv)
             } catch (const TableError &e) {
                 throw Failure{UsageFailed, e.what()};
             }
-            load(file, true);
-            ApplyEdits(edits);
-            save(file);
+            load(file, table, true);
+            ApplyEdits(table, edits);
+            save(file, table);
         }
     } catch (const Failure &failure) {
         std::cerr << "vantrel-cli: " << failure.Message << '\n';

@@ -135,7 +135,7 @@ private:
 
 } // namespace
 
-ReadReport ReadConfig(const std::string &path, const StepSink &steps, LineEnds ends)
+ReadReport ReadConfig(const std::string &path, NationTable &table, const StepSink &steps, LineEnds ends)
 {
     steps();
     InFile file(path);
@@ -155,7 +155,7 @@ ReadReport ReadConfig(const std::string &path, const StepSink &steps, LineEnds e
     }
     const FileStamp stamp = lines.finish();
     file.close();
-    Nations = std::move(loaded);
+    table = std::move(loaded);
     steps();
     ReadReport report;
     report.Stamp = stamp;
@@ -163,7 +163,7 @@ ReadReport ReadConfig(const std::string &path, const StepSink &steps, LineEnds e
     return report;
 }
 
-FileStamp WriteConfig(const std::string &path, const StepSink &steps)
+FileStamp WriteConfig(const std::string &path, const NationTable &table, const StepSink &steps)
 {
     static constexpr char lineEnd[] = {CR, LF};
     steps();
@@ -175,7 +175,7 @@ FileStamp WriteConfig(const std::string &path, const StepSink &steps)
         file.write(NationLayout[i].Header, std::strlen(NationLayout[i].Header));
         file.write(lineEnd, sizeof lineEnd);
         for (int j = 0; j < NationLayout[i].SlotCount(); ++j) {
-            file.write(Nations[i].Slots[j]);
+            file.write(table[i].Slots[j]);
             file.write(lineEnd, sizeof lineEnd);
             steps();
         }
@@ -183,6 +183,16 @@ FileStamp WriteConfig(const std::string &path, const StepSink &steps)
     file.commit();
     steps();
     return file.written();
+}
+
+ReadReport ReadConfig(const std::string &path, const StepSink &steps, LineEnds ends)
+{
+    return ReadConfig(path, Nations, steps, ends);
+}
+
+FileStamp WriteConfig(const std::string &path, const StepSink &steps)
+{
+    return WriteConfig(path, Nations, steps);
 }
 
 } // namespace vantrel

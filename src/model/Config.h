@@ -33,11 +33,12 @@ struct ReadReport {
     bool LfWithoutCr = false;
 };
 
-// Reads the file at path into Nations, place by place by line position. On
-// failure an IoError leaves Nations exactly as it was.
-ReadReport ReadConfig(const std::string &path, const StepSink &steps, LineEnds ends = LineEnds::Game);
+// Reads the file at path into table, place by place by line position. On failure
+// an IoError leaves table exactly as it was.
+ReadReport ReadConfig(const std::string &path, NationTable &table, const StepSink &steps,
+                      LineEnds ends = LineEnds::Game);
 
-// Writes Nations to the file at path, keeping everything the file had (owner,
+// Writes table to the file at path, keeping everything the file had (owner,
 // mode, ACL, attributes, other names). On failure the file is left as it was, or,
 // should even putting its old bytes back fail, the IoError (FileDamaged) says so
 // and where a copy of them is.
@@ -45,6 +46,10 @@ ReadReport ReadConfig(const std::string &path, const StepSink &steps, LineEnds e
 // it is on disk; otherwise the file is written over in place, which a crash part
 // way can leave mixed. Returns the stamp of exactly the bytes it wrote, so that a
 // change another program makes right after is not taken for this save's.
+FileStamp WriteConfig(const std::string &path, const NationTable &table, const StepSink &steps);
+
+// The same on Nations, for the window.
+ReadReport ReadConfig(const std::string &path, const StepSink &steps, LineEnds ends = LineEnds::Game);
 FileStamp WriteConfig(const std::string &path, const StepSink &steps);
 
 } // namespace vantrel

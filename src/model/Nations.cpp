@@ -5,7 +5,7 @@ namespace vantrel {
 
 NationTable Nations;
 
-void ShowNation(int index, FieldPanel &panel)
+void ShowNation(const NationTable &table, int index, FieldPanel &panel)
 {
     if (index < 0 || index >= NationCount) {
         return;
@@ -18,19 +18,29 @@ void ShowNation(int index, FieldPanel &panel)
     for (int j = 0; j < info.SlotCount(); ++j) {
         FieldPanel::Field &f = panel.Fields[info.FieldOfSlot(j)];
         f.Visible = true;
-        f.Text = Nations[index].Slots[j];
+        f.Text = table[index].Slots[j];
     }
 }
 
-void ApplyNation(int index, const FieldPanel &panel)
+void ApplyNation(NationTable &table, int index, const FieldPanel &panel)
 {
     if (index < 0 || index >= NationCount) {
         return;
     }
     const NationInfo &info = NationLayout[index];
     for (int j = 0; j < info.SlotCount(); ++j) {
-        Nations[index].Slots[j] = panel.Fields[info.FieldOfSlot(j)].Text;
+        table[index].Slots[j] = panel.Fields[info.FieldOfSlot(j)].Text;
     }
+}
+
+void ShowNation(int index, FieldPanel &panel)
+{
+    ShowNation(Nations, index, panel);
+}
+
+void ApplyNation(int index, const FieldPanel &panel)
+{
+    ApplyNation(Nations, index, panel);
 }
 
 } // namespace vantrel

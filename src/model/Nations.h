@@ -22,7 +22,9 @@ struct Nation {
 
 using NationTable = std::array<Nation, NationCount>;
 
-// The one process-wide table, all slots empty at start.
+// The window's table, all slots empty at start. The functions below that take no
+// table work on it; every other user (vantrel-cli, a diff, an import checked
+// against the file) holds a NationTable of its own and passes it.
 extern NationTable Nations;
 
 enum Group { CL, CWC, UEFA, IT, Unk };
@@ -126,10 +128,14 @@ struct FieldPanel {
     std::array<Field, FieldCount> Fields;
 };
 
-// Fills all ten fields from Nations[index]; index is 0..11.
-void ShowNation(int index, FieldPanel &panel);
-// Copies the texts of the fields that carry the nation's slots into Nations[index];
+// Fills all ten fields from table[index]; index is 0..11.
+void ShowNation(const NationTable &table, int index, FieldPanel &panel);
+// Copies the texts of the fields that carry the nation's slots into table[index];
 // an index outside 0..11 changes nothing.
+void ApplyNation(NationTable &table, int index, const FieldPanel &panel);
+
+// The same on Nations, for the window.
+void ShowNation(int index, FieldPanel &panel);
 void ApplyNation(int index, const FieldPanel &panel);
 
 } // namespace vantrel

@@ -39,7 +39,6 @@ namespace vantrel::posix {
 namespace {
 
 constexpr char prefix[] = ".vantrel-";
-constexpr size_t prefixLength = sizeof prefix - 1;
 constexpr size_t randomLength = 8;
 constexpr size_t checkLength = 4;
 constexpr char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";

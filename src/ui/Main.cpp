@@ -6,6 +6,7 @@
 #include "model/GameText.h"
 #include "model/NameCase.h"
 #include "model/Nations.h"
+#include "model/PlaceNames.h"
 #include "ui/About.h"
 #include "ui/FormKit.h"
 #include "ui/Translations.h"
@@ -43,7 +44,6 @@
 namespace vantrel {
 
 QString ConfigFileName;
-std::optional<FileStamp> ConfigFileStamp;
 
 namespace {
 
@@ -81,6 +81,16 @@ std::string modelPath(const QString &path)
 QString fromGameText(const std::string &bytes)
 {
     return QString::fromStdString(GameTextToUtf8(bytes));
+}
+
+// A place's name as the model shapes it ("Spain / UEFA Cup / place 2"), in the
+// window's language.
+QString placeName(int nation, int slot)
+{
+    const Place place = PlaceOfSlot(nation, slot);
+    return ModelText(PlaceNameFormat)
+        .arg(QString::fromLatin1(NationLayout[size_t(nation)].ListText), ModelText(CompetitionName(place.Group)),
+             QString::number(place.Number));
 }
 
 // The bytes that store text as a place, or nothing when euro.cfg cannot hold it
@@ -521,7 +531,7 @@ void TMainForm::Button1Click()
         const int f = nation.FieldOfSlot(j);
         std::optional<std::string> bytes = placeBytes(field(f)->text());
         if (!bytes) {
-            const QString message = tr("%1 holds characters euro.cfg cannot store").arg(field(f)->accessibleName());
+            const QString message = tr("%1 holds characters euro.cfg cannot store").arg(placeName(i, j));
             throw std::runtime_error(message.toStdString());
         }
         panel.Fields[size_t(f)].Text = *std::move(bytes);
@@ -548,7 +558,7 @@ void TMainForm::openConfig(const QString &asked, LineEnds ends)
     // then writes that file under its own name.
     const QString path = inAnyCase(asked);
     ConfigFileName = path;
-    ConfigFileStamp.reset();
+    m_configFileStamp.reset();
     if (OpenDialog1) {
         OpenDialog1->selectFile(path);
     }
@@ -557,7 +567,7 @@ void TMainForm::openConfig(const QString &asked, LineEnds ends)
     // is read then asks at the next save rather than going unseen.
     ReadReport report;
     withProgress(tr("Loading"), [&](const StepSink &steps) { report = ReadConfig(file, steps, ends); });
-    ConfigFileStamp = report.Stamp;
+    m_configFileStamp = report.Stamp;
     // The fields show what was just loaded, so that Apply cannot copy older texts over it.
     const int i = selectedNation();
     if (i >= 0) {
@@ -590,12 +600,14 @@ bool TMainForm::mayReadLfLineEnds()
 bool TMainForm::mayOverwrite(const std::string &path)
 {
     const FileStamp now = StampFile(path);
-    if (ConfigFileStamp ? SameContent(now, *ConfigFileStamp) : !now.Exists) {
+    if (m_configFileStamp ? SameContent(now, *m_configFileStamp) : !now.Exists) {
         return true;
     }
-    const QString what = !ConfigFileStamp ? tr("was not loaded: its last load failed.\nSave the places shown over it?")
-        : now.Exists ? tr("has been changed by another program since Vantrel loaded or saved it.\n\nSave over it?")
-                     : tr("has been deleted or can no longer be read since Vantrel loaded or saved it.\n\nSave over it?");
+    const QString what =
+        !m_configFileStamp ? tr("was not loaded: its last load failed.\nSave the places shown over it?")
+        : now.Exists
+            ? tr("has been changed by another program since Vantrel loaded or saved it.\n\nSave over it?")
+            : tr("has been deleted or can no longer be read since Vantrel loaded or saved it.\n\nSave over it?");
     QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(),
                     QDir::toNativeSeparators(ConfigFileName) + QLatin1Char('\n') + what,
                     QMessageBox::Save | QMessageBox::Cancel, this);
@@ -614,7 +626,7 @@ void TMainForm::SaveConfig()
     }
     FileStamp saved;
     withProgress(tr("Saving"), [&](const StepSink &steps) { saved = WriteConfig(file, steps); });
-    ConfigFileStamp = saved;
+    m_configFileStamp = saved;
 }
 
 void TMainForm::Save1Click()

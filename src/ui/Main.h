@@ -31,9 +31,6 @@ class TAboutForm;
 
 // The path of the most recent accepted Open; saves go there.
 extern QString ConfigFileName;
-// The file at ConfigFileName as Vantrel last loaded or saved it; nothing until
-// then. A save first checks that no one else has changed the file since.
-extern std::optional<FileStamp> ConfigFileStamp;
 
 // Sets the application's title and identity; the program entry and the tests
 // start with it.
@@ -131,6 +128,9 @@ private:
     void step();
     void setStatus(const QString &text);
 
+    // The file at ConfigFileName as this window last loaded or saved it; nothing
+    // until then. A save first checks that no one else has changed the file since.
+    std::optional<FileStamp> m_configFileStamp;
     QTimer *m_refusedTipTimer = nullptr;
     QLineEdit *m_refusedField = nullptr; // the field whose refusal the tip says
 };

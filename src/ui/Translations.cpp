@@ -39,6 +39,8 @@ const char *const modelTexts[] = {
     QT_TRANSLATE_NOOP("Model", "UEFA Cup"),
     QT_TRANSLATE_NOOP("Model", "InterToto Cup"),
     QT_TRANSLATE_NOOP("Model", "Unknown"),
+    // a place's name in messages: nation, competition, number
+    QT_TRANSLATE_NOOP("Model", "%1 / %2 / place %3"),
 };
 
 // The buttons of Vantrel's message boxes, for the languages whose Qt translations

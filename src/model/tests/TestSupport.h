@@ -49,13 +49,13 @@ inline void writeFile(const QString &path, const QByteArray &bytes)
     QCOMPARE(f.write(bytes), bytes.size());
 }
 
-// The 84 places of Nations in file order.
-inline QList<QByteArray> tablePlaces()
+// The 84 places of a table (the window's, Nations, unless given) in file order.
+inline QList<QByteArray> tablePlaces(const NationTable &table = Nations)
 {
     QList<QByteArray> places;
     for (int i = 0; i < NationCount; ++i) {
         for (int j = 0; j < NationLayout[i].SlotCount(); ++j) {
-            places.append(QByteArray::fromStdString(Nations[i].Slots[j]));
+            places.append(QByteArray::fromStdString(table[i].Slots[j]));
         }
     }
     return places;
@@ -150,12 +150,12 @@ int codeInChild(uid_t uid, Op op, const std::vector<gid_t> &groups = {})
     return valueInChild(uid, [&] { return failureCode(op); }, groups);
 }
 
-inline void fillTable(const QList<QByteArray> &places)
+inline void fillTable(const QList<QByteArray> &places, NationTable &table = Nations)
 {
     qsizetype k = 0;
     for (int i = 0; i < NationCount; ++i) {
         for (int j = 0; j < NationLayout[i].SlotCount(); ++j) {
-            Nations[i].Slots[j] = places.value(k++).toStdString();
+            table[i].Slots[j] = places.value(k++).toStdString();
         }
     }
 }

@@ -136,11 +136,12 @@ private slots:
         QFETCH(QByteArray, file);
         QFETCH(QList<QByteArray>, expected);
         writeFile(path("euro.cfg"), file);
-        fillTable(QList<QByteArray>(PlaceCount, "stale"));
+        NationTable table;
+        fillTable(QList<QByteArray>(PlaceCount, "stale"), table);
         int steps = 0;
-        const FileStamp stamp = ReadConfig(path("euro.cfg").toStdString(), [&] { ++steps; }).Stamp;
+        const FileStamp stamp = ReadConfig(path("euro.cfg").toStdString(), table, [&] { ++steps; }).Stamp;
         QCOMPARE(steps, ConfigSteps);
-        QCOMPARE(tablePlaces(), expected);
+        QCOMPARE(tablePlaces(table), expected);
         // Stamped from the same read: every byte, those past the places too.
         QVERIFY(stamp.Exists);
         QCOMPARE(stamp.Size, uint64_t(file.size()));
@@ -148,9 +149,10 @@ private slots:
         QVERIFY(SameContent(stamp, StampFile(path("euro.cfg").toStdString())));
         for (int i = 0; i < NationCount; ++i) {
             for (int j = NationLayout[i].SlotCount(); j < FieldCount; ++j) {
-                QVERIFY(Nations[i].Slots[j].empty());
+                QVERIFY(table[i].Slots[j].empty());
             }
         }
+        QCOMPARE(tablePlaces(), QList<QByteArray>(PlaceCount)); // the window's table untouched
     }
 
     void lfLineEndsAreFoundAndReadOnRequest_data()
@@ -261,17 +263,18 @@ private slots:
         QDir(m_dir.path()).mkdir("folder");
         writeFile(path("euro.cfg"), readFile(fixture));
         const QStringList before = folderEntries();
-        fillTable(samplePlaces());
-        const NationTable table = Nations;
+        NationTable places;
+        fillTable(samplePlaces(), places);
+        const NationTable table = places;
 
         const std::string file = target.isEmpty() || target.startsWith('/') ? target.toStdString() : path(target).toStdString();
         int steps = 0;
         QByteArray shown;
         const int got = failureCode([&] {
             if (save) {
-                WriteConfig(file, [&] { ++steps; });
+                WriteConfig(file, places, [&] { ++steps; });
             } else {
-                ReadConfig(file, [&] { ++steps; });
+                ReadConfig(file, places, [&] { ++steps; });
             }
         }, &shown);
         QCOMPARE(got, code);
@@ -282,8 +285,53 @@ private slots:
         QCOMPARE(folderEntries(), before);
         QCOMPARE(readFile(path("euro.cfg")), readFile(fixture));
         for (int i = 0; i < NationCount; ++i) {
-            QVERIFY(Nations[i].Slots == table[i].Slots);
+            QVERIFY(places[i].Slots == table[i].Slots);
         }
+    }
+
+    // Tables are values: the file as it is and an edited copy are held at once, each
+    // read and written on its own, and the window's Nations is what the functions
+    // without a table read and write.
+    void tablesAreHeldApart()
+    {
+        const QList<QByteArray> window(PlaceCount, "window");
+        fillTable(window);
+        NationTable onDisk;
+        ReadConfig(fixture.toStdString(), onDisk, [] {});
+        NationTable edited = onDisk;
+        const int spain = 10;
+        const int uefa2 = NationLayout[spain].FirstSlot(UEFA) + 1;
+        edited[spain].Slots[uefa2] = "Real Betis";
+        WriteConfig(path("edited.cfg").toStdString(), edited, [] {});
+
+        // The file read back differs from the one it came from in that place alone.
+        NationTable reread;
+        ReadConfig(path("edited.cfg").toStdString(), reread, [] {});
+        QStringList differences;
+        for (int i = 0; i < NationCount; ++i) {
+            for (int j = 0; j < FieldCount; ++j) {
+                if (reread[i].Slots[j] != onDisk[i].Slots[j]) {
+                    differences.append(QString("%1/%2").arg(i).arg(j));
+                }
+            }
+        }
+        QCOMPARE(differences, QStringList{QString("%1/%2").arg(spain).arg(uefa2)});
+        QCOMPARE(reread[spain].Slots[uefa2], "Real Betis");
+        QVERIFY(onDisk[spain].Slots[uefa2] != "Real Betis");
+
+        // A failed read leaves the table it was given, and every other, as they were.
+        const NationTable kept = reread;
+        QCOMPARE(failureCode([&] { ReadConfig(path("missing.cfg").toStdString(), reread, [] {}); }), 2);
+        for (int i = 0; i < NationCount; ++i) {
+            QVERIFY(reread[i].Slots == kept[i].Slots);
+        }
+        QCOMPARE(tablePlaces(), window);
+
+        // The functions without a table work on Nations.
+        WriteConfig(path("window.cfg").toStdString(), [] {});
+        QCOMPARE(readFile(path("window.cfg")), buildFile(window));
+        ReadConfig(path("edited.cfg").toStdString(), [] {});
+        QCOMPARE(tablePlaces(), tablePlaces(edited));
     }
 
     void tooManyOpenFiles()

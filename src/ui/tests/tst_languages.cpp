@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/IoError.h"
 #include "model/Nations.h"
+#include "model/PlaceNames.h"
 #include "ui/About.h"
 #include "ui/Main.h"
 #include "ui/Translations.h"
@@ -175,6 +176,7 @@ private slots:
             texts.append(Groups[size_t(g)].Label);
             texts.append(QString::fromLatin1(CompetitionName(g)));
         }
+        texts.append(PlaceNameFormat);
         for (const QString &text : texts) {
             QVERIFY2(marked.contains(text), qPrintable(text + " is not marked for translation"));
         }
@@ -197,6 +199,10 @@ private slots:
                          && !damaged.startsWith("The file"),
                      qPrintable(language + ": " + damaged));
             QVERIFY2(ModelText(Groups[Unk].Label) != "Unknown:", qPrintable(language));
+            // A place's name keeps all three of its parts in every language.
+            const QString place = ModelText(PlaceNameFormat).arg("N", "C", "9");
+            QVERIFY2(place.contains('N') && place.contains('C') && place.contains('9') && !place.contains('%'),
+                     qPrintable(language + ": " + place));
         }
     }
 

@@ -247,7 +247,6 @@ private slots:
     {
         Nations = NationTable();
         ConfigFileName.clear();
-        ConfigFileStamp.reset();
         m_form = std::make_unique<TMainForm>();
         m_form->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
@@ -617,7 +616,7 @@ private slots:
         form().Edit1->setText("Not applied");
         auto box = catchErrorBox();
         QTest::keyClick(form().Edit3, Qt::Key_Return);
-        QCOMPARE(box->text, "Cup Winners Cup, place 1 holds characters euro.cfg cannot store.");
+        QCOMPARE(box->text, "England / Cup Winners Cup / place 1 holds characters euro.cfg cannot store.");
         QCOMPARE(Nations[2].Slots[0], "Return FC");
 
         // Ctrl+S saves what was applied; Ctrl+Q quits without asking.
@@ -878,11 +877,11 @@ private slots:
         QTest::addColumn<QString>("box");
         const QString cannot = " holds characters euro.cfg cannot store.";
         // clang-format off
-        QTest::newRow("KS Łódź by accessibility") << 10 << "Edit6" << QString::fromUtf8("KS Łódź") << true << "UEFA Cup, place 3" + cannot;
-        QTest::newRow("Łódź by setText") << 2 << "Edit1" << QString::fromUtf8("Łódź") << false << "Champions League, place 1" + cannot;
-        QTest::newRow("CR") << 2 << "Edit10" << QString("Line\rbreak") << false << "Unknown, place 1" + cannot;
-        QTest::newRow("0x1A by accessibility") << 0 << "Edit9" << QString("End\x1A" "of data") << true << "InterToto Cup, place 2" + cannot;
-        QTest::newRow("lone surrogate") << 11 << "Edit3" << QString(QChar(0xD800)) << false << "Cup Winners Cup, place 1" + cannot;
+        QTest::newRow("KS Łódź by accessibility") << 10 << "Edit6" << QString::fromUtf8("KS Łódź") << true << "Spain / UEFA Cup / place 3" + cannot;
+        QTest::newRow("Łódź by setText") << 2 << "Edit1" << QString::fromUtf8("Łódź") << false << "England / Champions League / place 1" + cannot;
+        QTest::newRow("CR") << 2 << "Edit10" << QString("Line\rbreak") << false << "England / Unknown / place 1" + cannot;
+        QTest::newRow("0x1A by accessibility") << 0 << "Edit9" << QString("End\x1A" "of data") << true << "Belgium / InterToto Cup / place 2" + cannot;
+        QTest::newRow("lone surrogate") << 11 << "Edit3" << QString(QChar(0xD800)) << false << "Sweden / Cup Winners Cup / place 1" + cannot;
         QTest::newRow("hidden field: not a place") << 9 << "Edit2" << QString::fromUtf8("Łódź") << false << QString();
         // clang-format on
     }
