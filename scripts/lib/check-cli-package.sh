@@ -34,7 +34,9 @@ others=$(cd "$unpacked" && find . -type f | sed 's|^\./||' | grep -v -x -e usr/b
 [ -z "$others" ] || fail "it holds more than the command-line program: $others"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "depends: $depends"
-[[ $depends == *libc6* && $depends == *libstdc++6* ]] || fail "dependencies were not found by shlibdeps"
+[[ $depends == *libc6* ]] || fail "dependencies were not found by shlibdeps"
+# The program carries its C++ runtime (linked in, for a fast start): C library alone.
+[[ $depends != *libstdc++* ]] || fail "the command-line program loads libstdc++ at every start"
 [[ $depends != *qt* ]] || fail "the command-line program depends on Qt"
 
 [ "$("$unpacked/usr/bin/vantrel-cli" --version)" = "Vantrel $version" ] || fail "vantrel-cli --version is not Vantrel $version"
