@@ -4,7 +4,7 @@
 # Belgium's first place made of 256 MiB of "x"), with bench/paired (interleaved
 # runs, medians, min..max; wall time, CPU time and peak memory of whole processes):
 # - reading, against `cat` of the same file: bench/load_file, the load the
-#   window's model makes (stamp and read), and `vantrel-cli show`;
+#   window's model makes (one read that also stamps the bytes), and `vantrel-cli show`;
 # - writing, against bench/durable_replace of the same file (cp and the durable
 #   replace: read it, write a temporary, fsync, rename, fsync the folder):
 #   `vantrel-cli set` of another place.
