@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <new>
 
 namespace vantrel {
 
@@ -60,7 +61,12 @@ public:
                 if (!end && out->empty()) {
                     // A line longer than what is left of the buffer: room for the
                     // rest of the file at once, so that it is never copied to grow.
-                    out->reserve(len + size_t(std::min<uint64_t>(m_rest, SIZE_MAX / 2)));
+                    // Only a hint: where that much cannot be had, the line grows
+                    // as it is read, as far as it can.
+                    try {
+                        out->reserve(len + size_t(std::min<uint64_t>(m_rest, SIZE_MAX / 4)));
+                    } catch (const std::bad_alloc &) {
+                    }
                 }
                 out->append(begin, len);
                 if (end && out->capacity() - out->size() > out->size() / 4 + sizeof m_buffer) {

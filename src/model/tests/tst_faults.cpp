@@ -591,6 +591,43 @@ private slots:
         QVERIFY2(grownMiB >= 0 && grownMiB <= 8, qPrintable(QString("memory grew by %1 MiB").arg(grownMiB)));
     }
 
+    // A long place sizes its string from what the file still holds; where the
+    // system will not give that much (here a 1 GiB tail past the places, sparse,
+    // and an address space that cannot hold it), the place grows as it is read.
+    void longPlaceBeforeATailBiggerThanMemory()
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("AddressSanitizer cannot run in a limited address space");
+#else
+        QList<QByteArray> places = placesOf('t', 2);
+        places[0] = QByteArray(200000, 'q');
+        const QString file = m_dir.filePath("tail.cfg");
+        writeFile(file, buildFile(places));
+        const qint64 size = qint64(1) << 30;
+        QVERIFY(truncate(qPrintable(file), size) == 0);
+        const int code = valueInChild(geteuid(), [&] {
+            QFile status("/proc/self/status");
+            if (!status.open(QIODevice::ReadOnly)) {
+                return -1;
+            }
+            rlim_t used = 0;
+            for (const QByteArray &line : status.readAll().split('\n')) {
+                if (line.startsWith("VmSize:")) {
+                    used = rlim_t(line.mid(7).trimmed().split(' ').value(0).toLongLong()) << 10;
+                }
+            }
+            const rlimit limit{used + (rlim_t(256) << 20), used + (rlim_t(256) << 20)};
+            if (used == 0 || setrlimit(RLIMIT_AS, &limit) != 0) {
+                return -2;
+            }
+            const FileStamp stamp = ReadConfig(file.toStdString(), [] {}).Stamp;
+            return stamp.Size == uint64_t(size) && tablePlaces() == places ? 0 : -3;
+        });
+        QFile::remove(file);
+        QCOMPARE(code, 0);
+#endif
+    }
+
     void firstPlaceOf64MiB()
     {
         QList<QByteArray> places = placesOf('p', 3);
