@@ -28,6 +28,10 @@ build_packages+=(qt6-l10n-tools qt6-tools-dev qt6-translations-l10n)
 package_packages=(dpkg-dev file desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl groff-base libglib2.0-bin lintian)
 # what the Windows build of the model and its run under Wine need
 windows_packages=(g++-mingw-w64-x86-64-posix wine64)
+# the Windows release (scripts/windows): the icon, the zip and the installer
+windows_release_packages=(imagemagick zip nsis)
+# the window's tests under Wine: a private X display with a window manager
+windows_test_packages=(xvfb openbox xdotool)
 
 # build DIR [cmake options...]: configures and builds the project in DIR.
 build() {
