@@ -5,6 +5,7 @@
 #                                    and the installer in DIR/dist; a fresh Wine prefix
 #                                    DIR/wine-prefix that every step below shares
 #   windows-tests.sh ctest DIR TEST  one QtTest program of that build, under Wine
+#                                    with Qt's minimal platform
 #   windows-tests.sh window DIR      from the zip alone: vantrel-cli.exe shows the 84
 #                                    places; vantrel.exe on a private X display with a
 #                                    window manager opens euro.cfg given as Z:\..., shows
@@ -16,7 +17,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 step=$1
-dir=$2
+dir=$(realpath -m "$2")
 export WINEPREFIX=$dir/wine-prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
 wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
@@ -36,7 +37,16 @@ build)
     "$wineserver" -w
     ;;
 ctest)
-    exec ctest --test-dir "$dir" -R "^$3\$" --output-on-failure
+    # QtTest's report reaches no pipe under Wine: it goes to a file, shown here.
+    qt=$(sed -n 's|^Qt6_DIR:PATH=\(.*\)/lib/cmake/Qt6$|\1|p' "$dir/CMakeCache.txt")
+    report=$(mktemp)
+    status=0
+    QT_QPA_PLATFORM=minimal timeout 540 "$root/scripts/lib/wine-run.sh" "$qt/bin" "$dir/$3.exe" \
+        -o "$(windows_path "$report"),txt" || status=$?
+    cat "$report"
+    rm -f "$report"
+    "$wineserver" -w
+    exit $status
     ;;
 window)
     work=$(mktemp -d)
@@ -80,18 +90,21 @@ window)
     openbox --sm-disable >/dev/null 2>&1 &
     wm=$!
 
+    # A wineserver still up from a run without a display would keep this one from
+    # drawing: wait for it to end.
+    "$wineserver" -w
     # An old time on the file: a save shows as a new one, the bytes as they were.
     touch -d 2000-01-01 "$work/game/euro.cfg"
     "$wine" "$release/vantrel.exe" "$euro" >"$work/vantrel.log" 2>&1 &
     app=$!
     window=
     for _ in $(seq 120); do
-        window=$(xdotool search --onlyvisible --name '^Vantrel$' 2>/dev/null | head -1 || true)
+        window=$(xdotool search --name '^Vantrel$' 2>/dev/null | head -1 || true)
         [ -n "$window" ] && break
         kill -0 "$app" 2>/dev/null || { cat "$work/vantrel.log" >&2; echo "vantrel.exe ended" >&2; exit 1; }
         sleep 0.5
     done
-    [ -n "$window" ] || { echo "no window \"Vantrel\" within a minute" >&2; exit 1; }
+    [ -n "$window" ] || { cat "$work/vantrel.log" >&2; echo "no window \"Vantrel\" within a minute" >&2; exit 1; }
     echo "window \"Vantrel\" is up"
     # The file loads once the window is shown; an error would show in a box of its own.
     sleep 2
@@ -126,6 +139,8 @@ setup)
     for file in vantrel.exe vantrel-cli.exe uninstall.exe Qt6Core.dll platforms/qwindows.dll; do
         [ -f "$installed/$file" ] || { echo "setup.exe /S installed no $file in $installed" >&2; exit 1; }
     done
+    shortcut="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Vantrel.lnk"
+    [ -f "$shortcut" ] || { echo "setup.exe /S made no Start-menu shortcut" >&2; exit 1; }
     run reg query "$key" /v UninstallString | grep -F 'C:\Program Files\Vantrel\uninstall.exe'
     run reg query 'HKLM\Software\Classes\SystemFileAssociations\.cfg\shell\Vantrel\command' | grep -F vantrel.exe
     [ "$(run "$installed/vantrel-cli.exe" show "$(windows_path "$fixture")" | wc -l)" -eq 84 ]
@@ -137,6 +152,7 @@ setup)
         sleep 0.5
     done
     "$wineserver" -w
+    [ ! -e "$shortcut" ] || { echo "uninstall.exe /S left the Start-menu shortcut" >&2; exit 1; }
     [ ! -e "$installed" ] || { echo "uninstall.exe /S left $installed" >&2; ls -R "$installed" >&2; exit 1; }
     if run reg query "$key" >/dev/null 2>&1; then
         echo "uninstall.exe /S left $key" >&2

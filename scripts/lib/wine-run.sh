@@ -15,4 +15,7 @@ dlls+=";$(windows_path /usr/x86_64-w64-mingw32/lib)"
 # Tests that need a user whom a mode refuses skip when Wine runs as root.
 as_root=()
 [ "$(id -u)" -ne 0 ] || as_root=(VANTREL_WINE_AS_ROOT=1)
-exec env -u DISPLAY -u WAYLAND_DISPLAY WINEPATH="$dlls" "${as_root[@]}" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" "$wine" "$@"
+# VANTREL_WINE_DISPLAY: the private X display for tests that draw real windows.
+display=(-u DISPLAY)
+[ -z "${VANTREL_WINE_DISPLAY:-}" ] || display=(DISPLAY="$VANTREL_WINE_DISPLAY")
+exec env -u WAYLAND_DISPLAY "${display[@]}" WINEPATH="$dlls" "${as_root[@]}" WINEDEBUG="${WINEDEBUG:--all}" WINEDLLOVERRIDES="mscoree,mshtml=" "$wine" "$@"
