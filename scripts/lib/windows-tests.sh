@@ -4,8 +4,10 @@
 #   windows-tests.sh build DIR       scripts/windows into DIR with the tests, the zip
 #                                    and the installer in DIR/dist; a fresh Wine prefix
 #                                    DIR/wine-prefix that every step below shares
-#   windows-tests.sh ctest DIR TEST  one QtTest program of that build, under Wine
-#                                    with Qt's minimal platform
+#   windows-tests.sh ctest DIR TEST [display]
+#                                    one QtTest program of that build under Wine, with
+#                                    Qt's minimal platform or, with display, its windows
+#                                    platform on a private X display
 #   windows-tests.sh window DIR      from the zip alone: vantrel-cli.exe shows the 84
 #                                    places; vantrel.exe on a private X display with a
 #                                    window manager opens euro.cfg given as Z:\..., shows
@@ -27,6 +29,29 @@ windows_path() { echo "Z:${1//\//\\}"; }
 # The places' lines of the fixture, which every check below loads.
 fixture=$root/src/model/tests/data/euro.cfg
 
+# start_display: a private Xvfb on a free display, taken at random; sets DISPLAY
+# and xvfb (its pid).
+start_display() {
+    # A display whose socket and lock file are both absent, taken at random.
+    for _ in {1..10}; do
+        n=$((100 + RANDOM % 900))
+        [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
+        Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+        xvfb=$!
+        for _ in $(seq 50); do
+            [ -S "/tmp/.X11-unix/X$n" ] && break
+            kill -0 "$xvfb" 2>/dev/null || break
+            sleep 0.1
+        done
+        [ -S "/tmp/.X11-unix/X$n" ] && kill -0 "$xvfb" 2>/dev/null && break
+        kill "$xvfb" 2>/dev/null || true
+        wait "$xvfb" 2>/dev/null || true
+        xvfb=
+    done
+    [ -n "$xvfb" ] || { echo "no free X display found" >&2; exit 1; }
+    export DISPLAY=:$n
+}
+
 case $step in
 build)
     VANTREL_WINDOWS_BUILD=$dir VANTREL_WINDOWS_TESTS=ON VANTREL_WINDOWS_DIST=$dir/dist "$root/scripts/windows"
@@ -40,11 +65,20 @@ ctest)
     # QtTest's report reaches no pipe under Wine: it goes to a file, shown here.
     qt=$(sed -n 's|^Qt6_DIR:PATH=\(.*\)/lib/cmake/Qt6$|\1|p' "$dir/CMakeCache.txt")
     report=$(mktemp)
+    xvfb=
+    trap 'rm -f "$report"; [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true' EXIT
+    platform=(QT_QPA_PLATFORM=minimal)
+    if [ "${4:-}" = display ]; then
+        # Windows drawn for real, on a private display: Qt for Windows has no
+        # offscreen platform, and the minimal one makes no native windows.
+        "$wineserver" -w
+        start_display
+        platform=(QT_QPA_PLATFORM=windows VANTREL_WINE_DISPLAY="$DISPLAY")
+    fi
     status=0
-    QT_QPA_PLATFORM=minimal timeout 540 "$root/scripts/lib/wine-run.sh" "$qt/bin" "$dir/$3.exe" \
+    env "${platform[@]}" timeout 540 "$root/scripts/lib/wine-run.sh" "$qt/bin" "$dir/$3.exe" \
         -o "$(windows_path "$report"),txt" || status=$?
     cat "$report"
-    rm -f "$report"
     "$wineserver" -w
     exit $status
     ;;
@@ -69,24 +103,7 @@ window)
     echo "vantrel-cli.exe show: $places lines"
     [ "$places" -eq 84 ]
 
-    # A display whose socket and lock file are both absent, taken at random.
-    for _ in {1..10}; do
-        n=$((100 + RANDOM % 900))
-        [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-        Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-        xvfb=$!
-        for _ in $(seq 50); do
-            [ -S "/tmp/.X11-unix/X$n" ] && break
-            kill -0 "$xvfb" 2>/dev/null || break
-            sleep 0.1
-        done
-        [ -S "/tmp/.X11-unix/X$n" ] && kill -0 "$xvfb" 2>/dev/null && break
-        kill "$xvfb" 2>/dev/null || true
-        wait "$xvfb" 2>/dev/null || true
-        xvfb=
-    done
-    [ -n "$xvfb" ] || { echo "no free X display found" >&2; exit 1; }
-    export DISPLAY=:$n
+    start_display
     openbox --sm-disable >/dev/null 2>&1 &
     wm=$!
 
