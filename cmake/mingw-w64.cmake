@@ -10,9 +10,4 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-# Header-only libraries are the same for every target: use Debian's.
-foreach(package CLI11 nlohmann_json)
-    if(EXISTS /usr/share/cmake/${package} AND NOT ${package}_DIR)
-        set(${package}_DIR /usr/share/cmake/${package} CACHE PATH "")
-    endif()
-endforeach()
+# CLI11 and nlohmann-json come from cmake/MingwHeaderOnly.cmake, not from /usr/include.

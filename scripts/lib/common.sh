@@ -29,6 +29,10 @@ package_packages=(dpkg-dev file desktop-file-utils appstream shared-mime-info xd
 # what the Windows build of the model and its run under Wine need (attr: the
 # Unix side sets and reads extended attributes)
 windows_packages=(g++-mingw-w64-x86-64-posix wine64 attr)
+# the Windows release (scripts/windows): the icon, the zip and the installer
+windows_release_packages=(imagemagick zip nsis)
+# the window's tests under Wine: a private X display with a window manager
+windows_test_packages=(xvfb openbox xdotool)
 
 # build DIR [cmake options...]: configures and builds the project in DIR.
 build() {

@@ -14,6 +14,15 @@
 #include <cstdio>
 #include <iostream>
 #include <iterator>
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <string>
+#include <vector>
+#include <windows.h>
+// after windows.h, which it needs
+#include <shellapi.h>
+#endif
 
 using namespace vantrel;
 
@@ -185,8 +194,46 @@ constexpr const char *namesHelp = "Nations are named as in the editor's list (Be
 
 } // namespace
 
+#ifdef _WIN32
+// Windows hands main its arguments in the system's ANSI code page, where a club or
+// a folder named in another script is lost; vantrel-cli takes texts and paths as
+// UTF-8 everywhere, so it reads them from the wide command line.
+static std::vector<std::string> utf8Arguments()
+{
+    int count = 0;
+    wchar_t **wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::vector<std::string> args;
+    for (int k = 0; wide && k < count; ++k) {
+        const int size = WideCharToMultiByte(CP_UTF8, 0, wide[k], -1, nullptr, 0, nullptr, nullptr);
+        std::string arg(size > 0 ? size : 1, '\0');
+        WideCharToMultiByte(CP_UTF8, 0, wide[k], -1, arg.data(), size, nullptr, nullptr);
+        arg.resize(arg.size() - 1);
+        args.push_back(std::move(arg));
+    }
+    LocalFree(wide);
+    return args;
+}
+#endif
+
 int main(int argc, char **argv)
 {
+#ifdef _WIN32
+    std::vector<std::string> utf8 = utf8Arguments();
+    std::vector<char *> utf8Argv;
+    for (std::string &arg : utf8) {
+        utf8Argv.push_back(arg.data());
+    }
+    utf8Argv.push_back(nullptr);
+    if (!utf8.empty()) {
+        argc = int(utf8.size());
+        argv = utf8Argv.data();
+    }
+    // Tables go in and out byte for byte: a text-mode stream would turn each LF into
+    // CR LF on the way out, drop CRs and end at the first 0x1A on the way in.
+    _setmode(_fileno(stdin), _O_BINARY);
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+#endif
     CLI::App app("Shows and changes the European club places in a football-management game's euro.cfg.", "vantrel-cli");
     app.formatter(std::make_shared<Help>());
     app.set_version_flag("--version", "Vantrel " VANTREL_VERSION);

@@ -21,6 +21,17 @@ using namespace testsupport;
 
 namespace {
 
+// Whether the test runs as root, who then runs the program as another user where
+// a mode must refuse it. A Windows build (under Wine) runs as the one user it has.
+bool runsAsRoot()
+{
+#ifdef _WIN32
+    return false;
+#else
+    return geteuid() == 0;
+#endif
+}
+
 struct Run {
     int Status = -1; // -1 when the program crashed or hung
     QByteArray Out;
@@ -105,6 +116,7 @@ class TestCli : public QObject
         if (!outputFile.isEmpty()) {
             process.setStandardOutputFile(outputFile);
         }
+#ifndef _WIN32
         if (uid != 0) {
             process.setChildProcessModifier([uid] {
                 if (setgroups(0, nullptr) != 0 || setgid(uid) != 0 || setuid(uid) != 0) {
@@ -112,6 +124,7 @@ class TestCli : public QObject
                 }
             });
         }
+#endif
         process.start();
         process.write(input);
         process.closeWriteChannel();
@@ -127,7 +140,7 @@ class TestCli : public QObject
 private slots:
     void initTestCase()
     {
-        if (geteuid() != 0) {
+        if (!runsAsRoot()) {
             return;
         }
         QVERIFY(m_bin.isValid());
@@ -513,6 +526,11 @@ private slots:
         QFETCH(int, status);
         QFETCH(QByteArray, message);
         const QByteArray row = QTest::currentDataTag();
+#ifdef _WIN32
+        if (row == "full output") {
+            QSKIP("Windows has no /dev/full");
+        }
+#endif
         if (row == "folder for the file" || row == "output to a folder") {
             QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("folder")));
         }
@@ -521,7 +539,13 @@ private slots:
             // Root writes whatever the mode says, so as root the program runs as nobody.
             QVERIFY(QFile::setPermissions(euro(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
             QVERIFY(chmod(qPrintable(m_dir.path()), 0777) == 0);
-            uid = geteuid() == 0 ? 65534 : 0;
+            uid = runsAsRoot() ? 65534 : 0;
+#ifdef _WIN32
+            // Wine maps the read-only attribute to the mode, which root writes through.
+            if (qEnvironmentVariableIsSet("VANTREL_WINE_AS_ROOT")) {
+                QSKIP("Wine runs as root here, who writes a read-only file");
+            }
+#endif
         }
         const QStringList before = entries();
         const Run run = cli(args, input, uid, row == "full output" ? QStringLiteral("/dev/full") : QString());

@@ -92,6 +92,11 @@ private slots:
         QFETCH(QStringList, present);
         QFETCH(QStringList, args);
         QFETCH(QString, changed);
+#ifdef _WIN32
+        if (present.size() > 1) {
+            QSKIP("A Windows folder holds one file for every case of a name");
+        }
+#endif
         for (const QString &name : present) {
             QVERIFY(QFile::copy(fixture, path(name)));
             QFile::setPermissions(path(name), QFile::ReadOwner | QFile::WriteOwner);

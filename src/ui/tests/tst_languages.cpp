@@ -30,6 +30,16 @@ const QStringList languages{"da_DK", "de_DE", "es_ES", "fr_FR", "it_IT", "nb_NO"
 // The environment of a login in locale, read as the program entry reads it.
 QString useLocale(const QByteArray &lang, const QByteArray &language)
 {
+#ifdef _WIN32
+    // Windows takes the user's languages from the account, not from these
+    // variables: the languages such a login gives are handed over directly.
+    const QString messages = QString::fromLatin1(lang);
+    if (messages.isEmpty() || messages == u"C" || messages.startsWith(u"C.") || messages == u"POSIX") {
+        return InstallTranslations({});
+    }
+    return InstallTranslations(language.isEmpty() ? QStringList{messages}
+                                                  : QString::fromLatin1(language).split(u':', Qt::SkipEmptyParts));
+#endif
     qunsetenv("LC_ALL");
     qunsetenv("LC_MESSAGES");
     qputenv("LANG", lang);

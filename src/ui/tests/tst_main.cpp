@@ -241,7 +241,14 @@ class TestMainForm : public QObject
     }
 
 private slots:
-    void initTestCase() { SetUpApplication(); }
+    void initTestCase()
+    {
+        SetUpApplication();
+#ifdef _WIN32
+        // The file dialog as Qt's widgets, which the tests drive, not Windows' own.
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+#endif
+    }
 
     void init()
     {

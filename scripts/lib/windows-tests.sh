@@ -1,0 +1,187 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The Windows build under Wine, as CTest runs it from a Linux build (label windows):
+#   windows-tests.sh build DIR       scripts/windows into DIR with the tests, the zip
+#                                    and the installer in DIR/dist; a fresh Wine prefix
+#                                    DIR/wine-prefix that every step below shares
+#   windows-tests.sh ctest DIR TEST [display]
+#                                    one QtTest program of that build under Wine, with
+#                                    Qt's minimal platform or, with display, its windows
+#                                    platform on a private X display
+#   windows-tests.sh window DIR      from the zip alone: vantrel-cli.exe shows the 84
+#                                    places; vantrel.exe on a private X display with a
+#                                    window manager opens euro.cfg given as Z:\..., shows
+#                                    its window "Vantrel" and no error box, and Ctrl+S
+#                                    saves the file byte for byte
+#   windows-tests.sh setup DIR       setup.exe /S installs under Program Files with an
+#                                    uninstaller in Add/Remove Programs; that removes it
+#   windows-tests.sh cleanup DIR     ends the prefix's wineserver
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+step=$1
+dir=$(realpath -m "$2")
+export WINEPREFIX=$dir/wine-prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
+wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
+
+windows_path() { echo "Z:${1//\//\\}"; }
+
+# The places' lines of the fixture, which every check below loads.
+fixture=$root/src/model/tests/data/euro.cfg
+
+# start_display: a private Xvfb on a free display, taken at random; sets DISPLAY
+# and xvfb (its pid).
+start_display() {
+    # A display whose socket and lock file are both absent, taken at random.
+    for _ in {1..10}; do
+        n=$((100 + RANDOM % 900))
+        [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
+        Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+        xvfb=$!
+        for _ in $(seq 50); do
+            [ -S "/tmp/.X11-unix/X$n" ] && break
+            kill -0 "$xvfb" 2>/dev/null || break
+            sleep 0.1
+        done
+        [ -S "/tmp/.X11-unix/X$n" ] && kill -0 "$xvfb" 2>/dev/null && break
+        kill "$xvfb" 2>/dev/null || true
+        wait "$xvfb" 2>/dev/null || true
+        xvfb=
+    done
+    [ -n "$xvfb" ] || { echo "no free X display found" >&2; exit 1; }
+    export DISPLAY=:$n
+}
+
+case $step in
+build)
+    VANTREL_WINDOWS_BUILD=$dir VANTREL_WINDOWS_TESTS=ON VANTREL_WINDOWS_DIST=$dir/dist "$root/scripts/windows"
+    # One prefix for the whole run: making one takes about 30 s.
+    "$wineserver" -k 2>/dev/null || true
+    rm -rf "$WINEPREFIX"
+    env -u DISPLAY -u WAYLAND_DISPLAY "$wine" wineboot -i >/dev/null 2>&1
+    "$wineserver" -w
+    ;;
+ctest)
+    # QtTest's report reaches no pipe under Wine: it goes to a file, shown here.
+    qt=$(sed -n 's|^Qt6_DIR:PATH=\(.*\)/lib/cmake/Qt6$|\1|p' "$dir/CMakeCache.txt")
+    report=$(mktemp)
+    xvfb=
+    trap 'rm -f "$report"; [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true' EXIT
+    platform=(QT_QPA_PLATFORM=minimal)
+    if [ "${4:-}" = display ]; then
+        # Windows drawn for real, on a private display: Qt for Windows has no
+        # offscreen platform, and the minimal one makes no native windows.
+        "$wineserver" -w
+        start_display
+        platform=(QT_QPA_PLATFORM=windows VANTREL_WINE_DISPLAY="$DISPLAY")
+    fi
+    status=0
+    env "${platform[@]}" timeout 540 "$root/scripts/lib/wine-run.sh" "$qt/bin" "$dir/$3.exe" \
+        -o "$(windows_path "$report"),txt" || status=$?
+    cat "$report"
+    "$wineserver" -w
+    exit $status
+    ;;
+window)
+    work=$(mktemp -d)
+    xvfb= wm= app=
+    cleanup() {
+        for pid in $app $wm $xvfb; do
+            kill "$pid" 2>/dev/null || true
+            wait "$pid" 2>/dev/null || true
+        done
+        rm -rf "$work"
+    }
+    trap cleanup EXIT
+    unzip -q "$dir"/dist/vantrel-*-windows-x64.zip -d "$work"
+    release=$(echo "$work"/vantrel-*)
+    mkdir "$work/game"
+    cp "$fixture" "$work/game/euro.cfg"
+    euro=$(windows_path "$work/game/euro.cfg")
+
+    places=$(env -u DISPLAY "$wine" "$release/vantrel-cli.exe" show "$euro" | wc -l)
+    echo "vantrel-cli.exe show: $places lines"
+    [ "$places" -eq 84 ]
+
+    start_display
+    openbox --sm-disable >/dev/null 2>&1 &
+    wm=$!
+
+    # A wineserver still up from a run without a display would keep this one from
+    # drawing: wait for it to end.
+    "$wineserver" -w
+    # An old time on the file: a save shows as a new one, the bytes as they were.
+    touch -d 2000-01-01 "$work/game/euro.cfg"
+    "$wine" "$release/vantrel.exe" "$euro" >"$work/vantrel.log" 2>&1 &
+    app=$!
+    window=
+    for _ in $(seq 120); do
+        window=$(xdotool search --name '^Vantrel$' 2>/dev/null | head -1 || true)
+        [ -n "$window" ] && break
+        kill -0 "$app" 2>/dev/null || { cat "$work/vantrel.log" >&2; echo "vantrel.exe ended" >&2; exit 1; }
+        sleep 0.5
+    done
+    [ -n "$window" ] || { cat "$work/vantrel.log" >&2; echo "no window \"Vantrel\" within a minute" >&2; exit 1; }
+    echo "window \"Vantrel\" is up"
+    # The file loads once the window is shown; an error would show in a box of its own.
+    sleep 2
+    windows() { xdotool search --onlyvisible --name . 2>/dev/null | while read -r w; do xdotool getwindowname "$w"; done; }
+    shown=$(windows)
+    if [ "$(echo "$shown" | wc -l)" -ne 1 ]; then
+        echo "windows shown after loading, expected only the main window:" >&2
+        echo "$shown" >&2
+        exit 1
+    fi
+    xdotool windowactivate --sync "$window" key ctrl+s
+    for _ in $(seq 60); do
+        [ "$(stat -c %Y "$work/game/euro.cfg")" -gt 946684800 ] && break
+        sleep 0.5
+    done
+    if [ "$(stat -c %Y "$work/game/euro.cfg")" -le 946684800 ]; then
+        echo "Ctrl+S did not save euro.cfg; windows shown:" >&2
+        windows >&2
+        exit 1
+    fi
+    cmp "$fixture" "$work/game/euro.cfg"
+    echo "Ctrl+S saved euro.cfg byte for byte"
+    [ "$(windows | wc -l)" -eq 1 ] || { echo "a box after saving:" >&2; windows >&2; exit 1; }
+    ;;
+setup)
+    setup=$(echo "$dir"/dist/vantrel-*-setup.exe)
+    installed="$WINEPREFIX/drive_c/Program Files/Vantrel"
+    key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Vantrel'
+    run() { env -u DISPLAY -u WAYLAND_DISPLAY "$wine" "$@"; }
+    run "$setup" /S
+    "$wineserver" -w
+    for file in vantrel.exe vantrel-cli.exe uninstall.exe Qt6Core.dll platforms/qwindows.dll; do
+        [ -f "$installed/$file" ] || { echo "setup.exe /S installed no $file in $installed" >&2; exit 1; }
+    done
+    shortcut="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Vantrel.lnk"
+    [ -f "$shortcut" ] || { echo "setup.exe /S made no Start-menu shortcut" >&2; exit 1; }
+    run reg query "$key" /v UninstallString | grep -F 'C:\Program Files\Vantrel\uninstall.exe'
+    run reg query 'HKLM\Software\Classes\SystemFileAssociations\.cfg\shell\Vantrel\command' | grep -F vantrel.exe
+    [ "$(run "$installed/vantrel-cli.exe" show "$(windows_path "$fixture")" | wc -l)" -eq 84 ]
+    echo "setup.exe /S installed Vantrel in C:\\Program Files\\Vantrel"
+    # The uninstaller runs a copy of itself and returns at once.
+    run "$installed/uninstall.exe" /S
+    for _ in $(seq 60); do
+        [ -e "$installed" ] || break
+        sleep 0.5
+    done
+    "$wineserver" -w
+    [ ! -e "$shortcut" ] || { echo "uninstall.exe /S left the Start-menu shortcut" >&2; exit 1; }
+    [ ! -e "$installed" ] || { echo "uninstall.exe /S left $installed" >&2; ls -R "$installed" >&2; exit 1; }
+    if run reg query "$key" >/dev/null 2>&1; then
+        echo "uninstall.exe /S left $key" >&2
+        exit 1
+    fi
+    echo "uninstall.exe /S removed it"
+    ;;
+cleanup)
+    "$wineserver" -k 2>/dev/null || true
+    ;;
+*)
+    echo "usage: windows-tests.sh build|ctest|window|setup|cleanup DIR [TEST]" >&2
+    exit 2
+    ;;
+esac
