@@ -120,7 +120,7 @@ struct OutFile::State {
     Route route = Route::InPlace;
     std::string path;                    // as the user gave it, for the codes
     int fd = -1;                         // the file the kernel opened at path
-    struct stat old {};                  // what it was then
+    struct stat old = {};                  // what it was then
     OldBytes oldBytes = OldBytes::Keep;  // what a failed write in place puts back
     bool created = false;                // made by this save through a link to nothing
     bool committed = false;

@@ -48,6 +48,7 @@ struct ErrorCodeRow {
     int sysError;
     int code;
 };
+// clang-format off
 constexpr ErrorCodeRow errorCodes[] = {
     {ENOENT, FileNotFound},
     {ENOTDIR, PathNotFound},
@@ -63,6 +64,7 @@ constexpr ErrorCodeRow errorCodes[] = {
     {ENOSPC, DiskFull},
     {EDQUOT, DiskFull},
 };
+// clang-format on
 
 } // namespace
 

@@ -89,7 +89,7 @@ std::string candidateName(const std::string &target, int attempt)
 // for a cleaner that holds it for the moment; a cleaner for reading, at once.
 int lockFile(int fd, short type, bool wait)
 {
-    struct flock lock {};
+    struct flock lock = {};
     lock.l_type = type;
     lock.l_whence = SEEK_SET;
     while (::fcntl(fd, wait ? F_OFD_SETLKW : F_OFD_SETLK, &lock) != 0) {
