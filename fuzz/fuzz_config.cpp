@@ -60,7 +60,8 @@ void checkLayout(const std::string &bytes)
             const size_t end = bytes.find("\r\n", pos);
             check(end != std::string::npos, "a line without CR LF");
             const std::string text = bytes.substr(pos, end - pos);
-            check(text.find('\r') == std::string::npos && text.find('\x1A') == std::string::npos, "CR or 0x1A in a line");
+            check(text.find('\r') == std::string::npos && text.find('\x1A') == std::string::npos,
+                  "CR or 0x1A in a line");
             if (expected) {
                 check(text == expected, "a header or separator differs");
             }

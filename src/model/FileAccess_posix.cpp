@@ -109,8 +109,8 @@ namespace {
 // Failures of the rename route that a write in place may not meet.
 bool routeRefused(int error)
 {
-    return error == EACCES || error == EPERM || error == EBUSY || error == EXDEV || error == EROFS
-        || error == ENOSPC || error == EDQUOT;
+    return error == EACCES || error == EPERM || error == EBUSY || error == EXDEV || error == EROFS || error == ENOSPC
+           || error == EDQUOT;
 }
 
 } // namespace
@@ -118,17 +118,17 @@ bool routeRefused(int error)
 struct OutFile::State {
     enum class Route { Device, Create, Replace, InPlace };
     Route route = Route::InPlace;
-    std::string path;                    // as the user gave it, for the codes
-    int fd = -1;                         // the file the kernel opened at path
-    struct stat old = {};                  // what it was then
-    OldBytes oldBytes = OldBytes::Keep;  // what a failed write in place puts back
-    bool created = false;                // made by this save through a link to nothing
+    std::string path;                   // as the user gave it, for the codes
+    int fd = -1;                        // the file the kernel opened at path
+    struct stat old = {};               // what it was then
+    OldBytes oldBytes = OldBytes::Keep; // what a failed write in place puts back
+    bool created = false;               // made by this save through a link to nothing
     bool committed = false;
-    int dirFd = -1;                      // the folder holding it, when known
-    std::string name;                    // its name there
-    TempFile temp;                       // the new content (Create, Replace)
-    bool copyAgain = true;               // writing may clear what was copied to it
-    std::string pending;                 // the new content (InPlace)
+    int dirFd = -1;        // the folder holding it, when known
+    std::string name;      // its name there
+    TempFile temp;         // the new content (Create, Replace)
+    bool copyAgain = true; // writing may clear what was copied to it
+    std::string pending;   // the new content (InPlace)
 
     ~State()
     {

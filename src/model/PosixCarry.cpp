@@ -93,8 +93,8 @@ bool copyXattrs(int from, int to, bool &capabilities)
 // The chattr flags a user sets and a file keeps (nodump, noatime, sync, ...);
 // what the file system sets on its own (extents, inline data) is not among them.
 constexpr long userFlags = FS_SECRM_FL | FS_UNRM_FL | FS_COMPR_FL | FS_SYNC_FL | FS_IMMUTABLE_FL | FS_APPEND_FL
-                         | FS_NODUMP_FL | FS_NOATIME_FL | FS_JOURNAL_DATA_FL | FS_NOTAIL_FL | FS_DIRSYNC_FL
-                         | FS_TOPDIR_FL | FS_NOCOW_FL | FS_PROJINHERIT_FL | FS_NOCOMP_FL;
+                           | FS_NODUMP_FL | FS_NOATIME_FL | FS_JOURNAL_DATA_FL | FS_NOTAIL_FL | FS_DIRSYNC_FL
+                           | FS_TOPDIR_FL | FS_NOCOW_FL | FS_PROJINHERIT_FL | FS_NOCOMP_FL;
 
 // A file system without flags has none to lose (ENOTTY, EOPNOTSUPP, ...).
 long flagsOf(int fd)

@@ -47,8 +47,8 @@ bool locate(int fd, const struct stat &st, int &dirFd, std::string &name);
 // A new file for the content being saved, in the folder dirFd.
 struct TempFile {
     int fd = -1;
-    std::string name;          // "" while it has none
-    std::string target;        // the name it is to take
+    std::string name;   // "" while it has none
+    std::string target; // the name it is to take
 
     int make(int dirFd, unsigned mode, const std::string &target);
     int giveName(int dirFd);                        // just before the rename

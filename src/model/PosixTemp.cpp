@@ -200,8 +200,8 @@ void removeLeftovers(int dirFd, const std::string &target)
         struct stat st;
         struct stat there;
         if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && st.st_nlink == 1
-            && lockFile(fd, F_RDLCK, false) == 0
-            && ::fstatat(dirFd, name.c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(there, st)) {
+            && lockFile(fd, F_RDLCK, false) == 0 && ::fstatat(dirFd, name.c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0
+            && sameFile(there, st)) {
             ::unlinkat(dirFd, name.c_str(), 0);
         }
         ::close(fd);

@@ -161,8 +161,8 @@ QString IoErrorText(const IoError &error)
         text.chop(1); // the error box adds the full stop
     } else {
         text += QLatin1Char(' ')
-              + QCoreApplication::translate("Model", "A copy of the old content is in %1")
-                    .arg(QDir::toNativeSeparators(QString::fromStdString(error.copy())));
+                + QCoreApplication::translate("Model", "A copy of the old content is in %1")
+                      .arg(QDir::toNativeSeparators(QString::fromStdString(error.copy())));
     }
     return text;
 }

@@ -57,8 +57,10 @@ private slots:
             const int codeOne = finish(one);
             const int codeTwo = finish(two);
             const QByteArray now = readAll(euro());
-            const QStringList left = QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-            if (codeOne != 0 || codeTwo != 0 || (now != QByteArray(marked).replace("@@@@", a) && now != QByteArray(marked).replace("@@@@", b))
+            const QStringList left =
+                QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+            if (codeOne != 0 || codeTwo != 0
+                || (now != QByteArray(marked).replace("@@@@", a) && now != QByteArray(marked).replace("@@@@", b))
                 || left != QStringList{QStringLiteral("euro.cfg")}) {
                 QFAIL(qPrintable(QStringLiteral("round %1: exit %2 and %3, %4; folder holds %5")
                                      .arg(round)

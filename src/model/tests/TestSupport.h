@@ -147,7 +147,8 @@ int valueInChild(uid_t uid, Fn fn, const std::vector<gid_t> &groups = {})
 template<typename Op>
 int codeInChild(uid_t uid, Op op, const std::vector<gid_t> &groups = {})
 {
-    return valueInChild(uid, [&] { return failureCode(op); }, groups);
+    return valueInChild(
+        uid, [&] { return failureCode(op); }, groups);
 }
 
 inline void fillTable(const QList<QByteArray> &places, NationTable &table = Nations)

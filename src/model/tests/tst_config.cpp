@@ -52,7 +52,8 @@ int failingError = ENOSPC;
 // the old bytes back still works.
 SysSize writeThenFail(int fd, const void *buf, size_t n)
 {
-    const bool newContent = QByteArrayView(static_cast<const char *>(buf), qsizetype(std::min<size_t>(n, 4096))).contains("nnnnnnnn");
+    const bool newContent =
+        QByteArrayView(static_cast<const char *>(buf), qsizetype(std::min<size_t>(n, 4096))).contains("nnnnnnnn");
     if (!newContent || partialCalls++ == 0) {
         return systemFileHooks.Write(fd, buf, std::min<size_t>(n, 300));
     }
@@ -68,7 +69,10 @@ class TestConfig : public QObject
 
     QTemporaryDir m_dir;
     QString path(const QString &name) const { return m_dir.filePath(name); }
-    QStringList folderEntries() const { return QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System); }
+    QStringList folderEntries() const
+    {
+        return QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System);
+    }
 
 private slots:
     void init()
@@ -228,7 +232,8 @@ private slots:
         QCOMPARE(tablePlaces(), places);
 
         // A deviating file is written back with the exact headers and empty separators.
-        writeFile(path("odd.cfg"), buildFile(places, "\r\n", QList<QByteArray>(NationCount, "header"), "sep") + "tail\r\n");
+        writeFile(path("odd.cfg"),
+                  buildFile(places, "\r\n", QList<QByteArray>(NationCount, "header"), "sep") + "tail\r\n");
         ReadConfig(path("odd.cfg").toStdString(), [] {});
         WriteConfig(path("odd.cfg").toStdString(), [] {});
         QCOMPARE(readFile(path("odd.cfg")), buildFile(places));
@@ -267,16 +272,19 @@ private slots:
         fillTable(samplePlaces(), places);
         const NationTable table = places;
 
-        const std::string file = target.isEmpty() || target.startsWith('/') ? target.toStdString() : path(target).toStdString();
+        const std::string file =
+            target.isEmpty() || target.startsWith('/') ? target.toStdString() : path(target).toStdString();
         int steps = 0;
         QByteArray shown;
-        const int got = failureCode([&] {
-            if (save) {
-                WriteConfig(file, places, [&] { ++steps; });
-            } else {
-                ReadConfig(file, places, [&] { ++steps; });
-            }
-        }, &shown);
+        const int got = failureCode(
+            [&] {
+                if (save) {
+                    WriteConfig(file, places, [&] { ++steps; });
+                } else {
+                    ReadConfig(file, places, [&] { ++steps; });
+                }
+            },
+            &shown);
         QCOMPARE(got, code);
         QCOMPARE(shown, message);
         if (target != "/dev/full") {

@@ -27,11 +27,11 @@ using namespace vantrel;
 using namespace testsupport;
 
 // QVERIFY for a function that returns a value.
-#define VERIFY_OR_STOP(statement)                                                                                     \
-    do {                                                                                                              \
-        if (!QTest::qVerify(static_cast<bool>(statement), #statement, "", __FILE__, __LINE__)) {                     \
+#define VERIFY_OR_STOP(statement)                                                                                      \
+    do {                                                                                                               \
+        if (!QTest::qVerify(static_cast<bool>(statement), #statement, "", __FILE__, __LINE__)) {                       \
             return QString();                                                                                          \
-        }                                                                                                             \
+        }                                                                                                              \
     } while (false)
 
 namespace {
@@ -95,8 +95,8 @@ QStringList snapshot(const QString &folder, const QByteArray &oldBytes, const QB
             continue;
         }
         QString line = QDir(folder).relativeFilePath(path)
-                     + QString::asprintf(": %06o %u:%u links %lu", unsigned(st.st_mode), unsigned(st.st_uid),
-                                         unsigned(st.st_gid), static_cast<unsigned long>(st.st_nlink));
+                       + QString::asprintf(": %06o %u:%u links %lu", unsigned(st.st_mode), unsigned(st.st_uid),
+                                           unsigned(st.st_gid), static_cast<unsigned long>(st.st_nlink));
         if (S_ISLNK(st.st_mode)) {
             line += " -> " + QFile::symLinkTarget(path);
         }
@@ -109,7 +109,9 @@ QStringList snapshot(const QString &folder, const QByteArray &oldBytes, const QB
         }
         if (S_ISREG(st.st_mode)) {
             const QByteArray bytes = readFile(path);
-            line += bytes == oldBytes ? " old" : bytes == newBytes ? " new" : QString(" %1 other bytes").arg(bytes.size());
+            line += bytes == oldBytes   ? " old"
+                    : bytes == newBytes ? " new"
+                                        : QString(" %1 other bytes").arg(bytes.size());
         }
         lines << line;
     }
@@ -146,12 +148,12 @@ enum Setup {
 
 // What a setup made, and what a save (or load) of it must do.
 struct Scene {
-    QString target;                   // the path the user chose
-    QStringList changed;              // names that hold the new content after a good save
-    int code = 0;                     // the expected outcome: 0 or the IoError code
-    bool load = false;                // load instead of save
-    QString twin;                     // made by a direct create beside a new file, to compare
-    std::vector<gid_t> groups;        // the saver's extra groups
+    QString target;            // the path the user chose
+    QStringList changed;       // names that hold the new content after a good save
+    int code = 0;              // the expected outcome: 0 or the IoError code
+    bool load = false;         // load instead of save
+    QString twin;              // made by a direct create beside a new file, to compare
+    std::vector<gid_t> groups; // the saver's extra groups
     QList<QByteArray> places = placesOf('s', 3);
 };
 
@@ -179,10 +181,7 @@ class TestFaults : public QObject
     QString at(const QString &name) const { return m_base + "/" + name; }
 
     // Files, folders and links of the setup belong to the saver unless it says otherwise.
-    bool own(const QString &name, uid_t uid, gid_t gid)
-    {
-        return lchown(qPrintable(at(name)), uid, gid) == 0;
-    }
+    bool own(const QString &name, uid_t uid, gid_t gid) { return lchown(qPrintable(at(name)), uid, gid) == 0; }
     void makeFolder(const QString &name, mode_t mode = 0755)
     {
         QVERIFY(mkdir(qPrintable(at(name)), mode) == 0 && chmod(qPrintable(at(name)), mode) == 0);
@@ -202,7 +201,8 @@ class TestFaults : public QObject
                    const QString &source = {})
     {
         if (!m_ownMounts
-            || mount(source.isEmpty() ? type : qPrintable(at(source)), qPrintable(at(name)), type, flags, options) != 0) {
+            || mount(source.isEmpty() ? type : qPrintable(at(source)), qPrintable(at(name)), type, flags, options)
+                   != 0) {
             return false;
         }
         m_mounts.prepend(at(name));
@@ -211,7 +211,7 @@ class TestFaults : public QObject
     QByteArray smallDisk(const char *size, const char *inodes = "") const
     {
         return QByteArray("mode=0755,uid=") + QByteArray::number(m_saver) + ",gid=" + QByteArray::number(m_saverGroup)
-             + ",size=" + size + inodes;
+               + ",size=" + size + inodes;
     }
 
     // Builds the setup under m_base; a reason to skip when this machine cannot.
@@ -262,7 +262,8 @@ class TestFaults : public QObject
         case Acl:
             makeFile("euro.cfg", 0640);
             if (setxattr(qPrintable(at("euro.cfg")), "system.posix_acl_access", aclWithStranger().data(),
-                         size_t(aclWithStranger().size()), 0) != 0) {
+                         size_t(aclWithStranger().size()), 0)
+                != 0) {
                 return "this file system keeps no POSIX ACLs";
             }
             break;
@@ -311,7 +312,8 @@ class TestFaults : public QObject
                 return needMounts;
             }
             VERIFY_OR_STOP(mountHere("game/euro.cfg", nullptr, nullptr, MS_BIND, "game/euro.cfg"));
-            VERIFY_OR_STOP(mount(nullptr, qPrintable(at("game")), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0);
+            VERIFY_OR_STOP(mount(nullptr, qPrintable(at("game")), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr)
+                           == 0);
             s.target = at("game/euro.cfg");
             s.changed = {"game/euro.cfg"};
             break;
@@ -368,7 +370,8 @@ class TestFaults : public QObject
         case NewFile:
             makeFolder("game");
             if (setxattr(qPrintable(at("game")), "system.posix_acl_default", aclWithStranger().data(),
-                         size_t(aclWithStranger().size()), 0) != 0) {
+                         size_t(aclWithStranger().size()), 0)
+                != 0) {
                 return "this file system keeps no POSIX ACLs";
             }
             s.target = at("game/euro.cfg");
@@ -485,21 +488,24 @@ private slots:
         fillTable(s.places);
 
         // The child answers or is ended by its alarm: a FIFO must not hold it.
-        const int code = codeInChild(m_saver, [&] {
-            if (s.load) {
-                ReadConfig(s.target.toStdString(), [] {});
-                return;
-            }
-            umask(027);
-            WriteConfig(s.target.toStdString(), [] {});
-            if (!s.twin.isEmpty()) {
-                const int fd = open(qPrintable(at(s.twin)), O_CREAT | O_EXCL | O_WRONLY, 0666);
-                if (fd < 0 || write(fd, newBytes.data(), size_t(newBytes.size())) != newBytes.size()) {
-                    throw IoError(-1);
+        const int code = codeInChild(
+            m_saver,
+            [&] {
+                if (s.load) {
+                    ReadConfig(s.target.toStdString(), [] {});
+                    return;
                 }
-                close(fd);
-            }
-        }, s.groups);
+                umask(027);
+                WriteConfig(s.target.toStdString(), [] {});
+                if (!s.twin.isEmpty()) {
+                    const int fd = open(qPrintable(at(s.twin)), O_CREAT | O_EXCL | O_WRONLY, 0666);
+                    if (fd < 0 || write(fd, newBytes.data(), size_t(newBytes.size())) != newBytes.size()) {
+                        throw IoError(-1);
+                    }
+                    close(fd);
+                }
+            },
+            s.groups);
         QCOMPARE(code, s.code);
         if (code == 0 && !s.load) {
             for (const QString &name : s.changed) {
@@ -512,7 +518,8 @@ private slots:
         }
         const QStringList now = snapshot(m_base, oldBytes, newBytes);
         if (code == 0 && !s.twin.isEmpty()) {
-            const QString twin = now.filter(QRegularExpression("^" + QRegularExpression::escape(s.twin) + ": ")).value(0);
+            const QString twin =
+                now.filter(QRegularExpression("^" + QRegularExpression::escape(s.twin) + ": ")).value(0);
             expected << twin << QString(twin).replace(s.twin + ": ", QDir(m_base).relativeFilePath(s.target) + ": ");
             expected.sort();
         }
@@ -555,7 +562,8 @@ private slots:
             kill(saver, SIGKILL);
             waitpid(saver, nullptr, 0);
             const QByteArray now = readFile(file);
-            QVERIFY2(now == bytes[0] || now == bytes[1], qPrintable(QString("round %1: %2 bytes").arg(round).arg(now.size())));
+            QVERIFY2(now == bytes[0] || now == bytes[1],
+                     qPrintable(QString("round %1: %2 bytes").arg(round).arg(now.size())));
             ++seen[now == bytes[1]];
         }
         qInfo("after 20 kills: %d times the a-version, %d times the b-version", seen[0], seen[1]);

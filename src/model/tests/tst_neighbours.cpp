@@ -63,7 +63,8 @@ void saveAgain()
     const NationTable mine = Nations;
     fillTable(placesOf("second"));
     if (secondInChild) {
-        secondCode = valueInChild(geteuid(), [] { return failureCode([] { WriteConfig(secondFile.toStdString(), [] {}); }); });
+        secondCode =
+            valueInChild(geteuid(), [] { return failureCode([] { WriteConfig(secondFile.toStdString(), [] {}); }); });
     } else {
         secondCode = failureCode([] { WriteConfig(secondFile.toStdString(), [] {}); });
     }
@@ -88,7 +89,8 @@ int truncateFails(int, long long)
 int newWrites = 0;
 SysSize newContentFails(int fd, const void *buf, size_t n)
 {
-    const bool isNew = QByteArrayView(static_cast<const char *>(buf), qsizetype(std::min<size_t>(n, 64))).contains("new ");
+    const bool isNew =
+        QByteArrayView(static_cast<const char *>(buf), qsizetype(std::min<size_t>(n, 64))).contains("new ");
     if (!isNew || newWrites++ == 0) {
         return systemFileHooks.Write(fd, buf, std::min<size_t>(n, 200));
     }
@@ -119,7 +121,8 @@ bool setFlags(const QString &path, long flags)
 {
     const int fd = open(qPrintable(path), O_RDONLY | O_NONBLOCK);
     long now = 0;
-    const bool ok = fd >= 0 && ioctl(fd, FS_IOC_GETFLAGS, &now) == 0 && (now |= flags, ioctl(fd, FS_IOC_SETFLAGS, &now) == 0);
+    const bool ok =
+        fd >= 0 && ioctl(fd, FS_IOC_GETFLAGS, &now) == 0 && (now |= flags, ioctl(fd, FS_IOC_SETFLAGS, &now) == 0);
     if (fd >= 0) {
         close(fd);
     }
@@ -234,11 +237,12 @@ private slots:
         QVERIFY(link(qPrintable(at(left[0])), qPrintable(at("kept.cfg"))) == 0);
 
         for (int round = 0; round < 2; ++round) {
-            QCOMPARE(saveAs("euro.cfg", placesOf("new"), [&] {
-                         if (!unnamed) {
-                             saveHooks.OpenUnnamed = noUnnamedFiles;
-                         }
-                     }),
+            QCOMPARE(saveAs("euro.cfg", placesOf("new"),
+                            [&] {
+                                if (!unnamed) {
+                                    saveHooks.OpenUnnamed = noUnnamedFiles;
+                                }
+                            }),
                      0);
         }
         QCOMPARE(readFile(at("euro.cfg")), buildFile(placesOf("new")));
@@ -344,15 +348,16 @@ private slots:
         makeFile("euro.cfg", old);
         QVERIFY(link(qPrintable(at("euro.cfg")), qPrintable(at("twin.cfg"))) == 0);
         QByteArray message;
-        QCOMPARE(saveAs("euro.cfg", placesOf("new"),
-                        [&] {
-                            newWrites = 0;
-                            fileHooks.Write = writesFail ? ::writesFail : newContentFails;
-                            if (truncateFails) {
-                                saveHooks.Truncate = ::truncateFails;
-                            }
-                        },
-                        &message),
+        QCOMPARE(saveAs(
+                     "euro.cfg", placesOf("new"),
+                     [&] {
+                         newWrites = 0;
+                         fileHooks.Write = writesFail ? ::writesFail : newContentFails;
+                         if (truncateFails) {
+                             saveHooks.Truncate = ::truncateFails;
+                         }
+                     },
+                     &message),
                  code);
         if (code != FileDamaged) {
             QCOMPARE(readFile(at("euro.cfg")), old);
@@ -399,7 +404,8 @@ private slots:
         }
         const std::string file = path.toStdString();
         fillTable(placesOf("new"));
-        const int got = save ? failureCode([&] { WriteConfig(file, [] {}); }) : failureCode([&] { ReadConfig(file, [] {}); });
+        const int got =
+            save ? failureCode([&] { WriteConfig(file, [] {}); }) : failureCode([&] { ReadConfig(file, [] {}); });
         if (server >= 0) {
             close(server);
         }
@@ -414,8 +420,10 @@ private slots:
         QTest::addColumn<long>("flags");
         QTest::addColumn<bool>("replaced"); // else written in place
         QTest::newRow("tmpfs: nodump, noatime") << "tmp" << long(FS_NODUMP_FL | FS_NOATIME_FL) << true;
-        QTest::newRow("ext4: nodump, noatime, sync") << "ext4" << long(FS_NODUMP_FL | FS_NOATIME_FL | FS_SYNC_FL) << true;
-        QTest::newRow("ext4: secure deletion, undelete, no tail") << "ext4" << long(FS_SECRM_FL | FS_UNRM_FL | FS_NOTAIL_FL) << true;
+        QTest::newRow("ext4: nodump, noatime, sync")
+            << "ext4" << long(FS_NODUMP_FL | FS_NOATIME_FL | FS_SYNC_FL) << true;
+        QTest::newRow("ext4: secure deletion, undelete, no tail")
+            << "ext4" << long(FS_SECRM_FL | FS_UNRM_FL | FS_NOTAIL_FL) << true;
     }
 
     void chattrFlagsKept()

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/About.h"
 #include "model/Config.h"
-#include "ui/Main.h"
 #include "model/Nations.h"
 #include "model/tests/TestSupport.h"
+#include "ui/About.h"
+#include "ui/Main.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -259,7 +259,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
     }
 
-    void cleanup() { m_form.reset(); }
+    void cleanup()
+    {
+        m_form.reset();
+    }
 
     void startsAsDesigned()
     {
@@ -277,7 +280,9 @@ private slots:
         for (int i = 0; i < form().ListBox1->count(); ++i) {
             nations.append(form().ListBox1->item(i)->text());
         }
-        QCOMPARE(nations, QString("Belgium,Denmark,England,France,Germany,Holland,Italy,Norway,Portugal,Scotland,Spain,Sweden").split(','));
+        QCOMPARE(nations,
+                 QString("Belgium,Denmark,England,France,Germany,Holland,Italy,Norway,Portugal,Scotland,Spain,Sweden")
+                     .split(','));
         QVERIFY(form().ListBox1->selectedItems().isEmpty());
         QCOMPARE(form().ProgressBar1->minimum(), 0);
         QCOMPARE(form().ProgressBar1->maximum(), 86);
@@ -304,7 +309,8 @@ private slots:
             }
             w = w->nextInFocusChain();
         } while (w != form().ListBox1);
-        QCOMPARE(tabOrder.join(','), "ListBox1,Button1,Button2,Button3,Edit1,Edit2,Edit3,Edit4,Edit5,Edit6,Edit7,Edit8,Edit9,Edit10");
+        QCOMPARE(tabOrder.join(','),
+                 "ListBox1,Button1,Button2,Button3,Edit1,Edit2,Edit3,Edit4,Edit5,Edit6,Edit7,Edit8,Edit9,Edit10");
     }
 
     void pickingANationShowsItsPlaces_data()
@@ -520,7 +526,8 @@ private slots:
         // A CR would split the place's line and 0x1A end the file's data.
         QApplication::clipboard()->setText(QString::fromLatin1("Line\rbreak"));
         form().Edit3->paste();
-        QApplication::clipboard()->setText(QString::fromLatin1("End\x1A" "of data"));
+        QApplication::clipboard()->setText(QString::fromLatin1("End\x1A"
+                                                               "of data"));
         form().Edit3->paste();
         QVERIFY(form().Edit3->text().isEmpty());
         QApplication::clipboard()->setText(QString::fromUtf8("Atlético €\nLF"));
@@ -1138,7 +1145,10 @@ private slots:
         QCOMPARE(vantrel.exitStatus(), QProcess::NormalExit);
         QCOMPARE(vantrel.exitCode(), status);
         const QString stdOut = QString::fromLocal8Bit(vantrel.readAllStandardOutput());
-        QVERIFY2(out.isEmpty() ? stdOut.isEmpty() : out.endsWith('\n') ? stdOut == out : stdOut.contains(out), qPrintable(stdOut));
+        QVERIFY2(out.isEmpty()        ? stdOut.isEmpty()
+                 : out.endsWith('\n') ? stdOut == out
+                                      : stdOut.contains(out),
+                 qPrintable(stdOut));
         QVERIFY2(QString::fromLocal8Bit(vantrel.readAllStandardError()).contains(err), qPrintable(err));
     }
 
@@ -1169,7 +1179,9 @@ private slots:
         const QString path = copyOfFixture();
         QList<QUrl> dragged;
         for (const QString &u : urls) {
-            dragged.append(u == "<file>" ? QUrl::fromLocalFile(path) : u == "<folder>" ? QUrl::fromLocalFile(m_dir.path()) : QUrl(u));
+            dragged.append(u == "<file>"     ? QUrl::fromLocalFile(path)
+                           : u == "<folder>" ? QUrl::fromLocalFile(m_dir.path())
+                                             : QUrl(u));
         }
         // As file managers offer files: as addresses, and as text too.
         QMimeData data;
