@@ -277,45 +277,6 @@ std::vector<PlaceEdit> parseCsv(std::string_view text)
     return edits;
 }
 
-// Where text stops being UTF-8: the offset of the first byte of the first malformed
-// sequence (overlong forms, surrogates and values above U+10FFFF included), or npos.
-size_t firstNonUtf8(std::string_view text)
-{
-    const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
-    for (size_t i = 0; i < text.size();) {
-        const unsigned char lead = byte(i);
-        size_t extra = 0;
-        char32_t c = 0;
-        char32_t least = 0;
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        } else if ((lead & 0xE0) == 0xC0) {
-            extra = 1, c = lead & 0x1F, least = 0x80;
-        } else if ((lead & 0xF0) == 0xE0) {
-            extra = 2, c = lead & 0x0F, least = 0x800;
-        } else if ((lead & 0xF8) == 0xF0) {
-            extra = 3, c = lead & 0x07, least = 0x10000;
-        } else {
-            return i;
-        }
-        if (text.size() - i <= extra) {
-            return i;
-        }
-        for (size_t k = 1; k <= extra; ++k) {
-            if ((byte(i + k) & 0xC0) != 0x80) {
-                return i;
-            }
-            c = (c << 6) | (byte(i + k) & 0x3F);
-        }
-        if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
-            return i;
-        }
-        i += extra + 1;
-    }
-    return std::string_view::npos;
-}
-
 // The line that the byte at offset lies on, counting CR LF, LF and CR as line ends.
 int lineAt(std::string_view text, size_t offset)
 {
@@ -655,7 +616,7 @@ std::vector<PlaceEdit> ParseTable(std::string_view table, TableEncoding encoding
     } else if (table.starts_with(bom)) {
         table.remove_prefix(bom.size());
     }
-    if (const size_t bad = firstNonUtf8(table); bad != std::string_view::npos) {
+    if (const size_t bad = FirstNonUtf8(table); bad != std::string_view::npos) {
         throw TableError("line " + std::to_string(lineAt(table, bad))
                          + ": the table is not valid UTF-8 (a spreadsheet's ANSI or Windows-1252 CSV reads with "
                            "--encoding windows-1252)");

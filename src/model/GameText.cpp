@@ -90,6 +90,17 @@ int32_t nextCodePoint(std::string_view s, size_t &i)
 
 } // namespace
 
+size_t FirstNonUtf8(std::string_view text)
+{
+    for (size_t i = 0; i < text.size();) {
+        const size_t at = i;
+        if (nextCodePoint(text, i) < 0) {
+            return at;
+        }
+    }
+    return std::string_view::npos;
+}
+
 void AppendGameTextAsUtf8(std::string &out, std::string_view bytes)
 {
     const size_t n = bytes.size();

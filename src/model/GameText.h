@@ -20,6 +20,11 @@ std::string GameTextToUtf8(std::string_view bytes);
 // The same, appended to out in one pass: runs of ASCII go over as they are.
 void AppendGameTextAsUtf8(std::string &out, std::string_view bytes);
 
+// Where text stops being valid UTF-8: the offset of the first byte of the first
+// malformed sequence (overlong forms, surrogates and values above U+10FFFF
+// included), or npos when it is valid throughout.
+size_t FirstNonUtf8(std::string_view text);
+
 // The game bytes of a UTF-8 text, or nothing when the text is not valid UTF-8 or
 // holds a character Windows-1252 has no byte for.
 std::optional<std::string> Utf8ToGameText(std::string_view utf8);

@@ -140,6 +140,28 @@ private slots:
         // A text that cannot be stored always says why; one that can, never.
         QCOMPARE(WhyNotPlaceText(text).empty(), place);
     }
+
+    // Where a table stops being UTF-8, so that its message can name the line.
+    void firstNonUtf8_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("offset");
+        QTest::newRow("valid") << QByteArray("KS Łódź €") << -1;
+        QTest::newRow("lone continuation byte") << QByteArray("a\x80") << 1;
+        QTest::newRow("truncated at the end") << QByteArray("Malm\xC3") << 4;
+        QTest::newRow("overlong slash") << QByteArray("\xC0\xAF") << 0;
+        QTest::newRow("encoded surrogate") << QByteArray("ab\xED\xA0\x80") << 2;
+        QTest::newRow("beyond U+10FFFF") << QByteArray("\xF4\x90\x80\x80") << 0;
+        QTest::newRow("after valid accents") << QByteArray("Łódź\xFF") << 7;
+    }
+
+    void firstNonUtf8()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(int, offset);
+        const size_t at = FirstNonUtf8(std::string_view(text.constData(), size_t(text.size())));
+        QCOMPARE(at == std::string_view::npos ? -1 : int(at), offset);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestGameText)
