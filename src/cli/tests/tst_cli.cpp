@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // vantrel-cli as a user runs it: the real program on real files in a temporary folder.
+#include "cli/tests/CliRun.h"
 #include "model/tests/TestSupport.h"
 
 #include "model/Config.h"
@@ -31,12 +32,6 @@ bool runsAsRoot()
     return geteuid() == 0;
 #endif
 }
-
-struct Run {
-    int Status = -1; // -1 when the program crashed or hung
-    QByteArray Out;
-    QByteArray Err;
-};
 
 // A euro.cfg whose places hold every byte a place can hold (all but CR and 0x1A),
 // spread over the places, with quotes, commas and a lone LF among them.
@@ -125,16 +120,7 @@ class TestCli : public QObject
             });
         }
 #endif
-        process.start();
-        process.write(input);
-        process.closeWriteChannel();
-        Run run;
-        if (process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit) {
-            run.Status = process.exitCode();
-        }
-        run.Out = process.readAllStandardOutput();
-        run.Err = process.readAllStandardError();
-        return run;
+        return RunToEnd(process, input);
     }
 
 private slots:

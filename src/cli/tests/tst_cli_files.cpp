@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // vantrel-cli on the files players really have: EURO.CFG in capitals, as a CD
 // installs it, and a euro.cfg whose CRs were lost on the way.
+#include "cli/tests/CliRun.h"
 #include "model/tests/TestSupport.h"
 
 #include <QDir>
@@ -12,12 +13,6 @@
 using namespace testsupport;
 
 namespace {
-
-struct Run {
-    int Status = -1; // -1 when the program crashed or hung
-    QByteArray Out;
-    QByteArray Err;
-};
 
 // The fixture with the line that holds Spain's fourth UEFA Cup place set to text.
 QByteArray withSpainsUefaPlace4(QByteArray file, const QByteArray &text)
@@ -50,16 +45,9 @@ class TestCliFiles : public QObject
             }
         }
         QProcess process;
-        process.start(QStringLiteral(VANTREL_CLI), args);
-        process.write(input);
-        process.closeWriteChannel();
-        Run run;
-        if (process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit) {
-            run.Status = process.exitCode();
-        }
-        run.Out = process.readAllStandardOutput();
-        run.Err = process.readAllStandardError();
-        return run;
+        process.setProgram(QStringLiteral(VANTREL_CLI));
+        process.setArguments(args);
+        return RunToEnd(process, input);
     }
 
 private slots:
