@@ -101,7 +101,7 @@ void InFile::close()
 // then WriteInPlace (InPlaceWrite.h, shared with POSIX) keeps the old bytes,
 // claims the new size, writes, cuts and flushes, and on a failure puts the old
 // bytes back; where even that fails, the error says the file may be damaged and
-// where a copy of its old bytes is (NAME.vantrel-old beside it, or in %TEMP%).
+// where a copy of its old bytes is (NAME.before-save beside it, or in %TEMP%).
 
 struct OutFile::State {
     enum class Route { Create, Replace, InPlace };

@@ -132,13 +132,13 @@ public:
     }
     int truncate(uint64_t length) override { return setLength(m_file, length) ? 0 : int(GetLastError()); }
     int sync() override { return FlushFileBuffers(m_file) ? 0 : int(GetLastError()); }
-    // Beside the file as NAME.vantrel-old (-2, -3 ... when taken), else in the
+    // Beside the file as NAME.before-save (-2, -3 ... when taken), else in the
     // user's folder for temporary files.
     std::string keepCopy(const std::string &bytes) override
     {
         wchar_t temp[MAX_PATH + 1];
         const DWORD tempLength = GetTempPathW(DWORD(std::size(temp)), temp);
-        const std::wstring name = m_path.substr(m_path.find_last_of(L'\\') + 1) + L".vantrel-old";
+        const std::wstring name = m_path.substr(m_path.find_last_of(L'\\') + 1) + L".before-save";
         for (const std::wstring &folder : {folderOf(m_path), std::wstring(temp, tempLength)}) {
             for (int n = 1; n < 100 && !folder.empty(); ++n) {
                 const std::wstring copy = folder + name + (n > 1 ? L"-" + std::to_wstring(n) : L"");

@@ -728,7 +728,7 @@ void failedSaveKeepsTheOldFile()
         CHECK(seamCalls > 1);
         if (row.code == FileDamaged) {
             // The old bytes are kept beside it, and the message says where.
-            const std::string copy = "euro.cfg.vantrel-old";
+            const std::string copy = "euro.cfg.before-save";
             CHECK_EQ(message.substr(0, 68),
                      std::string("The file may be damaged: writing it failed (Disk full) and its old c"));
             CHECK_EQ(message.substr(message.size() - copy.size()), copy);
