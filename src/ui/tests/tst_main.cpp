@@ -1014,8 +1014,6 @@ private slots:
         const QString path = copyOfFixture();
         QByteArray theirs = readFile(fixture);
         theirs.replace("Kilmarnock\r\n", "Kilmarnock FC\r\n");
-        const QString theirsFile = m_dir.filePath("theirs.cfg");
-        writeFile(theirsFile, theirs);
 
         // Loaded, edited and saved: from here on the file on disk is ours.
         open(path);
@@ -1031,9 +1029,11 @@ private slots:
 
         // Then another program has its turn.
         if (change == "touch") {
-            QCOMPARE(QProcess::execute("touch", {"-m", "-d", "2001-02-03 04:05:06", path}), 0);
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(QDateTime(QDate(2001, 2, 3), QTime(4, 5, 6)), QFileDevice::FileModificationTime));
         } else if (change == "rewrite") {
-            QCOMPARE(QProcess::execute("cp", {theirsFile, path}), 0);
+            writeFile(path, theirs); // in place, as cp does
         } else if (change == "delete") {
             QVERIFY(QFile::remove(path));
         }
@@ -1157,7 +1157,11 @@ private slots:
         QProcess vantrel;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         if (display) {
+#ifdef _WIN32
+            env.insert("QT_QPA_PLATFORM", "minimal"); // Qt for Windows here has no offscreen platform
+#else
             env.insert("QT_QPA_PLATFORM", "offscreen");
+#endif
         } else {
             for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
                 env.remove(name);
@@ -1168,7 +1172,10 @@ private slots:
         QVERIFY(vantrel.waitForFinished());
         QCOMPARE(vantrel.exitStatus(), QProcess::NormalExit);
         QCOMPARE(vantrel.exitCode(), status);
-        const QString stdOut = QString::fromLocal8Bit(vantrel.readAllStandardOutput());
+        QString stdOut = QString::fromLocal8Bit(vantrel.readAllStandardOutput());
+#ifdef _WIN32
+        stdOut.replace("\r\n", "\n"); // the console's line ends
+#endif
         QVERIFY2(out.isEmpty()        ? stdOut.isEmpty()
                  : out.endsWith('\n') ? stdOut == out
                                       : stdOut.contains(out),
