@@ -44,11 +44,13 @@ using namespace testsupport;
 namespace {
 
 // Answers the next modal window of type W once it is up, without blocking the test.
-// Deleting the returned watcher stops waiting for one that never came.
+// Deleting the returned watcher stops waiting for one that never came; cleanup()
+// deletes those a failed test left, which would otherwise answer a later test's box.
 template<typename W, typename Answer>
 QPointer<QTimer> whenModal(Answer answer)
 {
     auto *timer = new QTimer(qApp);
+    timer->setObjectName(QStringLiteral("modalWatcher"));
     timer->setInterval(5);
     QObject::connect(timer, &QTimer::timeout, timer, [timer, answer] {
         if (auto *w = qobject_cast<W *>(QApplication::activeModalWidget())) {
@@ -86,7 +88,11 @@ std::shared_ptr<ErrorBox> catchErrorBox()
     auto seen = std::make_shared<ErrorBox>();
     seen->watcher = whenModal<QMessageBox>([seen](QMessageBox *box) {
         *seen = {box->windowTitle(), box->text(), box->icon(), box->standardButtons(), nullptr};
-        box->button(QMessageBox::Ok)->click();
+        if (QAbstractButton *ok = box->button(QMessageBox::Ok)) {
+            ok->click();
+        } else {
+            box->reject(); // not an error box: its text shows in the failure
+        }
     });
     return seen;
 }
@@ -262,6 +268,7 @@ private slots:
     void cleanup()
     {
         m_form.reset();
+        qDeleteAll(qApp->findChildren<QTimer *>(QStringLiteral("modalWatcher"), Qt::FindDirectChildrenOnly));
     }
 
     void startsAsDesigned()
@@ -495,6 +502,9 @@ private slots:
 
     void openDialogStartsInTheGamesFolderUnderWine()
     {
+#ifdef _WIN32
+        QSKIP("a Linux build's look into a Wine prefix; on Windows the game's folder is C:\\Program\\Grasshaven\\Data");
+#endif
         const QString data = m_dir.filePath("wine/drive_c/Program/Grasshaven/Data");
         QVERIFY(QDir().mkpath(data));
         qputenv("WINEPREFIX", QFile::encodeName(m_dir.filePath("wine")));
@@ -677,6 +687,14 @@ private slots:
         QFETCH(QString, how);
         QFETCH(QString, asked);
         QFETCH(QString, loaded);
+#ifdef _WIN32
+        if (present.size() > 1) {
+            QSKIP("Windows holds no two names that differ only in case");
+        }
+        if (how == "dialog" || how == "typed") {
+            QSKIP("the dialog starts in the game's folder of a Wine prefix, which a Windows build does not look into");
+        }
+#endif
         const QString data = m_dir.filePath("wine/drive_c/Program/Grasshaven/Data");
         QDir(data).removeRecursively();
         QVERIFY(QDir().mkpath(data));
@@ -719,7 +737,13 @@ private slots:
             dropped.setUrls({QUrl::fromLocalFile(data + '/' + asked)});
             QCOMPARE(dragAndDrop(form().ListBox1, dropped), Qt::CopyAction);
         }
+#ifdef _WIN32
+        // Windows itself opens the file in any case: the name stays as asked, and the
+        // save keeps the name on disk (checked below).
+        QTRY_COMPARE(ConfigFileName, data + '/' + asked);
+#else
         QTRY_COMPARE(ConfigFileName, expectedPath);
+#endif
         delete errors->watcher;
         QCOMPARE(errors->text, QString());
         pick(2);
@@ -990,8 +1014,6 @@ private slots:
         const QString path = copyOfFixture();
         QByteArray theirs = readFile(fixture);
         theirs.replace("Kilmarnock\r\n", "Kilmarnock FC\r\n");
-        const QString theirsFile = m_dir.filePath("theirs.cfg");
-        writeFile(theirsFile, theirs);
 
         // Loaded, edited and saved: from here on the file on disk is ours.
         open(path);
@@ -1007,9 +1029,11 @@ private slots:
 
         // Then another program has its turn.
         if (change == "touch") {
-            QCOMPARE(QProcess::execute("touch", {"-m", "-d", "2001-02-03 04:05:06", path}), 0);
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(QDateTime(QDate(2001, 2, 3), QTime(4, 5, 6)), QFileDevice::FileModificationTime));
         } else if (change == "rewrite") {
-            QCOMPARE(QProcess::execute("cp", {theirsFile, path}), 0);
+            writeFile(path, theirs); // in place, as cp does
         } else if (change == "delete") {
             QVERIFY(QFile::remove(path));
         }
@@ -1133,7 +1157,11 @@ private slots:
         QProcess vantrel;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         if (display) {
+#ifdef _WIN32
+            env.insert("QT_QPA_PLATFORM", "minimal"); // Qt for Windows here has no offscreen platform
+#else
             env.insert("QT_QPA_PLATFORM", "offscreen");
+#endif
         } else {
             for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
                 env.remove(name);
@@ -1144,7 +1172,10 @@ private slots:
         QVERIFY(vantrel.waitForFinished());
         QCOMPARE(vantrel.exitStatus(), QProcess::NormalExit);
         QCOMPARE(vantrel.exitCode(), status);
-        const QString stdOut = QString::fromLocal8Bit(vantrel.readAllStandardOutput());
+        QString stdOut = QString::fromLocal8Bit(vantrel.readAllStandardOutput());
+#ifdef _WIN32
+        stdOut.replace("\r\n", "\n"); // the console's line ends
+#endif
         QVERIFY2(out.isEmpty()        ? stdOut.isEmpty()
                  : out.endsWith('\n') ? stdOut == out
                                       : stdOut.contains(out),
