@@ -431,38 +431,74 @@ std::string wholeTable(Write write)
 
 } // namespace
 
+ShowPlaces::ShowPlaces(TableWriter &out)
+    : m_out(out)
+{
+}
+
+void ShowPlaces::head(int nation, int slot, bool filled)
+{
+    static constexpr size_t nationWidth = [] {
+        size_t width = 0;
+        for (const NationInfo &n : NationLayout) {
+            width = std::max(width, std::string_view(n.ListText).size());
+        }
+        return width;
+    }();
+    static constexpr size_t competitionWidth = [] {
+        size_t width = 0;
+        for (int g = 0; g < GroupCount; ++g) {
+            width = std::max(width, CompetitionName(g).size());
+        }
+        return width;
+    }();
+    const Place place = PlaceOfSlot(nation, slot);
+    std::string &line = m_out.buffer();
+    const size_t start = line.size();
+    line += NationLayout[nation].ListText;
+    line.resize(start + nationWidth + 2, ' ');
+    line += CompetitionName(place.Group);
+    line.resize(start + nationWidth + 2 + competitionWidth + 2, ' ');
+    appendNumber(line, place.Number);
+    if (filled) {
+        line += "  ";
+    }
+    m_headDone = true;
+}
+
+void ShowPlaces::piece(int nation, int slot, std::string_view bytes)
+{
+    if (!m_headDone) {
+        head(nation, slot, true);
+    }
+    // C0 controls, DEL, and the bytes Windows-1252 leaves undefined, which stand
+    // for C1 controls.
+    putText(
+        m_out, bytes, '\0', '\0',
+        [](unsigned char b) {
+            return b < 0x20 || b == 0x7F || b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
+        },
+        [](unsigned char b, std::string &to) { appendHex(to, "\\x", b, "0123456789ABCDEF"); });
+}
+
+void ShowPlaces::end(int nation, int slot)
+{
+    if (!m_headDone) {
+        head(nation, slot, false);
+    }
+    m_headDone = false;
+    m_out.buffer() += '\n';
+    m_out.filled();
+}
+
 void ShowTable(TableWriter &out, const NationTable &table)
 {
-    size_t nationWidth = 0;
-    for (const NationInfo &n : NationLayout) {
-        nationWidth = std::max(nationWidth, std::string_view(n.ListText).size());
-    }
-    size_t competitionWidth = 0;
-    for (int g = 0; g < GroupCount; ++g) {
-        competitionWidth = std::max(competitionWidth, CompetitionName(g).size());
-    }
-    forEachPlace([&](int i, int g, int k, int slot) {
-        std::string &line = out.buffer();
-        const size_t start = line.size();
-        line += NationLayout[i].ListText;
-        line.resize(start + nationWidth + 2, ' ');
-        line += CompetitionName(g);
-        line.resize(start + nationWidth + 2 + competitionWidth + 2, ' ');
-        appendNumber(line, k);
-        const std::string &bytes = table[i].Slots[slot];
-        if (!bytes.empty()) {
-            line += "  ";
+    ShowPlaces places(out);
+    forEachPlace([&](int i, int, int, int slot) {
+        if (const std::string &bytes = table[i].Slots[slot]; !bytes.empty()) {
+            places.piece(i, slot, bytes);
         }
-        // C0 controls, DEL, and the bytes Windows-1252 leaves undefined, which
-        // stand for C1 controls.
-        putText(
-            out, bytes, '\0', '\0',
-            [](unsigned char b) {
-                return b < 0x20 || b == 0x7F || b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
-            },
-            [](unsigned char b, std::string &to) { appendHex(to, "\\x", b, "0123456789ABCDEF"); });
-        out.buffer() += '\n';
-        out.filled();
+        places.end(i, slot);
     });
 }
 

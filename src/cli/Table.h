@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/Config.h"
 #include "model/Nations.h"
 
 #include <functional>
@@ -54,6 +55,22 @@ private:
 // show as \xNN with the byte's value, so that a line is always one line and no
 // text can steer the terminal.
 void ShowTable(TableWriter &out, const NationTable &table);
+
+// The same listing, a place at a time as ScanConfig reads it, so that no place is
+// ever whole in memory.
+class ShowPlaces final : public PlaceSink
+{
+public:
+    explicit ShowPlaces(TableWriter &out);
+    void piece(int nation, int slot, std::string_view bytes) override;
+    void end(int nation, int slot) override;
+
+private:
+    void head(int nation, int slot, bool filled);
+
+    TableWriter &m_out;
+    bool m_headDone = false; // the current place's line has its head
+};
 std::string ShowTable(const NationTable &table);
 
 // Every place, as JSON: nations in layout order, each an object of its

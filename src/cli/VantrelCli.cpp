@@ -67,10 +67,17 @@ void checkLineEnds(const std::string &file, const ReadReport &report, bool toCha
     std::cerr << "vantrel-cli: warning: " << found << "; --lf reads LF as line ends.\n";
 }
 
+LineEnds lineEnds()
+{
+    return lfLineEnds ? LineEnds::Lf : LineEnds::Game;
+}
+
+// vantrel-cli reads and writes at once and never asks whether the file changed in
+// between, so it never stamps what it reads.
 ReadReport readConfig(const std::string &file, NationTable &table)
 {
     const StepSink noSteps = [] {};
-    return ReadConfig(file, table, noSteps, lfLineEnds ? LineEnds::Lf : LineEnds::Game);
+    return ReadConfig(file, table, noSteps, lineEnds(), Stamping::No);
 }
 
 // Reads file into table when it is there; an import creates a missing one.
@@ -95,7 +102,7 @@ void load(const std::string &file, NationTable &table, bool toChange = false)
 
 void save(const std::string &file, const NationTable &table)
 {
-    onFile(file, [&] { WriteConfig(file, table, [] {}); });
+    onFile(file, [&] { WriteConfig(file, table, [] {}, Stamping::No); });
 }
 
 void print(std::string_view text)
@@ -129,7 +136,7 @@ void output(const std::string &path, Write write)
         return;
     }
     onFile(path, [&] {
-        OutFile file(path);
+        OutFile file(path, Stamping::No);
         TableWriter out([&file](std::string_view s) { file.write(s.data(), s.size()); });
         write(out);
         out.finish();
@@ -376,8 +383,14 @@ int main(int argc, char **argv)
     NationTable table; // the places of file: every place empty until it is read
     try {
         if (*show) {
-            load(file, table);
-            output("-", [&](TableWriter &out) { ShowTable(out, table); });
+            // Place by place as the file is read: a place of any length passes
+            // through one buffer.
+            ReadReport report;
+            output("-", [&](TableWriter &out) {
+                ShowPlaces places(out);
+                onFile(file, [&] { report = ScanConfig(file, places, lineEnds()); });
+            });
+            checkLineEnds(file, report, false);
         } else if (*exportCommand) {
             load(file, table);
             if (format == "csv" || csvStyle) {

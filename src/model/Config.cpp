@@ -19,27 +19,30 @@ constexpr char EndOfData = '\x1A';
 // Lines as the game's own reader sees them: a CR ends a line and eats one LF right
 // after it; a lone LF is text (or, with LineEnds::Lf, ends a line too); 0x1A ends
 // the data; past the end every line is empty. The file is read once, in steps of
-// one buffer, and every byte of it (the ones past the data too) goes into the
-// hash of its stamp as it comes in.
+// one buffer; when stamping, every byte of it (the ones past the data too) goes
+// into the hash of its stamp as it comes in.
 class LineReader
 {
 public:
-    LineReader(InFile &file, LineEnds ends)
+    LineReader(InFile &file, LineEnds ends, Stamping stamping)
         : m_file(file)
         , m_lfEnds(ends == LineEnds::Lf)
+        , m_stamping(stamping == Stamping::Yes)
     {
     }
 
     // Whether the data read so far held a CR, and a LF while it held no CR.
     bool sawCr() const { return m_sawCr; }
     bool sawLf() const { return m_sawLf; }
+    // The bytes the file still holds, by its size when opened.
+    uint64_t rest() const { return m_rest; }
 
-    // Reads the next line into out, or skips it without keeping it when out is null.
-    void readLine(std::string *out)
+    // Reads the next line, handing its bytes to put(bytes, more) in pieces of one
+    // or more bytes (none for an empty line); more tells whether the line goes on
+    // past the piece.
+    template<typename Put>
+    void readLine(Put put)
     {
-        if (out) {
-            out->clear();
-        }
         for (;;) {
             if (m_pos == m_end && !fill()) {
                 return;
@@ -57,21 +60,8 @@ public:
             m_sawLf = m_sawLf || lf;
             const char *end = m_lfEnds && lf ? lf : cr;
             const size_t len = end ? static_cast<size_t>(end - begin) : avail;
-            if (out) {
-                if (!end && out->empty()) {
-                    // A line longer than what is left of the buffer: room for the
-                    // rest of the file at once, so that it is never copied to grow.
-                    // Only a hint: where that much cannot be had, the line grows
-                    // as it is read, as far as it can.
-                    try {
-                        out->reserve(len + size_t(std::min<uint64_t>(m_rest, SIZE_MAX / 4)));
-                    } catch (const std::bad_alloc &) {
-                    }
-                }
-                out->append(begin, len);
-                if (end && out->capacity() - out->size() > out->size() / 4 + sizeof m_buffer) {
-                    out->shrink_to_fit(); // the line turned out short
-                }
+            if (len > 0) {
+                put(std::string_view(begin, len), !end);
             }
             if (!end) {
                 m_pos = m_end;
@@ -85,9 +75,18 @@ public:
         }
     }
 
-    // Reads what is left of the file into the hash; the stamp of all it read.
+    void skipLine()
+    {
+        readLine([](std::string_view, bool) {});
+    }
+
+    // With stamping, reads what is left of the file into the hash; the stamp of
+    // all it read.
     FileStamp finish()
     {
+        if (!m_stamping) {
+            return FileStamp{};
+        }
         while (!m_atEnd || m_fileLeft) {
             m_atEnd = true;
             m_pos = m_end = 0;
@@ -107,7 +106,9 @@ private:
             return false;
         }
         const size_t got = m_file.read(m_buffer, sizeof m_buffer);
-        m_hash.add(m_buffer, got);
+        if (m_stamping) {
+            m_hash.add(m_buffer, got);
+        }
         m_total += got;
         m_rest = m_total < m_file.sizeHint() ? m_file.sizeHint() - m_total : 0;
         m_fileLeft = got > 0;
@@ -135,45 +136,85 @@ private:
     uint64_t m_rest = 0;    // bytes the file still holds, by its size when opened
     ContentHash m_hash;
     const bool m_lfEnds;
+    const bool m_stamping;
     bool m_sawCr = false;
     bool m_sawLf = false;
 };
 
-} // namespace
-
-ReadReport ReadConfig(const std::string &path, NationTable &table, const StepSink &steps, LineEnds ends)
+// Reads the file at path place by place: piece(nation, slot, bytes, more) for each
+// piece of a place, as LineReader::readLine hands them out, then end(nation, slot).
+template<typename Piece, typename End>
+ReadReport readPlaces(const std::string &path, LineEnds ends, Stamping stamping, Piece piece, End end)
 {
-    steps();
     InFile file(path);
-    LineReader lines(file, ends);
-    // Read into a table of its own so that a read failing part way changes nothing.
-    NationTable loaded;
-    lines.readLine(nullptr);
+    LineReader lines(file, ends, stamping);
+    lines.skipLine();
     for (int i = 0; i < NationCount; ++i) {
         if (i > 0) {
-            lines.readLine(nullptr);
-            lines.readLine(nullptr);
+            lines.skipLine();
+            lines.skipLine();
         }
         for (int j = 0; j < NationLayout[i].SlotCount(); ++j) {
-            lines.readLine(&loaded[i].Slots[j]);
-            steps();
+            lines.readLine([&](std::string_view bytes, bool more) { piece(i, j, bytes, more, lines); });
+            end(i, j);
         }
     }
-    const FileStamp stamp = lines.finish();
-    file.close();
-    table = std::move(loaded);
-    steps();
     ReadReport report;
-    report.Stamp = stamp;
+    report.Stamp = lines.finish();
+    file.close();
     report.LfWithoutCr = ends == LineEnds::Game && lines.sawLf() && !lines.sawCr();
     return report;
 }
 
-FileStamp WriteConfig(const std::string &path, const NationTable &table, const StepSink &steps)
+} // namespace
+
+ReadReport ReadConfig(const std::string &path, NationTable &table, const StepSink &steps, LineEnds ends,
+                      Stamping stamping)
+{
+    steps();
+    // Read into a table of its own so that a read failing part way changes nothing.
+    NationTable loaded;
+    const ReadReport report = readPlaces(
+        path, ends, stamping,
+        [&](int i, int j, std::string_view bytes, bool more, const LineReader &lines) {
+            std::string &slot = loaded[i].Slots[j];
+            if (more && slot.empty()) {
+                // A line longer than what is left of the buffer: room for the rest
+                // of the file at once, so that it is never copied to grow. Only a
+                // hint: where that much cannot be had, the line grows as it is
+                // read, as far as it can.
+                try {
+                    slot.reserve(bytes.size() + size_t(std::min<uint64_t>(lines.rest(), SIZE_MAX / 4)));
+                } catch (const std::bad_alloc &) {
+                }
+            }
+            slot.append(bytes);
+        },
+        [&](int i, int j) {
+            std::string &slot = loaded[i].Slots[j];
+            if (slot.capacity() - slot.size() > slot.size() / 4 + 64 * 1024) {
+                slot.shrink_to_fit(); // the line turned out short
+            }
+            steps();
+        });
+    table = std::move(loaded);
+    steps();
+    return report;
+}
+
+ReadReport ScanConfig(const std::string &path, PlaceSink &places, LineEnds ends, Stamping stamping)
+{
+    return readPlaces(
+        path, ends, stamping,
+        [&](int i, int j, std::string_view bytes, bool, const LineReader &) { places.piece(i, j, bytes); },
+        [&](int i, int j) { places.end(i, j); });
+}
+
+FileStamp WriteConfig(const std::string &path, const NationTable &table, const StepSink &steps, Stamping stamping)
 {
     static constexpr char lineEnd[] = {CR, LF};
     steps();
-    OutFile file(path);
+    OutFile file(path, stamping);
     for (int i = 0; i < NationCount; ++i) {
         if (i > 0) {
             file.write(lineEnd, sizeof lineEnd);

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace vantrel {
 
@@ -25,8 +26,8 @@ enum class LineEnds { Game, Lf };
 
 // What a load found besides the places.
 struct ReadReport {
-    // The stamp of exactly the bytes read (the whole file, read once): the
-    // content a later save compares with.
+    // With Stamping::Yes, the stamp of exactly the bytes read (the whole file,
+    // read once): the content a later save compares with. Otherwise !Exists.
     FileStamp Stamp;
     // The data has LF line ends and no CR at all, so the game reads no places
     // from it; set only when reading with the game's line ends.
@@ -36,7 +37,25 @@ struct ReadReport {
 // Reads the file at path into table, place by place by line position. On failure
 // an IoError leaves table exactly as it was.
 ReadReport ReadConfig(const std::string &path, NationTable &table, const StepSink &steps,
-                      LineEnds ends = LineEnds::Game);
+                      LineEnds ends = LineEnds::Game, Stamping stamping = Stamping::Yes);
+
+// The places of a file as they are read, for a reader that passes them on rather
+// than keep them: for each place in file order, piece() gets its bytes in one or
+// more pieces (none for an empty place), then end(). A piece lives only for the
+// call. An IoError may come after some places have gone out.
+class PlaceSink
+{
+public:
+    virtual void piece(int nation, int slot, std::string_view bytes) = 0;
+    virtual void end(int nation, int slot) = 0;
+
+protected:
+    ~PlaceSink() = default;
+};
+
+// Reads the file at path as ReadConfig does, holding no more of it than one buffer.
+ReadReport ScanConfig(const std::string &path, PlaceSink &places, LineEnds ends = LineEnds::Game,
+                      Stamping stamping = Stamping::No);
 
 // Writes table to the file at path, keeping everything the file had (owner,
 // mode, ACL, attributes, other names). On failure the file is left as it was, or,
@@ -44,9 +63,11 @@ ReadReport ReadConfig(const std::string &path, NationTable &table, const StepSin
 // and where a copy of them is.
 // Where a rename keeps all that, the new content replaces the old at once, once
 // it is on disk; otherwise the file is written over in place, which a crash part
-// way can leave mixed. Returns the stamp of exactly the bytes it wrote, so that a
-// change another program makes right after is not taken for this save's.
-FileStamp WriteConfig(const std::string &path, const NationTable &table, const StepSink &steps);
+// way can leave mixed. With Stamping::Yes, returns the stamp of exactly the bytes
+// it wrote, so that a change another program makes right after is not taken for
+// this save's.
+FileStamp WriteConfig(const std::string &path, const NationTable &table, const StepSink &steps,
+                      Stamping stamping = Stamping::Yes);
 
 // The same on Nations, for the window.
 ReadReport ReadConfig(const std::string &path, const StepSink &steps, LineEnds ends = LineEnds::Game);

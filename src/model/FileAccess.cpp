@@ -19,7 +19,9 @@ void OutFile::flush()
 
 void OutFile::write(const char *data, size_t n)
 {
-    m_hash.add(data, n);
+    if (m_stamping) {
+        m_hash.add(data, n);
+    }
     if (m_buffer.capacity() < writeBufferSize) {
         m_buffer.reserve(writeBufferSize);
     }
@@ -35,7 +37,7 @@ void OutFile::write(const char *data, size_t n)
 
 FileStamp OutFile::written() const
 {
-    return FileStamp{true, m_hash.size(), m_hash.value()};
+    return m_stamping ? FileStamp{true, m_hash.size(), m_hash.value()} : FileStamp{};
 }
 
 namespace {

@@ -46,6 +46,11 @@ struct FileStamp {
     bool operator==(const FileStamp &) const = default;
 };
 
+// Whether a load stamps what it reads, or a save what it writes, for a program
+// that may save over the file later and must tell whether someone else changed it
+// in between. Stamping hashes every byte.
+enum class Stamping { Yes, No };
+
 class InFile
 {
 public:
@@ -71,7 +76,7 @@ private:
 class OutFile
 {
 public:
-    explicit OutFile(const std::string &path);
+    explicit OutFile(const std::string &path, Stamping stamping = Stamping::Yes);
     ~OutFile();
     OutFile(const OutFile &) = delete;
     OutFile &operator=(const OutFile &) = delete;
@@ -79,7 +84,8 @@ public:
     void write(const char *data, size_t n);
     void write(const std::string &s) { write(s.data(), s.size()); }
     void commit();
-    // The stamp of exactly the bytes written, which after commit() are the file's.
+    // With Stamping::Yes, the stamp of exactly the bytes written, which after
+    // commit() are the file's; otherwise a stamp that does not exist.
     FileStamp written() const;
 
     struct State; // the system's side of the save
@@ -90,7 +96,8 @@ private:
 
     std::unique_ptr<State> m_state;
     std::string m_buffer;
-    ContentHash m_hash; // of every byte written
+    ContentHash m_hash; // of every byte written, when stamping
+    bool m_stamping;
 };
 
 // Stamps the file at path; a file that cannot be read counts as missing. The bytes

@@ -154,8 +154,9 @@ struct OutFile::State {
     void commitInPlace();
 };
 
-OutFile::OutFile(const std::string &path)
+OutFile::OutFile(const std::string &path, Stamping stamping)
     : m_state(std::make_unique<State>())
+    , m_stamping(stamping == Stamping::Yes)
 {
     m_state->path = path;
     if (path.empty()) {

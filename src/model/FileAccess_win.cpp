@@ -178,8 +178,9 @@ struct OutFile::State {
     void commitReplace();
 };
 
-OutFile::OutFile(const std::string &path)
+OutFile::OutFile(const std::string &path, Stamping stamping)
     : m_state(std::make_unique<State>())
+    , m_stamping(stamping == Stamping::Yes)
 {
     State &s = *m_state;
     if (path.empty()) {

@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include <cerrno>
+#include <utility>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -60,6 +61,37 @@ SysSize writeThenFail(int fd, const void *buf, size_t n)
     errno = failingError;
     return -1;
 }
+
+// The places ScanConfig passes on, and whether they came as its contract says:
+// every place once, in file order, each in pieces of at least one byte.
+class CollectPlaces final : public PlaceSink
+{
+public:
+    QList<QByteArray> places;
+    bool asPromised = true;
+
+    void piece(int nation, int slot, std::string_view bytes) override
+    {
+        asPromised = asPromised && isNext(nation, slot) && !bytes.empty();
+        m_current.append(bytes.data(), qsizetype(bytes.size()));
+    }
+    void end(int nation, int slot) override
+    {
+        asPromised = asPromised && isNext(nation, slot);
+        places.append(std::exchange(m_current, {}));
+        if (++m_slot == NationLayout[m_nation].SlotCount()) {
+            ++m_nation;
+            m_slot = 0;
+        }
+    }
+
+private:
+    bool isNext(int nation, int slot) const { return nation == m_nation && slot == m_slot; }
+
+    QByteArray m_current;
+    int m_nation = 0;
+    int m_slot = 0;
+};
 
 } // namespace
 
@@ -157,6 +189,17 @@ private slots:
             }
         }
         QCOMPARE(tablePlaces(), QList<QByteArray>(PlaceCount)); // the window's table untouched
+
+        // Passed on as read: the same places, nothing kept, nothing stamped.
+        CollectPlaces scanned;
+        QVERIFY(!ScanConfig(path("euro.cfg").toStdString(), scanned).Stamp.Exists);
+        QVERIFY(scanned.asPromised);
+        QCOMPARE(scanned.places, expected);
+        // Unstamped, a load reads the same places.
+        NationTable unstamped;
+        QVERIFY(!ReadConfig(path("euro.cfg").toStdString(), unstamped, [] {}, LineEnds::Game, Stamping::No)
+                     .Stamp.Exists);
+        QCOMPARE(tablePlaces(unstamped), expected);
     }
 
     void lfLineEndsAreFoundAndReadOnRequest_data()
@@ -201,6 +244,11 @@ private slots:
         QCOMPARE(report.Stamp.Hash, HashBytes(file.constData(), size_t(file.size())));
         QCOMPARE(steps, ConfigSteps);
         QCOMPARE(tablePlaces(), expected);
+        CollectPlaces scanned;
+        QCOMPARE(ScanConfig(path("euro.cfg").toStdString(), scanned, lf ? LineEnds::Lf : LineEnds::Game).LfWithoutCr,
+                 reported);
+        QVERIFY(scanned.asPromised);
+        QCOMPARE(scanned.places, expected);
         if (lf) {
             // Written back in the game's CR LF, every place kept.
             WriteConfig(path("euro.cfg").toStdString(), [] {});
@@ -212,8 +260,12 @@ private slots:
     {
         // A real file with accented names (Windows-1252) and an empty place comes back byte for byte.
         ReadConfig(fixture.toStdString(), [] {});
-        WriteConfig(path("euro.cfg").toStdString(), [] {});
+        const FileStamp written = WriteConfig(path("euro.cfg").toStdString(), [] {});
         QCOMPARE(readFile(path("euro.cfg")), readFile(fixture));
+        QCOMPARE(written, StampFile(path("euro.cfg").toStdString()));
+        // Unstamped, the same bytes.
+        QVERIFY(!WriteConfig(path("unstamped.cfg").toStdString(), Nations, [] {}, Stamping::No).Exists);
+        QCOMPARE(readFile(path("unstamped.cfg")), readFile(fixture));
 
         // Every byte value but CR and 0x1A, NUL and LF included, goes out and comes back.
         QList<QByteArray> places(PlaceCount);
