@@ -102,7 +102,10 @@ void load(const std::string &file, NationTable &table, bool toChange = false)
 
 void save(const std::string &file, const NationTable &table)
 {
-    onFile(file, [&] { WriteConfig(file, table, [] {}, Stamping::No); });
+    onFile(file, [&] {
+        WriteConfig(
+            file, table, [] {}, Stamping::No);
+    });
 }
 
 void print(std::string_view text)

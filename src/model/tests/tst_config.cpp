@@ -10,11 +10,11 @@
 #include <QtTest>
 
 #include <cerrno>
-#include <utility>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 using namespace vantrel;
 
@@ -197,7 +197,8 @@ private slots:
         QCOMPARE(scanned.places, expected);
         // Unstamped, a load reads the same places.
         NationTable unstamped;
-        QVERIFY(!ReadConfig(path("euro.cfg").toStdString(), unstamped, [] {}, LineEnds::Game, Stamping::No)
+        QVERIFY(!ReadConfig(
+                     path("euro.cfg").toStdString(), unstamped, [] {}, LineEnds::Game, Stamping::No)
                      .Stamp.Exists);
         QCOMPARE(tablePlaces(unstamped), expected);
     }
@@ -264,7 +265,9 @@ private slots:
         QCOMPARE(readFile(path("euro.cfg")), readFile(fixture));
         QCOMPARE(written, StampFile(path("euro.cfg").toStdString()));
         // Unstamped, the same bytes.
-        QVERIFY(!WriteConfig(path("unstamped.cfg").toStdString(), Nations, [] {}, Stamping::No).Exists);
+        QVERIFY(!WriteConfig(
+                     path("unstamped.cfg").toStdString(), Nations, [] {}, Stamping::No)
+                     .Exists);
         QCOMPARE(readFile(path("unstamped.cfg")), readFile(fixture));
 
         // Every byte value but CR and 0x1A, NUL and LF included, goes out and comes back.
