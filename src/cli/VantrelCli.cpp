@@ -10,10 +10,12 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <iostream>
 #include <iterator>
+#include <string_view>
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
@@ -198,6 +200,9 @@ public:
     }
 };
 
+// The commands, as named on the command line.
+constexpr std::string_view commandNames[] = {"show", "export", "import", "set", "help"};
+
 constexpr const char *namesHelp = "Nations are named as in the editor's list (Belgium ... Sweden); competitions are\n"
                                   "Champions League, Cup Winners Cup, UEFA Cup, InterToto Cup and Unknown; both match\n"
                                   "in any case. Places count from 1 within a competition.";
@@ -265,63 +270,91 @@ int main(int argc, char **argv)
     std::string text;
     std::string topic;
 
-    CLI::App *show = app.add_subcommand("show", "List every place: nation, competition, place number, club.");
-    show->add_option("FILE", file, "the euro.cfg to read")->required();
-    show->footer("Control characters in a text show as \\xNN with the byte's value;\n"
-                 "export gives the exact texts.");
+    // Most of a run is setting up: with a command named first, only that command is
+    // set up, which is all its parsing, help and errors need; the overview of
+    // every command, and a word that is none, get them all.
+    const std::string_view named = argc > 1 ? argv[1] : "";
+    const bool every = std::ranges::find(commandNames, named) == std::end(commandNames) || named == "help";
+    const auto wanted = [&](std::string_view name) { return every || named == name; };
+    CLI::App *show = nullptr;
+    CLI::App *exportCommand = nullptr;
+    CLI::Option *formatOption = nullptr;
+    CLI::Option *delimiterOption = nullptr;
+    CLI::Option *bomOption = nullptr;
+    CLI::App *import = nullptr;
+    CLI::App *set = nullptr;
 
-    CLI::App *exportCommand = app.add_subcommand("export", "Write every place as JSON or CSV.");
-    exportCommand->add_option("FILE", file, "the euro.cfg to read")->required();
-    CLI::Option *formatOption = exportCommand->add_option("--format", format, "json (the default) or csv, in any case")
-                                    ->type_name("FORMAT")
-                                    ->transform(CLI::IsMember({"json", "csv"}, CLI::ignore_case).description(""));
-    exportCommand->add_option("-o,--output", outputPath, "the file to write; standard output when omitted or -")
-        ->type_name("OUT");
-    CLI::Option *delimiterOption =
-        exportCommand->add_option("--delimiter", delimiter, "the CSV field delimiter: , (the default) or ;")
-            ->type_name("CHAR")
-            ->check(CLI::IsMember({",", ";"}).description(""));
-    CLI::Option *bomOption =
-        exportCommand->add_flag("--bom", bom, "start the CSV with a UTF-8 byte order mark, as spreadsheets want");
-    exportCommand->footer("JSON: an object of nations in the file's order, each an object of its\n"
-                          "competitions, each an array of its places. CSV (RFC 4180): the header\n"
-                          "nation,competition,place,club and one record per place, lines ending in CR LF.\n"
-                          "--delimiter and --bom make CSV without --format; export --delimiter ';' --bom\n"
-                          "gives what a spreadsheet in most of Europe opens with a double click.");
+    if (wanted("show")) {
+        show = app.add_subcommand("show", "List every place: nation, competition, place number, club.");
+        show->add_option("FILE", file, "the euro.cfg to read")->required();
+        show->footer("Control characters in a text show as \\xNN with the byte's value;\n"
+                     "export gives the exact texts.");
+    }
 
-    CLI::App *import = app.add_subcommand("import", "Set the places a JSON or CSV table names, and save FILE.");
-    import->add_option("FILE", file, "the euro.cfg to change; created when it does not exist")->required();
-    import->add_option("TABLE", tablePath, "the table to read; standard input when omitted or -");
-    import->add_option("--encoding", encoding, "utf-8 (the default) or windows-1252, in any case")
-        ->type_name("NAME")
-        ->transform(CLI::IsMember({"utf-8", "windows-1252"}, CLI::ignore_case).description(""));
-    import->footer(std::string("TABLE is JSON or CSV as export writes them, told apart by content. CSV may\n"
-                               "have , or ; between fields (the header line tells which), quoted fields, a\n"
-                               "UTF-8 byte order mark, and CR LF, LF or CR line ends; a spreadsheet's ANSI\n"
-                               "CSV reads with --encoding windows-1252.\n"
-                               "An import changes only the places the table names: every other place keeps\n"
-                               "what FILE holds, or stays empty when FILE is new. In JSON a competition's\n"
-                               "array names its places from the first, and null keeps a place as it is.\n"
-                               "The whole table is checked first: its first problem is reported and\n"
-                               "nothing is written.\n\n")
-                   + namesHelp);
+    if (wanted("export")) {
+        exportCommand = app.add_subcommand("export", "Write every place as JSON or CSV.");
+        exportCommand->add_option("FILE", file, "the euro.cfg to read")->required();
+        formatOption = exportCommand->add_option("--format", format, "json (the default) or csv, in any case")
+                           ->type_name("FORMAT")
+                           ->transform(CLI::IsMember({"json", "csv"}, CLI::ignore_case).description(""));
+        exportCommand->add_option("-o,--output", outputPath, "the file to write; standard output when omitted or -")
+            ->type_name("OUT");
+        delimiterOption =
+            exportCommand->add_option("--delimiter", delimiter, "the CSV field delimiter: , (the default) or ;")
+                ->type_name("CHAR")
+                ->check(CLI::IsMember({",", ";"}).description(""));
+        bomOption =
+            exportCommand->add_flag("--bom", bom, "start the CSV with a UTF-8 byte order mark, as spreadsheets want");
+        exportCommand->footer("JSON: an object of nations in the file's order, each an object of its\n"
+                              "competitions, each an array of its places. CSV (RFC 4180): the header\n"
+                              "nation,competition,place,club and one record per place, lines ending in CR LF.\n"
+                              "--delimiter and --bom make CSV without --format; export --delimiter ';' --bom\n"
+                              "gives what a spreadsheet in most of Europe opens with a double click.");
+    }
 
-    CLI::App *set = app.add_subcommand("set", "Change one place and save FILE.");
-    set->add_option("FILE", file, "the euro.cfg to change")->required();
-    set->add_option("NATION", nation, "a nation, such as Spain")->required();
-    set->add_option("COMPETITION", competition, "a competition, such as \"UEFA Cup\"")->required();
-    set->add_option("PLACE", place, "the place number, from 1")->required();
-    set->add_option("TEXT", text, "the club (UTF-8); \"\" empties the place")->required();
-    set->footer(std::string("Put -- before the arguments when a text starts with a dash.\n\n") + namesHelp);
+    if (wanted("import")) {
+        import = app.add_subcommand("import", "Set the places a JSON or CSV table names, and save FILE.");
+        import->add_option("FILE", file, "the euro.cfg to change; created when it does not exist")->required();
+        import->add_option("TABLE", tablePath, "the table to read; standard input when omitted or -");
+        import->add_option("--encoding", encoding, "utf-8 (the default) or windows-1252, in any case")
+            ->type_name("NAME")
+            ->transform(CLI::IsMember({"utf-8", "windows-1252"}, CLI::ignore_case).description(""));
+        import->footer(std::string("TABLE is JSON or CSV as export writes them, told apart by content. CSV may\n"
+                                   "have , or ; between fields (the header line tells which), quoted fields, a\n"
+                                   "UTF-8 byte order mark, and CR LF, LF or CR line ends; a spreadsheet's ANSI\n"
+                                   "CSV reads with --encoding windows-1252.\n"
+                                   "An import changes only the places the table names: every other place keeps\n"
+                                   "what FILE holds, or stays empty when FILE is new. In JSON a competition's\n"
+                                   "array names its places from the first, and null keeps a place as it is.\n"
+                                   "The whole table is checked first: its first problem is reported and\n"
+                                   "nothing is written.\n\n")
+                       + namesHelp);
+    }
+
+    if (wanted("set")) {
+        set = app.add_subcommand("set", "Change one place and save FILE.");
+        set->add_option("FILE", file, "the euro.cfg to change")->required();
+        set->add_option("NATION", nation, "a nation, such as Spain")->required();
+        set->add_option("COMPETITION", competition, "a competition, such as \"UEFA Cup\"")->required();
+        set->add_option("PLACE", place, "the place number, from 1")->required();
+        set->add_option("TEXT", text, "the club (UTF-8); \"\" empties the place")->required();
+        set->footer(std::string("Put -- before the arguments when a text starts with a dash.\n\n") + namesHelp);
+    }
 
     for (CLI::App *command : {show, exportCommand, import, set}) {
+        if (!command) {
+            continue;
+        }
         command->add_flag("--lf", lfLineEnds,
                           "read LF as a line end too (a euro.cfg whose CRs were lost); saves write CR LF");
     }
 
-    CLI::App *help = app.add_subcommand("help", "Print the help of a command, or of vantrel-cli.");
-    help->add_option("COMMAND", topic, "show, export, import, set or help");
-    help->footer("vantrel-cli help COMMAND prints what vantrel-cli COMMAND --help prints.");
+    CLI::App *help = nullptr;
+    if (wanted("help")) {
+        help = app.add_subcommand("help", "Print the help of a command, or of vantrel-cli.");
+        help->add_option("COMMAND", topic, "show, export, import, set or help");
+        help->footer("vantrel-cli help COMMAND prints what vantrel-cli COMMAND --help prints.");
+    }
     for (CLI::App *sub : app.get_subcommands([](const CLI::App *) { return true; })) {
         sub->group("Commands");
     }
@@ -361,7 +394,8 @@ int main(int argc, char **argv)
         return usageError(e.what(), parsed.front()->get_name());
     }
 
-    if (*help) {
+    const auto chosen = [](const auto *commandOrOption) { return commandOrOption && *commandOrOption; };
+    if (chosen(help)) {
         if (topic.empty()) {
             std::cout << app.get_formatter()->make_help(&app, "vantrel-cli", CLI::AppFormatMode::Normal);
         } else if (const CLI::App *about = command(topic)) {
@@ -376,8 +410,8 @@ int main(int argc, char **argv)
         return usageError("FILE names a euro.cfg on disk, not standard input or output; ./- names a file called -",
                           app.get_subcommands().front()->get_name());
     }
-    const bool csvStyle = *delimiterOption || *bomOption;
-    if (csvStyle && *formatOption && format != "csv") {
+    const bool csvStyle = chosen(delimiterOption) || chosen(bomOption);
+    if (csvStyle && chosen(formatOption) && format != "csv") {
         return usageError("--delimiter and --bom are for CSV, not --format " + format, "export");
     }
     // As Windows and Wine do, euro.cfg names an EURO.CFG when no euro.cfg is there.
@@ -385,7 +419,7 @@ int main(int argc, char **argv)
 
     NationTable table; // the places of file: every place empty until it is read
     try {
-        if (*show) {
+        if (chosen(show)) {
             // Place by place as the file is read: a place of any length passes
             // through one buffer.
             ReadReport report;
@@ -394,7 +428,7 @@ int main(int argc, char **argv)
                 onFile(file, [&] { report = ScanConfig(file, places, lineEnds()); });
             });
             checkLineEnds(file, report, false);
-        } else if (*exportCommand) {
+        } else if (chosen(exportCommand)) {
             load(file, table);
             if (format == "csv" || csvStyle) {
                 output(outputPath,
@@ -402,14 +436,14 @@ int main(int argc, char **argv)
             } else {
                 output(outputPath, [&](TableWriter &out) { ExportJson(out, table); });
             }
-        } else if (*import) {
+        } else if (chosen(import)) {
             const std::vector<PlaceEdit> edits =
                 checkTable(tablePath == "-" ? "standard input" : tablePath, readTable(tablePath),
                            encoding == "windows-1252" ? TableEncoding::Windows1252 : TableEncoding::Utf8);
             checkLineEnds(file, loadIfThere(file, table), true);
             ApplyEdits(table, edits);
             save(file, table);
-        } else if (*set) {
+        } else if (chosen(set)) {
             std::vector<PlaceEdit> edits;
             try {
                 edits.push_back(CheckPlace(nation, competition, place, text));
