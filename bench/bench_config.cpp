@@ -11,17 +11,22 @@
 // The files live in a folder of their own under $BENCH_DIR (default /var/tmp, a
 // disk, where fsync does real work); the folder is removed at exit.
 #include "model/Config.h"
+#include "model/FileAccess.h"
 #include "model/Nations.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -73,6 +78,51 @@ void ReadFloor(benchmark::State &state)
     }
 }
 
+// The least a load into the table can do: ReadFloor's calls and the fstat that
+// tells a regular file (a device or a FIFO would never end), the hash of every byte
+// for the stamp, and the places copied into a fresh table of 84 strings, one per
+// place, that then takes the old table's place. Lines end at CR LF only, with
+// none of the game's other rules; the file fits one read.
+void ReadTableFloor(benchmark::State &state)
+{
+    const std::string path = samplePath;
+    char buf[1 << 16];
+    for (auto _ : state) {
+        const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat st;
+        if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+            std::abort();
+        }
+        size_t size = 0;
+        ssize_t n;
+        while ((n = read(fd, buf + size, sizeof buf - size)) > 0) {
+            size += size_t(n);
+        }
+        close(fd);
+        benchmark::DoNotOptimize(HashBytes(buf, size));
+        NationTable loaded;
+        const char *at = buf;
+        const char *const end = buf + size;
+        const auto line = [&]() -> std::string_view {
+            const char *cr = static_cast<const char *>(std::memchr(at, '\r', size_t(end - at)));
+            const std::string_view text(at, size_t((cr ? cr : end) - at));
+            at = cr ? std::min(cr + 2, end) : end;
+            return text;
+        };
+        line();
+        for (int i = 0; i < NationCount; ++i) {
+            if (i > 0) {
+                line();
+                line();
+            }
+            for (int j = 0; j < NationLayout[i].SlotCount(); ++j) {
+                loaded[i].Slots[j] = line();
+            }
+        }
+        Nations = std::move(loaded);
+    }
+}
+
 void ReadConfigFile(benchmark::State &state)
 {
     const std::string path = samplePath;
@@ -114,6 +164,8 @@ const struct {
     const char *floor;
 } pairs[] = {
     {"ReadConfigFile", "ReadFloor"},
+    {"ReadConfigFile", "ReadTableFloor"},
+    {"ReadTableFloor", "ReadFloor"},
     {"WriteConfigFile", "WriteFloor"},
 };
 
@@ -141,7 +193,7 @@ public:
             const auto call = m_median.find(pair.call);
             const auto floor = m_median.find(pair.floor);
             if (call != m_median.end() && floor != m_median.end() && floor->second.real > 0 && floor->second.cpu > 0) {
-                std::printf("  %-16s / %-11s real time %5.2f, CPU time %5.2f\n", pair.call, pair.floor,
+                std::printf("  %-16s / %-14s real time %5.2f, CPU time %5.2f\n", pair.call, pair.floor,
                             call->second.real / floor->second.real, call->second.cpu / floor->second.cpu);
             }
         }
@@ -194,6 +246,7 @@ void makeFolder()
 } // namespace
 
 BENCHMARK(ReadFloor)->UseRealTime();
+BENCHMARK(ReadTableFloor)->UseRealTime();
 BENCHMARK(ReadConfigFile)->UseRealTime();
 BENCHMARK(WriteFloor)->UseRealTime();
 BENCHMARK(WriteConfigFile)->UseRealTime();

@@ -4,7 +4,10 @@
 # Belgium's first place made of 256 MiB of "x"), with bench/paired (interleaved
 # runs, medians, min..max; wall time, CPU time and peak memory of whole processes):
 # - reading, against `cat` of the same file: bench/load_file, the load the
-#   window's model makes (one read that also stamps the bytes), and `vantrel-cli show`;
+#   window's model makes (one read that also stamps the bytes), `vantrel-cli show`,
+#   and bench/read_whole, the least a load that keeps the file's bytes must do (read
+#   them into one buffer of the file's size);
+# - the window's load again, against bench/read_whole;
 # - writing, against bench/durable_replace of the same file (cp and the durable
 #   replace: read it, write a temporary, fsync, rename, fsync the folder):
 #   `vantrel-cli set` of another place.
@@ -17,11 +20,12 @@ build_dir=${BUILD_DIR:-$root/build-bench}
 source "$root/scripts/lib/common.sh"
 need_packages "${build_packages[@]}" libbenchmark-dev libx11-dev # all that configuring the benchmarks needs
 cmake -S "$root" -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DVANTREL_BENCH=ON -DVANTREL_WERROR=ON >/dev/null
-cmake --build "$build_dir" --target vantrel-cli load_file paired durable_replace -j2 >/dev/null
+cmake --build "$build_dir" --target vantrel-cli load_file paired durable_replace read_whole -j2 >/dev/null
 cli="$build_dir/src/cli/vantrel-cli"
 load="$build_dir/bench/load_file"
 paired="$build_dir/bench/paired"
 floor="$build_dir/bench/durable_replace"
+whole="$build_dir/bench/read_whole"
 
 dir=$(mktemp -d "${BENCH_DIR:-/var/tmp}/vantrel-big-XXXXXX")
 trap 'rm -rf "$dir"' EXIT
@@ -36,7 +40,10 @@ sample="$root/src/model/tests/data/euro.cfg"
 cat "$file" >/dev/null # the page cache holds it for every side
 
 echo "== reading a 256 MiB place, floor cat"
-"$paired" -n "$runs" -s "$file" cat "$file" ::: "$load" "$file" ::: "$cli" show "$file"
+"$paired" -n "$runs" -s "$file" cat "$file" ::: "$load" "$file" ::: "$cli" show "$file" ::: "$whole" "$file"
+echo
+echo "== the window's load, floor read_whole: the file's bytes read into memory of their own"
+"$paired" -n "$runs" -s "$file" "$whole" "$file" ::: "$load" "$file"
 echo
 echo "== set of another place, floor the durable replace of the same file"
 "$paired" -n "$runs" -s "$file" "$floor" "$file" ::: "$cli" set "$file" Spain "UEFA Cup" 1 "Real Betis"

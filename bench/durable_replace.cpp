@@ -5,23 +5,13 @@
 // checks, no metadata kept: what any careful program must do at the least. Written
 // with the C library alone, as cat is, so that starting it costs what starting a
 // small system program costs.
+#include "ReadWhole.h"
+
 #include <climits>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
-
-namespace {
-
-[[noreturn]] void die(const char *what)
-{
-    std::perror(what);
-    std::exit(1);
-}
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -32,22 +22,8 @@ int main(int argc, char *argv[])
     const char *file = argv[1];
     const char *source = argc == 3 ? argv[2] : argv[1];
 
-    // The bytes, read as a whole in a buffer sized from the file.
-    const int in = ::open(source, O_RDONLY | O_CLOEXEC);
-    struct stat st;
-    if (in < 0 || ::fstat(in, &st) != 0) {
-        die(source);
-    }
-    const size_t size = size_t(st.st_size);
-    char *bytes = static_cast<char *>(std::malloc(size ? size : 1));
-    for (size_t done = 0; done < size;) {
-        const ssize_t got = ::read(in, bytes + done, size - done);
-        if (got <= 0) {
-            die(source);
-        }
-        done += size_t(got);
-    }
-    ::close(in);
+    size_t size = 0;
+    const char *bytes = readWhole(source, size);
 
     char temp[PATH_MAX];
     char folder[PATH_MAX];
