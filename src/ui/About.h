@@ -27,8 +27,13 @@ public:
     QLabel *Label7;
     QPushButton *Button1;
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void Button1Click();
+
+    bool m_titleStyled = false; // Label1 has the title's font
 };
 
 } // namespace vantrel

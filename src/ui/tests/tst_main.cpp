@@ -817,6 +817,11 @@ private slots:
             QVERIFY(!QApplication::activeModalWidget());
             QCOMPARE(about->windowTitle(), "About Vantrel");
             QCOMPARE(about->Label2->text(), "Version: 2.0 Final Release");
+            // The title in its own font, its label as wide as the text.
+            QCOMPARE(about->Label1->font().family(), "Verdana");
+            QCOMPARE(about->Label1->font().pixelSize(), 19);
+            QCOMPARE(about->Label1->palette().color(QPalette::WindowText), QColor(Qt::black));
+            QVERIFY(about->Label1->width() >= about->Label1->fontMetrics().horizontalAdvance("Vantrel"));
             QVERIFY(about->windowFlags() & Qt::WindowStaysOnTopHint);
             form().About1->trigger(); // again while shown: still one box
             QCOMPARE(form().findChildren<TAboutForm *>().size(), 1);
