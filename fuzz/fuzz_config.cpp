@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 
 using namespace vantrel;
@@ -79,6 +80,33 @@ void checkLayout(const std::string &bytes)
     check(lines == 107 && pos == bytes.size(), "not exactly 107 lines");
 }
 
+// Gathers what ScanConfig passes on into a table of its own, checking that the
+// places come in file order, once each, in pieces of at least one byte.
+class Gather final : public PlaceSink
+{
+public:
+    NationTable table;
+
+    void piece(int nation, int slot, std::string_view bytes) override
+    {
+        check(nation == m_nation && slot == m_slot && !bytes.empty(), "a piece out of order, or empty");
+        table[nation].Slots[slot].append(bytes);
+    }
+    void end(int nation, int slot) override
+    {
+        check(nation == m_nation && slot == m_slot, "a place ended out of order");
+        if (++m_slot == NationLayout[m_nation].SlotCount()) {
+            ++m_nation;
+            m_slot = 0;
+        }
+    }
+    bool whole() const { return m_nation == NationCount; }
+
+private:
+    int m_nation = 0;
+    int m_slot = 0;
+};
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -96,6 +124,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (int i = 0; i < NationCount; ++i) {
         for (int j = NationLayout[i].SlotCount(); j < FieldCount; ++j) {
             check(loaded[i].Slots[j].empty(), "a slot past the nation's places is filled");
+        }
+    }
+
+    // Passed on place by place, the same places, with either line ends.
+    for (const LineEnds ends : {LineEnds::Game, LineEnds::Lf}) {
+        NationTable read;
+        const ReadReport report = ReadConfig(
+            in, read, [] {}, ends, Stamping::No);
+        Gather gathered;
+        check(ScanConfig(in, gathered, ends).LfWithoutCr == report.LfWithoutCr, "the line ends found differ");
+        check(gathered.whole(), "a place not passed on");
+        for (int i = 0; i < NationCount; ++i) {
+            check(gathered.table[i].Slots == read[i].Slots, "the places passed on differ from the places read");
         }
     }
 
