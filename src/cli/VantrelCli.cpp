@@ -270,9 +270,10 @@ int main(int argc, char **argv)
     std::string text;
     std::string topic;
 
-    // Most of a run is setting up: with a command named first, only that command is
-    // set up, which is all its parsing, help and errors need; the overview of
-    // every command, and a word that is none, get them all.
+    // Setting up every command's options is a good part of a short run: with a
+    // command named first, only that command is set up, which is all its parsing,
+    // help and errors need. The overview, help and a word that is no command get
+    // them all.
     const std::string_view named = argc > 1 ? argv[1] : "";
     const bool every = std::ranges::find(commandNames, named) == std::end(commandNames) || named == "help";
     const auto wanted = [&](std::string_view name) { return every || named == name; };
