@@ -10,4 +10,4 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-# CLI11 and nlohmann-json come from cmake/MingwHeaderOnly.cmake, not from /usr/include.
+# nlohmann-json comes from cmake/MingwHeaderOnly.cmake, not from /usr/include.

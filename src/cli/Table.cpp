@@ -2,6 +2,7 @@
 #include "cli/Table.h"
 
 #include "model/GameText.h"
+#include "model/NameCase.h"
 #include "model/Nations.h"
 #include "model/PlaceNames.h"
 
@@ -20,12 +21,6 @@ namespace {
 using Json = nlohmann::ordered_json; // keeps the layout's order on the way out and the table's on the way in
 
 constexpr std::string_view CsvHeader = "nation,competition,place,club";
-
-bool sameName(std::string_view a, std::string_view b)
-{
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-    return std::ranges::equal(a, b, [&](char x, char y) { return lower(x) == lower(y); });
-}
 
 // Calls f(nation, group, place number from 1, slot) for every place in file order.
 template<typename F>
@@ -256,7 +251,7 @@ std::vector<PlaceEdit> parseCsv(std::string_view text)
     for (const std::string &f : header.Fields) {
         headerLine += (headerLine.empty() ? "" : ",") + f;
     }
-    if (header.Fields.size() != 4 || !sameName(headerLine, CsvHeader)) {
+    if (header.Fields.size() != 4 || !SameIgnoringAsciiCase(headerLine, CsvHeader)) {
         throw TableError("line " + std::to_string(header.Line) + ": the first line must be the header "
                          + std::string(CsvHeader) + " (or with ; between the names)");
     }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // vantrel-cli: shows, exports, imports and sets the places of one euro.cfg.
+#include "cli/CommandLine.h"
 #include "cli/Table.h"
 
 #include "Version.h"
@@ -8,19 +9,16 @@
 #include "model/IoError.h"
 #include "model/NameCase.h"
 
-#include <CLI/CLI.hpp>
-
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <iostream>
-#include <iterator>
+#include <initializer_list>
+#include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
-#include <string>
-#include <vector>
 #include <windows.h>
 // after windows.h, which it needs
 #include <shellapi.h>
@@ -49,9 +47,6 @@ void onFile(const std::string &name, Op op)
     }
 }
 
-// --lf: a lone LF ends a line too, for a euro.cfg whose CRs were lost on the way.
-bool lfLineEnds = false;
-
 // A file with LF line ends and no CR reads as empty, as the game reads it: a
 // command that only reads warns, one that would write it back refuses, so that no
 // club is ever wiped unseen.
@@ -66,27 +61,22 @@ void checkLineEnds(const std::string &file, const ReadReport &report, bool toCha
                                        + "; nothing written. --lf reads LF as line ends and writes the file back "
                                          "with the game's CR LF, every club kept."};
     }
-    std::cerr << "vantrel-cli: warning: " << found << "; --lf reads LF as line ends.\n";
-}
-
-LineEnds lineEnds()
-{
-    return lfLineEnds ? LineEnds::Lf : LineEnds::Game;
+    std::fprintf(stderr, "vantrel-cli: warning: %s; --lf reads LF as line ends.\n", found.c_str());
 }
 
 // vantrel-cli reads and writes at once and never asks whether the file changed in
 // between, so it never stamps what it reads.
-ReadReport readConfig(const std::string &file, NationTable &table)
+ReadReport readConfig(const std::string &file, LineEnds ends, NationTable &table)
 {
     const StepSink noSteps = [] {};
-    return ReadConfig(file, table, noSteps, lineEnds(), Stamping::No);
+    return ReadConfig(file, table, noSteps, ends, Stamping::No);
 }
 
 // Reads file into table when it is there; an import creates a missing one.
-ReadReport loadIfThere(const std::string &file, NationTable &table)
+ReadReport loadIfThere(const std::string &file, LineEnds ends, NationTable &table)
 {
     try {
-        return readConfig(file, table);
+        return readConfig(file, ends, table);
     } catch (const IoError &e) {
         if (e.code() != FileNotFound) {
             throw Failure{FileFailed, file + ": " + e.what() + "."};
@@ -95,10 +85,10 @@ ReadReport loadIfThere(const std::string &file, NationTable &table)
     return ReadReport{};
 }
 
-void load(const std::string &file, NationTable &table, bool toChange = false)
+void load(const std::string &file, LineEnds ends, NationTable &table, bool toChange = false)
 {
     ReadReport report;
-    onFile(file, [&] { report = readConfig(file, table); });
+    onFile(file, [&] { report = readConfig(file, ends, table); });
     checkLineEnds(file, report, toChange);
 }
 
@@ -154,9 +144,11 @@ std::string readTable(const std::string &path)
 {
     std::string text;
     if (path == "-") {
-        std::cin >> std::noskipws;
-        text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-        if (std::cin.bad()) {
+        char buffer[64 * 1024];
+        while (const size_t n = std::fread(buffer, 1, sizeof buffer, stdin)) {
+            text.append(buffer, n);
+        }
+        if (std::ferror(stdin)) {
             throw Failure{FileFailed, "standard input: could not be read."};
         }
         return text;
@@ -182,30 +174,101 @@ std::vector<PlaceEdit> checkTable(const std::string &source, const std::string &
     }
 }
 
-// Help that says what each argument is, in its own words: positionals by their
-// descriptions, options by the name of their value.
-class Help : public CLI::Formatter
-{
-public:
-    Help()
-    {
-        label("SUBCOMMAND", "COMMAND");
-        label("Subcommands", "Commands");
-        label("Positionals", "Arguments");
-    }
+constexpr std::string_view namesHelp =
+    "Nations are named as in the editor's list (Belgium ... Sweden); competitions are\n"
+    "Champions League, Cup Winners Cup, UEFA Cup, InterToto Cup and Unknown; both match\n"
+    "in any case. Places count from 1 within a competition.";
 
-    std::string make_option_opts(const CLI::Option *option) const override
-    {
-        return option->get_positional() || option->get_type_name().empty() ? "" : " " + option->get_type_name();
-    }
+constexpr OptionSpec lfOption{"", "--lf", "",
+                              "read LF as a line end too (a euro.cfg whose CRs were lost); saves write CR LF"};
+
+constexpr ArgumentSpec showArguments[] = {{"FILE", "the euro.cfg to read"}};
+constexpr OptionSpec showOptions[] = {lfOption};
+constexpr std::string_view showNotes[] = {"Control characters in a text show as \\xNN with the byte's value;\n"
+                                          "export gives the exact texts."};
+
+constexpr ArgumentSpec exportArguments[] = {{"FILE", "the euro.cfg to read"}};
+constexpr OptionSpec exportOptions[] = {
+    {"", "--format", "FORMAT", "json (the default) or csv, in any case"},
+    {"-o", "--output", "OUT", "the file to write; standard output when omitted or -"},
+    {"", "--delimiter", "CHAR", "the CSV field delimiter: , (the default) or ;"},
+    {"", "--bom", "", "start the CSV with a UTF-8 byte order mark, as spreadsheets want"},
+    lfOption,
+};
+constexpr std::string_view exportNotes[] = {
+    "JSON: an object of nations in the file's order, each an object of its\n"
+    "competitions, each an array of its places. CSV (RFC 4180): the header\n"
+    "nation,competition,place,club and one record per place, lines ending in CR LF.\n"
+    "--delimiter and --bom make CSV without --format; export --delimiter ';' --bom\n"
+    "gives what a spreadsheet in most of Europe opens with a double click."};
+
+constexpr ArgumentSpec importArguments[] = {
+    {"FILE", "the euro.cfg to change; created when it does not exist"},
+    {"TABLE", "the table to read; standard input when omitted or -", false},
+};
+constexpr OptionSpec importOptions[] = {
+    {"", "--encoding", "NAME", "utf-8 (the default) or windows-1252, in any case"},
+    lfOption,
+};
+constexpr std::string_view importNotes[] = {
+    "TABLE is JSON or CSV as export writes them, told apart by content. CSV may\n"
+    "have , or ; between fields (the header line tells which), quoted fields, a\n"
+    "UTF-8 byte order mark, and CR LF, LF or CR line ends; a spreadsheet's ANSI\n"
+    "CSV reads with --encoding windows-1252.\n"
+    "An import changes only the places the table names: every other place keeps\n"
+    "what FILE holds, or stays empty when FILE is new. In JSON a competition's\n"
+    "array names its places from the first, and null keeps a place as it is.\n"
+    "The whole table is checked first: its first problem is reported and\n"
+    "nothing is written.\n\n",
+    namesHelp};
+
+constexpr ArgumentSpec setArguments[] = {
+    {"FILE", "the euro.cfg to change"},
+    {"NATION", "a nation, such as Spain"},
+    {"COMPETITION", "a competition, such as \"UEFA Cup\""},
+    {"PLACE", "the place number, from 1"},
+    {"TEXT", "the club (UTF-8); \"\" empties the place"},
+};
+constexpr OptionSpec setOptions[] = {lfOption};
+constexpr std::string_view setNotes[] = {"Put -- before the arguments when a text starts with a dash.\n\n", namesHelp};
+
+constexpr ArgumentSpec helpArguments[] = {{"COMMAND", "show, export, import, set or help", false}};
+constexpr std::string_view helpNotes[] = {"vantrel-cli help COMMAND prints what vantrel-cli COMMAND --help prints."};
+
+constexpr CommandSpec commands[] = {
+    {"show", "List every place: nation, competition, place number, club.", showArguments, showOptions, showNotes},
+    {"export", "Write every place as JSON or CSV.", exportArguments, exportOptions, exportNotes},
+    {"import", "Set the places a JSON or CSV table names, and save FILE.", importArguments, importOptions, importNotes},
+    {"set", "Change one place and save FILE.", setArguments, setOptions, setNotes},
+    {"help", "Print the help of a command, or of vantrel-cli.", helpArguments, {}, helpNotes},
 };
 
-// The commands, as named on the command line.
-constexpr std::string_view commandNames[] = {"show", "export", "import", "set", "help"};
+constexpr std::string_view programNotes[] = {
+    namesHelp, "\n\nExit status: 0 on success, 1 when a file cannot be read or written, 2 for a\n"
+               "usage error or an invalid table. vantrel-cli help COMMAND tells more of a command."};
 
-constexpr const char *namesHelp = "Nations are named as in the editor's list (Belgium ... Sweden); competitions are\n"
-                                  "Champions League, Cup Winners Cup, UEFA Cup, InterToto Cup and Unknown; both match\n"
-                                  "in any case. Places count from 1 within a competition.";
+constexpr ProgramSpec program{"vantrel-cli",
+                              "Shows and changes the European club places in a football-management game's euro.cfg.",
+                              commands, programNotes};
+
+// The choice that the option's value names (itself, or with anyCase the choice it
+// spells in any case of ASCII letters); the first choice when the option is not given.
+std::string_view choice(const CommandLine &line, std::string_view option,
+                        std::initializer_list<std::string_view> choices, bool anyCase)
+{
+    const std::string_view value = line.value(option, *choices.begin());
+    for (std::string_view named : choices) {
+        if (anyCase ? SameIgnoringAsciiCase(value, named) : value == named) {
+            return named;
+        }
+    }
+    std::string names;
+    for (std::string_view named : choices) {
+        names += names.empty() ? "" : " or ";
+        names += named;
+    }
+    throw UsageError{std::string(option) + ": " + std::string(value) + " is not " + names, line.Command->Name};
+}
 
 } // namespace
 
@@ -249,214 +312,96 @@ int main(int argc, char **argv)
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);
 #endif
-    CLI::App app("Shows and changes the European club places in a football-management game's euro.cfg.", "vantrel-cli");
-    app.formatter(std::make_shared<Help>());
-    app.set_version_flag("--version", "Vantrel " VANTREL_VERSION);
-    app.require_subcommand(1);
-    app.footer(std::string(namesHelp)
-               + "\n\nExit status: 0 on success, 1 when a file cannot be read or written, 2 for a\n"
-                 "usage error or an invalid table. vantrel-cli help COMMAND tells more of a command.");
-
-    std::string file;
-    std::string format = "json";
-    std::string delimiter;
-    bool bom = false;
-    std::string outputPath = "-";
-    std::string tablePath = "-";
-    std::string encoding = "utf-8";
-    std::string nation;
-    std::string competition;
-    std::string place;
-    std::string text;
-    std::string topic;
-
-    // Setting up every command's options is a good part of a short run: with a
-    // command named first, only that command is set up, which is all its parsing,
-    // help and errors need. The overview, help and a word that is no command get
-    // them all.
-    const std::string_view named = argc > 1 ? argv[1] : "";
-    const bool every = std::ranges::find(commandNames, named) == std::end(commandNames) || named == "help";
-    const auto wanted = [&](std::string_view name) { return every || named == name; };
-    CLI::App *show = nullptr;
-    CLI::App *exportCommand = nullptr;
-    CLI::Option *formatOption = nullptr;
-    CLI::Option *delimiterOption = nullptr;
-    CLI::Option *bomOption = nullptr;
-    CLI::App *import = nullptr;
-    CLI::App *set = nullptr;
-
-    if (wanted("show")) {
-        show = app.add_subcommand("show", "List every place: nation, competition, place number, club.");
-        show->add_option("FILE", file, "the euro.cfg to read")->required();
-        show->footer("Control characters in a text show as \\xNN with the byte's value;\n"
-                     "export gives the exact texts.");
-    }
-
-    if (wanted("export")) {
-        exportCommand = app.add_subcommand("export", "Write every place as JSON or CSV.");
-        exportCommand->add_option("FILE", file, "the euro.cfg to read")->required();
-        formatOption = exportCommand->add_option("--format", format, "json (the default) or csv, in any case")
-                           ->type_name("FORMAT")
-                           ->transform(CLI::IsMember({"json", "csv"}, CLI::ignore_case).description(""));
-        exportCommand->add_option("-o,--output", outputPath, "the file to write; standard output when omitted or -")
-            ->type_name("OUT");
-        delimiterOption =
-            exportCommand->add_option("--delimiter", delimiter, "the CSV field delimiter: , (the default) or ;")
-                ->type_name("CHAR")
-                ->check(CLI::IsMember({",", ";"}).description(""));
-        bomOption =
-            exportCommand->add_flag("--bom", bom, "start the CSV with a UTF-8 byte order mark, as spreadsheets want");
-        exportCommand->footer("JSON: an object of nations in the file's order, each an object of its\n"
-                              "competitions, each an array of its places. CSV (RFC 4180): the header\n"
-                              "nation,competition,place,club and one record per place, lines ending in CR LF.\n"
-                              "--delimiter and --bom make CSV without --format; export --delimiter ';' --bom\n"
-                              "gives what a spreadsheet in most of Europe opens with a double click.");
-    }
-
-    if (wanted("import")) {
-        import = app.add_subcommand("import", "Set the places a JSON or CSV table names, and save FILE.");
-        import->add_option("FILE", file, "the euro.cfg to change; created when it does not exist")->required();
-        import->add_option("TABLE", tablePath, "the table to read; standard input when omitted or -");
-        import->add_option("--encoding", encoding, "utf-8 (the default) or windows-1252, in any case")
-            ->type_name("NAME")
-            ->transform(CLI::IsMember({"utf-8", "windows-1252"}, CLI::ignore_case).description(""));
-        import->footer(std::string("TABLE is JSON or CSV as export writes them, told apart by content. CSV may\n"
-                                   "have , or ; between fields (the header line tells which), quoted fields, a\n"
-                                   "UTF-8 byte order mark, and CR LF, LF or CR line ends; a spreadsheet's ANSI\n"
-                                   "CSV reads with --encoding windows-1252.\n"
-                                   "An import changes only the places the table names: every other place keeps\n"
-                                   "what FILE holds, or stays empty when FILE is new. In JSON a competition's\n"
-                                   "array names its places from the first, and null keeps a place as it is.\n"
-                                   "The whole table is checked first: its first problem is reported and\n"
-                                   "nothing is written.\n\n")
-                       + namesHelp);
-    }
-
-    if (wanted("set")) {
-        set = app.add_subcommand("set", "Change one place and save FILE.");
-        set->add_option("FILE", file, "the euro.cfg to change")->required();
-        set->add_option("NATION", nation, "a nation, such as Spain")->required();
-        set->add_option("COMPETITION", competition, "a competition, such as \"UEFA Cup\"")->required();
-        set->add_option("PLACE", place, "the place number, from 1")->required();
-        set->add_option("TEXT", text, "the club (UTF-8); \"\" empties the place")->required();
-        set->footer(std::string("Put -- before the arguments when a text starts with a dash.\n\n") + namesHelp);
-    }
-
-    for (CLI::App *command : {show, exportCommand, import, set}) {
-        if (!command) {
-            continue;
-        }
-        command->add_flag("--lf", lfLineEnds,
-                          "read LF as a line end too (a euro.cfg whose CRs were lost); saves write CR LF");
-    }
-
-    CLI::App *help = nullptr;
-    if (wanted("help")) {
-        help = app.add_subcommand("help", "Print the help of a command, or of vantrel-cli.");
-        help->add_option("COMMAND", topic, "show, export, import, set or help");
-        help->footer("vantrel-cli help COMMAND prints what vantrel-cli COMMAND --help prints.");
-    }
-    for (CLI::App *sub : app.get_subcommands([](const CLI::App *) { return true; })) {
-        sub->group("Commands");
-    }
-
     // What went wrong on the command line, in the program's words.
-    const auto usageError = [](const std::string &message, const std::string &command) {
-        std::cerr << "vantrel-cli: " << message << " (see vantrel-cli help" << (command.empty() ? "" : " ") << command
-                  << ")\n";
+    const auto usageError = [](const UsageError &e) {
+        std::string see = e.OptionHelp ? "--help" : "help";
+        if (!e.Command.empty()) {
+            see += ' ';
+            see += e.Command;
+        }
+        std::fprintf(stderr, "vantrel-cli: %s (see vantrel-cli %s)\n", e.Message.c_str(), see.c_str());
         return UsageFailed;
     };
-    const auto command = [&](const std::string &name) -> CLI::App * {
-        try {
-            return app.get_subcommand(name);
-        } catch (const CLI::OptionNotFound &) {
-            return nullptr;
-        }
-    };
-    if (argc > 1 && argv[1][0] != '-' && !command(argv[1])) {
-        std::cerr << "vantrel-cli: '" << argv[1] << "' is not a vantrel-cli command (see vantrel-cli --help)\n";
-        return UsageFailed;
-    }
-    if (argc > 1 && argv[1][0] == '-' && !app.get_option_no_throw(argv[1])) {
-        std::cerr << "vantrel-cli: '" << argv[1] << "' is not a vantrel-cli option (see vantrel-cli --help)\n";
-        return UsageFailed;
-    }
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::CallForHelp &e) {
-        return app.exit(e);
-    } catch (const CLI::CallForVersion &e) {
-        return app.exit(e);
-    } catch (const CLI::ParseError &e) {
-        const std::vector<CLI::App *> parsed = app.get_subcommands();
-        if (parsed.empty()) {
-            return usageError(argc > 1 ? e.what() : "a command is needed: show, export, import, set or help", "");
-        }
-        return usageError(e.what(), parsed.front()->get_name());
-    }
-
-    const auto chosen = [](const auto *commandOrOption) { return commandOrOption && *commandOrOption; };
-    if (chosen(help)) {
-        if (topic.empty()) {
-            std::cout << app.get_formatter()->make_help(&app, "vantrel-cli", CLI::AppFormatMode::Normal);
-        } else if (const CLI::App *about = command(topic)) {
-            std::cout << about->help("vantrel-cli");
-        } else {
-            std::cerr << "vantrel-cli: '" << topic << "' is not a vantrel-cli command (see vantrel-cli --help)\n";
-            return UsageFailed;
-        }
-        return Success;
-    }
-    if (file == "-") {
-        return usageError("FILE names a euro.cfg on disk, not standard input or output; ./- names a file called -",
-                          app.get_subcommands().front()->get_name());
-    }
-    const bool csvStyle = chosen(delimiterOption) || chosen(bomOption);
-    if (csvStyle && chosen(formatOption) && format != "csv") {
-        return usageError("--delimiter and --bom are for CSV, not --format " + format, "export");
-    }
-    // As Windows and Wine do, euro.cfg names an EURO.CFG when no euro.cfg is there.
-    file = PathInAnyCase(file);
 
     NationTable table; // the places of file: every place empty until it is read
     try {
-        if (chosen(show)) {
+        const CommandLine line = ParseCommandLine(program, std::span<char *const>(argv + 1, argc > 1 ? argc - 1 : 0));
+        if (line.Version) {
+            print("Vantrel " VANTREL_VERSION "\n");
+            printed();
+            return Success;
+        }
+        const std::string_view command = line.Command ? line.Command->Name : "";
+        if (line.Help || command == "help") {
+            const std::string_view topic = line.Help ? command : line.argument(0, "");
+            const CommandSpec *about = FindCommand(program, topic);
+            if (!topic.empty() && !about) {
+                throw UsageError{"'" + std::string(topic) + "' is not a vantrel-cli command", {}, true};
+            }
+            print(about ? CommandHelp(program, *about) : ProgramHelp(program));
+            printed();
+            return Success;
+        }
+
+        const bool lf = line.has("--lf");
+        std::string file(line.argument(0, ""));
+        if (file == "-") {
+            throw UsageError{"FILE names a euro.cfg on disk, not standard input or output; ./- names a file called -",
+                             command};
+        }
+        // As Windows and Wine do, euro.cfg names an EURO.CFG when no euro.cfg is there.
+        file = PathInAnyCase(file);
+        const LineEnds ends = lf ? LineEnds::Lf : LineEnds::Game;
+
+        if (command == "show") {
             // Place by place as the file is read: a place of any length passes
             // through one buffer.
             ReadReport report;
             output("-", [&](TableWriter &out) {
                 ShowPlaces places(out);
-                onFile(file, [&] { report = ScanConfig(file, places, lineEnds()); });
+                onFile(file, [&] { report = ScanConfig(file, places, ends); });
             });
             checkLineEnds(file, report, false);
-        } else if (chosen(exportCommand)) {
-            load(file, table);
+        } else if (command == "export") {
+            const std::string_view format = choice(line, "--format", {"json", "csv"}, true);
+            const char delimiter = choice(line, "--delimiter", {",", ";"}, false)[0];
+            const bool bom = line.has("--bom");
+            const bool csvStyle = line.has("--delimiter") || bom;
+            if (csvStyle && line.has("--format") && format != "csv") {
+                throw UsageError{"--delimiter and --bom are for CSV, not --format " + std::string(format), command};
+            }
+            load(file, ends, table);
+            const std::string outputPath(line.value("--output", "-"));
             if (format == "csv" || csvStyle) {
-                output(outputPath,
-                       [&](TableWriter &out) { ExportCsv(out, table, delimiter.empty() ? ',' : delimiter[0], bom); });
+                output(outputPath, [&](TableWriter &out) { ExportCsv(out, table, delimiter, bom); });
             } else {
                 output(outputPath, [&](TableWriter &out) { ExportJson(out, table); });
             }
-        } else if (chosen(import)) {
+        } else if (command == "import") {
+            const bool windows1252 = choice(line, "--encoding", {"utf-8", "windows-1252"}, true) == "windows-1252";
+            const std::string tablePath(line.argument(1, "-"));
             const std::vector<PlaceEdit> edits =
                 checkTable(tablePath == "-" ? "standard input" : tablePath, readTable(tablePath),
-                           encoding == "windows-1252" ? TableEncoding::Windows1252 : TableEncoding::Utf8);
-            checkLineEnds(file, loadIfThere(file, table), true);
+                           windows1252 ? TableEncoding::Windows1252 : TableEncoding::Utf8);
+            checkLineEnds(file, loadIfThere(file, ends, table), true);
             ApplyEdits(table, edits);
             save(file, table);
-        } else if (chosen(set)) {
+        } else if (command == "set") {
             std::vector<PlaceEdit> edits;
             try {
-                edits.push_back(CheckPlace(nation, competition, place, text));
+                edits.push_back(CheckPlace(std::string(line.Arguments[1]), std::string(line.Arguments[2]),
+                                           std::string(line.Arguments[3]), std::string(line.Arguments[4])));
             } catch (const TableError &e) {
                 throw Failure{UsageFailed, e.what()};
             }
-            load(file, table, true);
+            load(file, ends, table, true);
             ApplyEdits(table, edits);
             save(file, table);
         }
+    } catch (const UsageError &e) {
+        return usageError(e);
     } catch (const Failure &failure) {
-        std::cerr << "vantrel-cli: " << failure.Message << '\n';
+        std::fprintf(stderr, "vantrel-cli: %s\n", failure.Message.c_str());
         return failure.Status;
     }
     return Success;

@@ -1,30 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/NameCase.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
 namespace vantrel {
 
-#ifndef _WIN32
-namespace {
-
-bool sameIgnoringAsciiCase(const std::string &a, const std::string &b)
+bool SameIgnoringAsciiCase(std::string_view a, std::string_view b)
 {
-    if (a.size() != b.size()) {
-        return false;
-    }
     const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-    for (size_t k = 0; k < a.size(); ++k) {
-        if (lower(a[k]) != lower(b[k])) {
-            return false;
-        }
-    }
-    return true;
+    return std::ranges::equal(a, b, [&](char x, char y) { return lower(x) == lower(y); });
 }
-
-} // namespace
-#endif
 
 std::string PathInAnyCase(const std::string &path)
 {
@@ -49,7 +36,7 @@ std::string PathInAnyCase(const std::string &path)
     fs::directory_iterator entries(folder.empty() ? fs::path(".") : fs::path(folder), error);
     for (const fs::directory_iterator end; !error && entries != end; entries.increment(error)) {
         const std::string entry = entries->path().filename().native();
-        if (sameIgnoringAsciiCase(entry, name) && (best.empty() || entry < best)) {
+        if (SameIgnoringAsciiCase(entry, name) && (best.empty() || entry < best)) {
             best = entry;
         }
     }

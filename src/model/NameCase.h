@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace vantrel {
 
@@ -13,5 +14,8 @@ namespace vantrel {
 // spells it, letters compared without regard to ASCII case. Where several entries
 // match, the first in byte order is taken (EURO.CFG before Euro.cfg).
 std::string PathInAnyCase(const std::string &path);
+
+// Whether a and b are the same but for the case of ASCII letters.
+bool SameIgnoringAsciiCase(std::string_view a, std::string_view b);
 
 } // namespace vantrel

@@ -376,6 +376,8 @@ private slots:
         QTest::newRow("emptied") << QStringList{"Belgium", "Champions League", "1", ""} << lineOf(0, 0) << QByteArray();
         QTest::newRow("leading dash after --")
             << QStringList{"Belgium", "Cup Winners Cup", "1", "--", "-X-"} << lineOf(0, 1) << QByteArray("-X-");
+        QTest::newRow("a negative number is a text")
+            << QStringList{"Belgium", "Cup Winners Cup", "1", "-5"} << lineOf(0, 1) << QByteArray("-5");
     }
     void setChangesOnePlace()
     {
@@ -480,6 +482,23 @@ private slots:
                                            << 2 << QByteArray("vantrel-cli: --delimiter: |");
         QTest::newRow("unknown encoding") << QStringList{"import", "@euro.cfg", "--encoding", "latin-9"}
                                           << header + good << 2 << QByteArray("vantrel-cli: --encoding: latin-9");
+        QTest::newRow("an option twice") << QStringList{"export", "@euro.cfg", "--format", "json", "--format", "csv"}
+                                         << QByteArray() << 2
+                                         << QByteArray(
+                                                "vantrel-cli: --format is given twice (see vantrel-cli help export)");
+        QTest::newRow("an option without its value")
+            << QStringList{"export", "@euro.cfg", "-o"} << QByteArray() << 2
+            << QByteArray("vantrel-cli: --output needs a value: OUT (see vantrel-cli help export)");
+        QTest::newRow("a flag with a value") << QStringList{"export", "@euro.cfg", "--bom=yes"} << QByteArray() << 2
+                                             << QByteArray("vantrel-cli: --bom takes no value");
+        QTest::newRow("another command's option")
+            << QStringList{"set", "@euro.cfg", "Spain", "UEFA Cup", "1", "X", "--format", "csv"} << QByteArray() << 2
+            << QByteArray("vantrel-cli: '--format' is not an option of set (see vantrel-cli help set)");
+        QTest::newRow("a dash text without --")
+            << QStringList{"set", "@euro.cfg", "Spain", "UEFA Cup", "1", "-X-"} << QByteArray() << 2
+            << QByteArray("vantrel-cli: '-X-' is not an option of set");
+        QTest::newRow("an argument too many") << QStringList{"show", "@euro.cfg", "extra"} << QByteArray() << 2
+                                              << QByteArray("vantrel-cli: 'extra' is one argument too many");
         QTest::newRow("set without text")
             << QStringList{"set", "@euro.cfg", "Spain", "UEFA Cup", "1"} << QByteArray() << 2
             << QByteArray("vantrel-cli: TEXT is required (see vantrel-cli help set)");
