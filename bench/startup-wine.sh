@@ -47,21 +47,7 @@ x86_64-w64-mingw32-g++-posix -std=c++20 -O3 -DNDEBUG -mwindows -DMINGW_HAS_SECUR
     -L"$qt/lib" -lQt6Widgets -lQt6Gui -lQt6Core -lmingw32 -lQt6EntryPoint -lshell32
 x86_64-w64-mingw32-strip "$work/app/bare_window.exe"
 
-for _ in {1..10}; do
-    n=$((100 + RANDOM % 900))
-    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-    xvfb=$!
-    for _ in $(seq 50); do
-        [ -S "/tmp/.X11-unix/X$n" ] && break
-        sleep 0.1
-    done
-    [ -S "/tmp/.X11-unix/X$n" ] && kill -0 "$xvfb" 2>/dev/null && break
-    kill "$xvfb" 2>/dev/null || true
-    xvfb=
-done
-[ -n "$xvfb" ] || { echo "no free X display found" >&2; exit 1; }
-export DISPLAY=:$n
+start_display
 openbox --sm-disable >/dev/null 2>&1 &
 wm=$!
 "$wine" wineboot -i >/dev/null 2>&1
@@ -98,7 +84,7 @@ for ((i = 0; i < runs; i++)); do
 done
 stats() { printf '%s\n' "$@" | sort -g | awk '{a[NR] = $1} END {printf "%s (%s..%s)", a[int((NR + 1) / 2)], a[1], a[NR]}'; }
 median() { printf '%s\n' "$@" | sort -g | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}'; }
-echo "medians (min..max) of $runs alternating runs under $("$wine" --version) on Xvfb :$n with openbox"
+echo "medians (min..max) of $runs alternating runs under $("$wine" --version) on Xvfb $DISPLAY with openbox"
 echo "start-up ms: vantrel.exe $(stats "${app_ms[@]}"), bare_window.exe $(stats "${floor_ms[@]}")"
 awk -v a="$(median "${app_ms[@]}")" -v b="$(median "${floor_ms[@]}")" \
     'BEGIN {printf "ratio vantrel.exe/bare_window.exe: %.2f\n", a / b}'

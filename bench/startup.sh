@@ -51,24 +51,7 @@ cleanup() {
 trap cleanup EXIT
 trap "exit 130" INT TERM HUP
 
-# A display whose socket and lock file are both absent, taken at random.
-for _ in {1..10}; do
-    n=$((100 + RANDOM % 900))
-    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-    env "$mark" Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-    xvfb=$!
-    for _ in $(seq 50); do
-        [ -S "/tmp/.X11-unix/X$n" ] && break
-        kill -0 "$xvfb" 2>/dev/null || break
-        sleep 0.1
-    done
-    [ -S "/tmp/.X11-unix/X$n" ] && kill -0 "$xvfb" 2>/dev/null && break
-    kill "$xvfb" 2>/dev/null || true
-    wait "$xvfb" 2>/dev/null || true
-    xvfb=
-done
-[ -n "$xvfb" ] || { echo "no free X display found" >&2; exit 1; }
-export DISPLAY=":$n"
+start_display env "$mark"
 
 # One run of the probe in a session bus of its own; the bus's complaints (a root
 # without the right to raise its file limit) are shown only when the run fails.
@@ -105,7 +88,7 @@ stats() { # median (min..max)
 }
 median() { printf '%s\n' "$@" | sort -g | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
-echo "medians (min..max) of $runs alternating runs on display :$n, each in its own dbus-run-session"
+echo "medians (min..max) of $runs alternating runs on display $DISPLAY, each in its own dbus-run-session"
 echo "start-up ms:     vantrel $(stats "${app_ms[@]}"), floor $(stats "${floor_ms[@]}")"
 echo "CPU ms by then:  vantrel $(stats "${app_cpu[@]}"), floor $(stats "${floor_cpu[@]}")"
 echo "peak memory KiB: vantrel $(stats "${app_kib[@]}"), floor $(stats "${floor_kib[@]}")"

@@ -1,5 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Shared by scripts/run and scripts/test: install what is missing, then build.
+# Shared by the scripts and the benchmarks: install what is missing, start a
+# private display, build.
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
@@ -33,6 +34,31 @@ windows_packages=(g++-mingw-w64-x86-64-posix wine64 attr)
 windows_release_packages=(imagemagick zip nsis)
 # the window's tests under Wine: a private X display with a window manager
 windows_test_packages=(xvfb openbox xdotool)
+
+# start_display [COMMAND...]: a private Xvfb on a display taken at random among
+# those whose socket and lock file are both absent, started through COMMAND when
+# one is given (env VAR=... marks it); sets DISPLAY and xvfb (its pid), or stops.
+start_display() {
+    local n _
+    xvfb=
+    for _ in {1..10}; do
+        n=$((100 + RANDOM % 900))
+        [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
+        "$@" Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+        xvfb=$!
+        for _ in $(seq 50); do
+            [ -S "/tmp/.X11-unix/X$n" ] && break
+            kill -0 "$xvfb" 2>/dev/null || break
+            sleep 0.1
+        done
+        [ -S "/tmp/.X11-unix/X$n" ] && kill -0 "$xvfb" 2>/dev/null && break
+        kill "$xvfb" 2>/dev/null || true
+        wait "$xvfb" 2>/dev/null || true
+        xvfb=
+    done
+    [ -n "$xvfb" ] || { echo "no free X display found" >&2; exit 1; }
+    export DISPLAY=":$n"
+}
 
 # build DIR [cmake options...]: configures and builds the project in DIR.
 build() {

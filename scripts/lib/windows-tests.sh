@@ -18,6 +18,7 @@
 #   windows-tests.sh cleanup DIR     ends the prefix's wineserver
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+source "$root/scripts/lib/common.sh"
 step=$1
 dir=$(realpath -m "$2")
 export WINEPREFIX=$dir/wine-prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
@@ -28,29 +29,6 @@ windows_path() { echo "Z:${1//\//\\}"; }
 
 # The places' lines of the fixture, which every check below loads.
 fixture=$root/src/model/tests/data/euro.cfg
-
-# start_display: a private Xvfb on a free display, taken at random; sets DISPLAY
-# and xvfb (its pid).
-start_display() {
-    # A display whose socket and lock file are both absent, taken at random.
-    for _ in {1..10}; do
-        n=$((100 + RANDOM % 900))
-        [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-        Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-        xvfb=$!
-        for _ in $(seq 50); do
-            [ -S "/tmp/.X11-unix/X$n" ] && break
-            kill -0 "$xvfb" 2>/dev/null || break
-            sleep 0.1
-        done
-        [ -S "/tmp/.X11-unix/X$n" ] && kill -0 "$xvfb" 2>/dev/null && break
-        kill "$xvfb" 2>/dev/null || true
-        wait "$xvfb" 2>/dev/null || true
-        xvfb=
-    done
-    [ -n "$xvfb" ] || { echo "no free X display found" >&2; exit 1; }
-    export DISPLAY=:$n
-}
 
 case $step in
 build)
