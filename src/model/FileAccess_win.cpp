@@ -12,6 +12,9 @@
 #include "model/InPlaceWrite.h"
 #include "model/IoError.h"
 
+#include <cwctype>
+#include <iterator>
+
 namespace vantrel {
 
 using namespace win;
@@ -21,6 +24,37 @@ namespace {
 // The attributes a saved file keeps. The archive bit, which tells backups that
 // a file changed, is set by every write.
 constexpr DWORD keptAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+
+// The names a save's new file tries in turn: first a few that follow from the
+// saved file's name, which every later save of that file removes where they are
+// left (a new file the system would not let the save remove), and should all of
+// them be held by saves in progress, names of this process.
+constexpr int slotCount = 8;
+
+std::wstring tempNameFor(const std::wstring &target, int attempt)
+{
+    const std::wstring folder = folderOf(target);
+    if (attempt >= slotCount) {
+        return folder + L"vantrel-" + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(attempt)
+               + L".tmp";
+    }
+    // The file's name as Windows compares names, whatever case the path gave.
+    uint64_t hash = 0xcbf29ce484222325ull;
+    for (const wchar_t c : target.substr(folder.size()) + L"/" + std::to_wstring(attempt)) {
+        hash = (hash ^ uint64_t(std::towlower(c))) * 0x100000001b3ull;
+    }
+    constexpr wchar_t letters[] = L"abcdefghijklmnopqrstuvwxyz0123456789";
+    std::wstring name = folder + L"vantrel-";
+    for (int k = 0; k < 8; ++k, hash /= std::size(letters) - 1) {
+        name += letters[hash % (std::size(letters) - 1)];
+    }
+    return name + L".tmp";
+}
+
+bool exists(const std::wstring &path)
+{
+    return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
 
 } // namespace
 
@@ -111,6 +145,7 @@ struct OutFile::State {
     HANDLE file = INVALID_HANDLE_VALUE; // the file itself, open until commit
     HANDLE temp = INVALID_HANDLE_VALUE; // the new content (Create, Replace)
     std::wstring tempName;
+    std::wstring backup;                       // where ReplaceFileW puts the old file
     bool readable = true;                      // its old bytes can be read, and so put back
     size_t written = 0;                        // what went to temp
     std::string pending;                       // the new content (InPlace)
@@ -136,9 +171,20 @@ struct OutFile::State {
             CloseHandle(temp); // it goes with its handle
             temp = INVALID_HANDLE_VALUE;
         }
+        // One the system would not remove stays, and the next save of the file
+        // removes it.
         if (!tempName.empty()) {
-            DeleteFileW(tempName.c_str());
+            removeMade(tempName);
             tempName.clear();
+        }
+    }
+
+    // New files that earlier saves of the file could not remove. One that a save
+    // in progress holds is open, and stays.
+    void removeLeftovers() const
+    {
+        for (int slot = 0; slot < slotCount; ++slot) {
+            nameCalls.deleteFile(tempNameFor(target, slot).c_str());
         }
     }
 
@@ -146,9 +192,8 @@ struct OutFile::State {
     // GetLastError(), where none can be made.
     bool makeTemp()
     {
-        const std::wstring prefix = folderOf(target) + L"vantrel-" + std::to_wstring(GetCurrentProcessId()) + L"-";
-        for (int n = 0; n < 100; ++n) {
-            const std::wstring name = prefix + std::to_wstring(n) + L".tmp";
+        for (int n = 0; n < slotCount + 100; ++n) {
+            const std::wstring name = tempNameFor(target, n);
             temp = CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW, attributes,
                                nullptr);
             if (temp != INVALID_HANDLE_VALUE) {
@@ -176,6 +221,9 @@ struct OutFile::State {
     }
     void commitNew();
     void commitReplace();
+    static std::wstring freeCopyName(const std::wstring &of);
+    void writeOver();
+    void recoverFrom(DWORD error);
 };
 
 OutFile::OutFile(const std::string &path, Stamping stamping)
@@ -215,6 +263,7 @@ OutFile::OutFile(const std::string &path, Stamping stamping)
     // No file yet: the new one takes the name once it is whole, with the ACL and
     // attributes a direct create would give it.
     s.route = State::Route::Create;
+    s.removeLeftovers();
     if (!s.makeTemp()) {
         s.fail(GetLastError());
     }
@@ -232,6 +281,7 @@ void OutFile::State::chooseRoute(bool replaceable)
     if (!own.empty()) {
         target = own;
     }
+    removeLeftovers();
     route = Route::InPlace;
     if (underWine || info.nNumberOfLinks > 1 || !replaceable || !readable || own.empty()) {
         return;
@@ -324,7 +374,7 @@ void OutFile::State::commitNew()
     DWORD error = probe == INVALID_HANDLE_VALUE ? GetLastError() : 0;
     if (probe != INVALID_HANDLE_VALUE) {
         CloseHandle(probe);
-        if (MoveFileExW(tempName.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH)) {
+        if (nameCalls.moveFile(tempName.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH)) {
             tempName.clear();
             return;
         }
@@ -391,39 +441,84 @@ void OutFile::State::commitReplace()
     // ReplaceFileW opens the file to replace it, which the save's own handle, shared
     // for reading only, would refuse.
     closeFile(file);
-    if (ReplaceFileW(target.c_str(), tempName.c_str(), nullptr, 0, nullptr, nullptr)) {
+    // Given a name for the old file, ReplaceFileW never leaves the file without
+    // its name and the old bytes nowhere: where the new file cannot take the name,
+    // the old one keeps it, or is under that name.
+    backup = freeCopyName(target);
+    if (backup.empty()) {
+        writeOver();
+        return;
+    }
+    if (nameCalls.replaceFile(target.c_str(), tempName.c_str(), backup.c_str(), 0, nullptr, nullptr)) {
         tempName.clear();
+        removeMade(backup);
         return;
     }
     const DWORD error = GetLastError();
     switch (error) {
-    case ERROR_UNABLE_TO_MOVE_REPLACEMENT:
-        // The old file is gone and the new one still has its own name.
-        if (!MoveFileExW(tempName.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-            tempName.clear(); // the new bytes are kept there rather than lost
-            fail(error);
-        }
-        tempName.clear();
-        return;
     case ERROR_ACCESS_DENIED:
     case ERROR_SHARING_VIOLATION:
-    case ERROR_UNABLE_TO_REMOVE_REPLACED: {
+    case ERROR_UNABLE_TO_REMOVE_REPLACED:
         // The file may be written but not replaced (its ACL, or another program
         // that shares it for writing only, or came meanwhile): write it in place.
-        readBack();
-        file = CreateFileW(target.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                           FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (file == INVALID_HANDLE_VALUE) {
-            fail(GetLastError());
-        }
-        route = Route::InPlace;
-        writeInPlace(file, target, pending, OldBytes::Keep, path);
-        closeWritten();
+        writeOver();
         return;
-    }
     default:
+        recoverFrom(error);
+    }
+}
+
+// A name beside the file for a copy of its old bytes, as the write in place
+// names one: NAME.before-save, -2, -3 ... when taken; empty when all are.
+std::wstring OutFile::State::freeCopyName(const std::wstring &of)
+{
+    for (int n = 1; n < 100; ++n) {
+        const std::wstring name = of + L".before-save" + (n > 1 ? L"-" + std::to_wstring(n) : L"");
+        if (!exists(name) && GetLastError() == ERROR_FILE_NOT_FOUND) {
+            return name;
+        }
+    }
+    return {};
+}
+
+// The new content, from the new file, written over the old file in place.
+void OutFile::State::writeOver()
+{
+    readBack();
+    file = CreateFileW(target.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                       FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        fail(GetLastError());
+    }
+    route = Route::InPlace;
+    writeInPlace(file, target, pending, OldBytes::Keep, path);
+    closeWritten();
+}
+
+// ReplaceFileW failed. Where the file still has its name, that is the old file
+// and the save failed; the new file goes. Otherwise the old file is under the
+// backup name (ERROR_UNABLE_TO_MOVE_REPLACEMENT_2, or a system that deleted it)
+// and the new one under its own: the new one takes the name, else the old one
+// goes back, else the file may be damaged, and its old bytes are under the
+// backup name.
+void OutFile::State::recoverFrom(DWORD error)
+{
+    if (exists(target)) {
         fail(error);
     }
+    if (nameCalls.moveFile(tempName.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH)) {
+        tempName.clear();
+        removeMade(backup);
+        return;
+    }
+    if (nameCalls.moveFile(backup.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH)) {
+        fail(error);
+    }
+    if (!exists(backup)) {
+        tempName.clear(); // the only bytes of the file left stay there
+        throw IoError::Damaged(IoCodeOf(int(error), path), {});
+    }
+    throw IoError::Damaged(IoCodeOf(int(error), path), shownPath(backup));
 }
 
 // ---- stamps

@@ -23,6 +23,19 @@ extern bool underWine;
 
 namespace win {
 
+// The save's calls on names, replaceable by the Windows file test so that it can
+// make them fail as Windows may and Wine does not (a replacement that cannot be
+// moved, a temporary file that cannot be removed, a temporary folder whose path is
+// longer than the buffer). Each is the system's call of the same name.
+struct NameCalls {
+    BOOL(WINAPI *replaceFile)(LPCWSTR replaced, LPCWSTR replacement, LPCWSTR backup, DWORD flags, LPVOID, LPVOID);
+    BOOL(WINAPI *moveFile)(LPCWSTR from, LPCWSTR to, DWORD flags);
+    BOOL(WINAPI *deleteFile)(LPCWSTR path);
+    DWORD(WINAPI *tempPath)(DWORD size, LPWSTR buffer);
+};
+extern NameCalls nameCalls;
+extern const NameCalls systemNameCalls;
+
 // ---- paths (FilePaths_win.cpp)
 
 // The path as the system is given it: absolute, its folders resolved as a direct
@@ -40,6 +53,18 @@ std::wstring finalPathOf(HANDLE file);
 
 // The path as the user reads it: without the \\?\ prefix.
 std::string shownPath(const std::wstring &path);
+
+// Folders for a copy of a file's old bytes where the file's own folder takes no
+// new file, as system paths with their separator, or empty where there is none:
+// the user's folder for temporary files, and Vantrel's own folder in the user's
+// local application data (%LOCALAPPDATA%\Vantrel, made when missing).
+std::wstring tempFolder();
+std::wstring localDataFolder();
+
+// Removes a file that the save made and named; false, with the reason in
+// GetLastError(), where it stays (see FileAccess_win.cpp for how a later save
+// removes it).
+bool removeMade(const std::wstring &path);
 
 // ---- calls on open files (FileCalls_win.cpp)
 

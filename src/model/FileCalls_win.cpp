@@ -37,6 +37,7 @@ SysSize sysWrite(int fd, const void *buf, size_t n)
 // Windows error numbers that have a code of their own; the first four codes are
 // Windows' own numbers for the same failures.
 constexpr DWORD errorDiskQuotaExceeded = 1295; // ERROR_DISK_QUOTA_EXCEEDED, which MinGW lacks
+constexpr DWORD errorNoSuchDevice = 433;       // ERROR_NO_SUCH_DEVICE, likewise
 
 struct ErrorCodeRow {
     DWORD sysError;
@@ -56,6 +57,7 @@ constexpr ErrorCodeRow errorCodes[] = {
     {ERROR_NO_UNICODE_TRANSLATION, PathNotFound}, // a path that is not UTF-8
     {ERROR_TOO_MANY_OPEN_FILES, TooManyOpenFiles},
     {ERROR_ACCESS_DENIED, AccessDenied},
+    {errorNoSuchDevice, AccessDenied},       // under Wine, a Unix socket (as it reads on Linux)
     {ERROR_SHARING_VIOLATION, AccessDenied}, // another program holds the file
     {ERROR_LOCK_VIOLATION, AccessDenied},
     {ERROR_WRITE_PROTECT, AccessDenied},
@@ -132,14 +134,14 @@ public:
     }
     int truncate(uint64_t length) override { return setLength(m_file, length) ? 0 : int(GetLastError()); }
     int sync() override { return FlushFileBuffers(m_file) ? 0 : int(GetLastError()); }
-    // Beside the file as NAME.before-save (-2, -3 ... when taken), else in the
-    // user's folder for temporary files.
+    // Beside the file as NAME.before-save (-2, -3 ... when taken); where its
+    // folder takes no new file, in the user's folder for temporary files, else
+    // in Vantrel's folder in the user's local application data.
     std::string keepCopy(const std::string &bytes) override
     {
-        wchar_t temp[MAX_PATH + 1];
-        const DWORD tempLength = GetTempPathW(DWORD(std::size(temp)), temp);
         const std::wstring name = m_path.substr(m_path.find_last_of(L'\\') + 1) + L".before-save";
-        for (const std::wstring &folder : {folderOf(m_path), std::wstring(temp, tempLength)}) {
+        for (int where = 0; where < 3; ++where) {
+            const std::wstring folder = where == 0 ? folderOf(m_path) : where == 1 ? tempFolder() : localDataFolder();
             for (int n = 1; n < 100 && !folder.empty(); ++n) {
                 const std::wstring copy = folder + name + (n > 1 ? L"-" + std::to_wstring(n) : L"");
                 const HANDLE file = CreateFileW(copy.c_str(), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW,
@@ -175,6 +177,11 @@ private:
 const FileHooks systemFileHooks{sysRead, sysWrite};
 FileHooks fileHooks = systemFileHooks;
 
+namespace win {
+const NameCalls systemNameCalls{ReplaceFileW, MoveFileExW, DeleteFileW, GetTempPathW};
+NameCalls nameCalls = systemNameCalls;
+} // namespace win
+
 int IoCodeOf(int sysError, const std::string &)
 {
     for (const ErrorCodeRow &row : errorCodes) {
@@ -207,6 +214,26 @@ int fdOf(HANDLE handle)
 bool isDiskFull(DWORD sysError)
 {
     return IoCodeOf(int(sysError), {}) == DiskFull;
+}
+
+bool removeMade(const std::wstring &path)
+{
+    // A program that opens every new file a moment (a virus scanner, an indexer,
+    // a backup) may hold it when the save is done with it.
+    for (int tries = 0;; ++tries) {
+        if (nameCalls.deleteFile(path.c_str())) {
+            return true;
+        }
+        const DWORD error = GetLastError();
+        if (error == ERROR_FILE_NOT_FOUND) {
+            return true;
+        }
+        if (tries == 4 || (error != ERROR_SHARING_VIOLATION && error != ERROR_ACCESS_DENIED)) {
+            SetLastError(error);
+            return false;
+        }
+        Sleep(20u << tries);
+    }
 }
 
 bool isRegularFile(HANDLE file)

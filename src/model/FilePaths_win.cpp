@@ -6,6 +6,7 @@
 // names (CON, NUL, COM1, LPT1.cfg, in any folder and any case) are refused before
 // anything is opened, so that no load or save waits on a port.
 #include "model/FileAccess_win.h"
+#include "model/IoError.h"
 
 #include <string_view>
 
@@ -159,6 +160,73 @@ std::string shownPath(const std::wstring &path)
     std::string out(size_t(n > 0 ? n : 0), '\0');
     WideCharToMultiByte(CP_UTF8, 0, shown.data(), int(shown.size()), out.data(), n, nullptr, nullptr);
     return out;
+}
+
+namespace {
+
+// A folder the system named, as a system path with its separator; empty where
+// it names none, or a device.
+std::wstring folderPath(const std::wstring &folder)
+{
+    if (folder.empty()) {
+        return {};
+    }
+    try {
+        std::wstring path = systemPath(shownPath(folder));
+        if (path.back() != L'\\') {
+            path += L'\\';
+        }
+        return path;
+    } catch (const IoError &) {
+        return {};
+    }
+}
+
+} // namespace
+
+std::wstring tempFolder()
+{
+    // The call returns the length it needs, with the terminating NUL, where the
+    // buffer is too short (a TEMP longer than MAX_PATH), and the length it wrote
+    // otherwise; TEMP may change between two calls.
+    std::wstring folder(MAX_PATH + 1, L'\0');
+    for (int tries = 0; tries < 3; ++tries) {
+        const DWORD n = nameCalls.tempPath(DWORD(folder.size()), folder.data());
+        if (n == 0) {
+            return {};
+        }
+        if (n < folder.size()) {
+            folder.resize(n);
+            return folderPath(folder);
+        }
+        folder.assign(size_t(n) + 1, L'\0');
+    }
+    return {};
+}
+
+std::wstring localDataFolder()
+{
+    std::wstring folder(MAX_PATH + 1, L'\0');
+    for (int tries = 0; tries < 3; ++tries) {
+        const DWORD n = GetEnvironmentVariableW(L"LOCALAPPDATA", folder.data(), DWORD(folder.size()));
+        if (n == 0) {
+            return {};
+        }
+        if (n < folder.size()) {
+            folder.resize(n);
+            const std::wstring local = folderPath(folder);
+            if (local.empty()) {
+                return {};
+            }
+            const std::wstring own = local + L"Vantrel";
+            if (!CreateDirectoryW(own.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS) {
+                return {};
+            }
+            return own + L'\\';
+        }
+        folder.assign(size_t(n) + 1, L'\0');
+    }
+    return {};
 }
 
 } // namespace vantrel::win

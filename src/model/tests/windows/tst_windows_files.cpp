@@ -770,6 +770,271 @@ void readFailingPartWayChangesNothing()
     endCase();
 }
 
+// Whether message is the "may be damaged" one expected, naming the same copy:
+// the system may spell a folder's name in another case (Wine: C:\users).
+bool sameDamage(const std::string &message, const std::string &expected)
+{
+    const std::string copyIs = "A copy of the old content is in ";
+    const size_t at = expected.find(copyIs);
+    if (at == std::string::npos || message.compare(0, at + copyIs.size(), expected, 0, at + copyIs.size()) != 0) {
+        if (message != expected) {
+            report(__LINE__, show(message) + " is not " + show(expected));
+            return false;
+        }
+        return true;
+    }
+    const std::wstring got = wide(message.substr(at + copyIs.size()));
+    const std::wstring want = wide(expected.substr(at + copyIs.size()));
+    if (CompareStringOrdinal(got.c_str(), int(got.size()), want.c_str(), int(want.size()), TRUE) != CSTR_EQUAL) {
+        report(__LINE__, "the copy is " + show(utf8(got)) + ", expected " + show(utf8(want)));
+        return false;
+    }
+    return true;
+}
+
+// ---- the seam for the save's calls on names, failing as Windows may
+
+int replaceCalls = 0;
+// ReplaceFileW whose new file cannot take the name, leaving the files as Windows
+// documents it: without a backup name the old file is gone; with one, the old
+// file keeps its name (ERROR_UNABLE_TO_MOVE_REPLACEMENT) or is under the backup
+// name (ERROR_UNABLE_TO_MOVE_REPLACEMENT_2). The new file keeps its own name.
+DWORD replaceError = 0;
+BOOL WINAPI replaceButCannotMove(LPCWSTR replaced, LPCWSTR, LPCWSTR backup, DWORD, LPVOID, LPVOID)
+{
+    ++replaceCalls;
+    if (!backup) {
+        DeleteFileW(replaced);
+        replaceError = ERROR_UNABLE_TO_MOVE_REPLACEMENT;
+    } else if (replaceError == ERROR_UNABLE_TO_MOVE_REPLACEMENT_2) {
+        MoveFileExW(replaced, backup, 0);
+    }
+    SetLastError(replaceError);
+    return FALSE;
+}
+// The first movesFailing renames fail, as for a name another program holds.
+int moveCalls = 0;
+int movesFailing = 0;
+BOOL WINAPI moveThatFails(LPCWSTR from, LPCWSTR to, DWORD flags)
+{
+    if (moveCalls++ < movesFailing) {
+        SetLastError(ERROR_ACCESS_DENIED);
+        return FALSE;
+    }
+    return MoveFileExW(from, to, flags);
+}
+// The first deletesFailing removals of a file that is there fail, as while a
+// virus scanner holds it.
+int deletesFailing = 0;
+BOOL WINAPI deleteThatFails(LPCWSTR path)
+{
+    if (GetFileAttributesW(path) != INVALID_FILE_ATTRIBUTES && deletesFailing > 0) {
+        --deletesFailing;
+        SetLastError(ERROR_SHARING_VIOLATION);
+        return FALSE;
+    }
+    return DeleteFileW(path);
+}
+// GetTempPathW for a TEMP longer than MAX_PATH, as Windows answers it: where the
+// buffer is too short, the length it needs with its NUL, and nothing written.
+std::wstring longTemp;
+DWORD WINAPI longTempPath(DWORD size, LPWSTR buffer)
+{
+    if (longTemp.size() >= size) {
+        return DWORD(longTemp.size() + 1);
+    }
+    std::copy(longTemp.begin(), longTemp.end(), buffer);
+    buffer[longTemp.size()] = L'\0';
+    return DWORD(longTemp.size());
+}
+
+// ReplaceFileW whose new file cannot take the name never leaves euro.cfg
+// missing: the old file stays or comes back, or the new one takes the name, or
+// the file may be damaged and the message names the copy that holds its old
+// bytes.
+void replacementThatCannotBeMoved()
+{
+    struct Row {
+        const char *name;
+        DWORD error;
+        int movesFailing; // of the renames after ReplaceFileW
+        int code;
+    };
+    static const Row rows[] = {
+        {"the old file keeps its name", ERROR_UNABLE_TO_MOVE_REPLACEMENT, 0,
+         OtherErrorBase + ERROR_UNABLE_TO_MOVE_REPLACEMENT},
+        {"the old file under the backup name: the new one takes the name", ERROR_UNABLE_TO_MOVE_REPLACEMENT_2, 0, 0},
+        {"the new one cannot take it either: the old one comes back", ERROR_UNABLE_TO_MOVE_REPLACEMENT_2, 1,
+         OtherErrorBase + ERROR_UNABLE_TO_MOVE_REPLACEMENT_2},
+        {"nothing can be renamed", ERROR_UNABLE_TO_MOVE_REPLACEMENT_2, 1000, FileDamaged},
+    };
+    for (const Row &row : rows) {
+        beginCase(std::string(__func__) + "/" + row.name);
+        if (underWine) {
+            skip("Wine's route writes an existing file in place");
+            continue;
+        }
+        Scratch dir;
+        CHECK(writeBytes(dir(L"euro.cfg"), fixture));
+        const std::vector<std::string> before = entries(dir.dir);
+        fillTable(samplePlaces());
+        replaceCalls = moveCalls = 0;
+        replaceError = row.error;
+        movesFailing = row.movesFailing;
+        win::nameCalls.replaceFile = replaceButCannotMove;
+        win::nameCalls.moveFile = moveThatFails;
+        std::string message;
+        const int code = failureCode([&] { WriteConfig(dir.model(L"euro.cfg"), [] {}); }, &message);
+        win::nameCalls = win::systemNameCalls;
+        CHECK_EQ(replaceCalls, 1);
+        CHECK_EQ(code, row.code);
+        if (row.code == FileDamaged) {
+            const std::wstring copy = dir(L"euro.cfg.before-save");
+            CHECK(sameDamage(message, IoError::Damaged(OtherErrorBase + int(row.error), utf8(copy)).what()));
+            CHECK_EQ(readBytes(copy), fixture);
+            CHECK_EQ(entries(dir.dir), std::vector<std::string>{"euro.cfg.before-save"});
+            endCase();
+            continue;
+        }
+        CHECK_EQ(message, code == 0 ? std::string() : IoErrorMessage(row.code));
+        CHECK_EQ(readBytes(dir(L"euro.cfg")), code == 0 ? buildFile(samplePlaces()) : fixture);
+        CHECK_EQ(entries(dir.dir), before);
+        endCase();
+    }
+}
+
+// A new file that the system would not let the save remove at once (another
+// program holding it a moment, or for good) is removed a moment later, or by the
+// next save of the file.
+void newFileThatCannotBeRemoved()
+{
+    struct Row {
+        const char *name;
+        bool exists; // replaced; else created
+        int deletesFailing;
+    };
+    static const Row rows[] = {
+        {"create, held a moment", false, 1},
+        {"create, held for good", false, 1000},
+        {"replace, held a moment", true, 1},
+        {"replace, held for good", true, 1000},
+    };
+    for (const Row &row : rows) {
+        beginCase(std::string(__func__) + "/" + row.name);
+        if (row.exists && underWine) {
+            skip("Wine's route writes an existing file in place");
+            continue;
+        }
+        Scratch dir;
+        if (row.exists) {
+            CHECK(writeBytes(dir(L"euro.cfg"), fixture));
+        }
+        const std::vector<std::string> before = entries(dir.dir);
+        fillTable(samplePlaces());
+        // The save fails once its new file is whole and named.
+        movesFailing = 1000;
+        moveCalls = 0;
+        replaceError = ERROR_CRC;
+        deletesFailing = row.deletesFailing;
+        win::nameCalls.replaceFile = replaceButCannotMove;
+        win::nameCalls.moveFile = moveThatFails;
+        win::nameCalls.deleteFile = deleteThatFails;
+        const int code = save(dir.model(L"euro.cfg"));
+        win::nameCalls = win::systemNameCalls;
+        CHECK_EQ(code, row.exists ? OtherErrorBase + ERROR_CRC : int(AccessDenied));
+        CHECK_EQ(readBytes(dir(L"euro.cfg")), row.exists ? fixture : std::string("<unreadable>"));
+        std::vector<std::string> left = entries(dir.dir);
+        if (row.deletesFailing > 1) {
+            // Left, under a name the next save looks for.
+            CHECK_EQ(left.size(), before.size() + 1);
+            left.erase(std::remove(left.begin(), left.end(), "euro.cfg"), left.end());
+            CHECK(left.size() == 1 && left[0].rfind("vantrel-", 0) == 0);
+            CHECK_EQ(save(dir.model(L"euro.cfg")), 0);
+            CHECK_EQ(entries(dir.dir), std::vector<std::string>{"euro.cfg"});
+            CHECK_EQ(readBytes(dir(L"euro.cfg")), buildFile(samplePlaces()));
+        } else {
+            CHECK_EQ(left, before);
+        }
+        endCase();
+    }
+}
+
+// Writing in place over a file in a folder that takes no new file, where even
+// putting the old bytes back fails: the copy of the old bytes goes to the
+// temporary folder, or, where that cannot take it (missing, or a path longer
+// than MAX_PATH), to Vantrel's folder in the local application data, and the
+// message names it; where no folder takes it, the message says there is none.
+void oldBytesKeptOutsideTheFolder()
+{
+    enum Temp { Usable, Missing, Long };
+    struct Row {
+        const char *name;
+        Temp temp;
+        bool localData;        // %LOCALAPPDATA% is there
+        const wchar_t *copyIn; // the copy's folder, in the row's folder
+    };
+    static const Row rows[] = {
+        {"in the temporary folder", Usable, true, L"temp"},
+        {"no temporary folder: in the local application data", Missing, true, L"local\\Vantrel"},
+        {"a temporary folder longer than MAX_PATH", Long, true, nullptr},
+        {"nowhere", Missing, false, L""},
+    };
+    const auto variable = [](const wchar_t *name) {
+        wchar_t value[32 * 1024];
+        const DWORD n = GetEnvironmentVariableW(name, value, DWORD(std::size(value)));
+        return n > 0 && n < std::size(value) ? std::wstring(value, n) : std::wstring();
+    };
+    const std::wstring tmp = variable(L"TMP");
+    const std::wstring temp = variable(L"TEMP");
+    const std::wstring local = variable(L"LOCALAPPDATA");
+    for (const Row &row : rows) {
+        beginCase(std::string(__func__) + "/" + row.name);
+        if (lockedFolder.empty()) {
+            skip("needs --locked, a folder that refuses new files to this user");
+            continue;
+        }
+        Scratch dir;
+        CHECK(CreateDirectoryW(dir(L"temp").c_str(), nullptr));
+        CHECK(CreateDirectoryW(dir(L"local").c_str(), nullptr));
+        const std::wstring tempFolder = dir(row.temp == Usable ? L"temp\\" : L"missing\\");
+        SetEnvironmentVariableW(L"TMP", tempFolder.c_str());
+        SetEnvironmentVariableW(L"TEMP", tempFolder.c_str());
+        SetEnvironmentVariableW(L"LOCALAPPDATA", dir(row.localData ? L"local" : L"missing\\local").c_str());
+        std::wstring copyFolder = row.copyIn && *row.copyIn ? dir(row.copyIn) : L"";
+        if (row.temp == Long) {
+            longTemp = dir(std::wstring(200, L'a') + L"\\" + std::wstring(200, L'b') + L"\\");
+            makeFolders(L"\\\\?\\" + longTemp);
+            win::nameCalls.tempPath = longTempPath;
+            copyFolder = longTemp.substr(0, longTemp.size() - 1);
+        }
+        const std::wstring file = lockedFolder + L"\\euro.cfg";
+        const std::string old = readBytes(file);
+        const std::vector<std::string> before = entries(lockedFolder);
+        fillTable(std::vector<std::string>(PlaceCount, std::string(4000, 'n'))); // more than one write
+        seamError = ERROR_DISK_FULL;
+        seamCalls = 0;
+        seamFailsRollback = true;
+        fileHooks.Write = writeThenFail;
+        std::string message;
+        const int code = failureCode([&] { WriteConfig(utf8(file), [] {}); }, &message);
+        fileHooks = systemFileHooks;
+        win::nameCalls = win::systemNameCalls;
+        CHECK_EQ(code, int(FileDamaged));
+        const std::wstring copy = copyFolder.empty() ? L"" : copyFolder + L"\\euro.cfg.before-save";
+        CHECK(sameDamage(message, IoError::Damaged(DiskFull, utf8(copy)).what()));
+        if (!copy.empty()) {
+            CHECK_EQ(readBytes(L"\\\\?\\" + copy), old);
+        }
+        CHECK_EQ(entries(lockedFolder), before);
+        CHECK(writeBytes(file, old, TRUNCATE_EXISTING));
+        removeTree(L"\\\\?\\" + dir.dir);
+        endCase();
+    }
+    SetEnvironmentVariableW(L"TMP", tmp.empty() ? nullptr : tmp.c_str());
+    SetEnvironmentVariableW(L"TEMP", temp.empty() ? nullptr : temp.c_str());
+    SetEnvironmentVariableW(L"LOCALAPPDATA", local.empty() ? nullptr : local.c_str());
+}
+
 // A folder that refuses new files still lets a writable file in it be saved, in
 // place, and makes no new file in it.
 void folderRefusingNewFiles()
@@ -1327,6 +1592,7 @@ void devicesAndOtherNonFilesAreRefused()
         {"a pipe in the device namespace", L"\\\\.\\pipe\\vantrel", AsGiven},
         {"a folder", L"folder", InFolder},
         {"a Unix FIFO", L"fifo", UnixOnly},
+        {"a Unix socket", L"socket", UnixOnly},
         {"a Unix device read for ever", L"Z:\\dev\\zero", UnixOnly},
         {"a Unix device that takes anything", L"Z:\\dev\\null", UnixOnly},
     };
@@ -1347,6 +1613,9 @@ void devicesAndOtherNonFilesAreRefused()
             CHECK(writeBytes(dir(L"euro.cfg"), fixture));
             if (row.where == UnixOnly) {
                 CHECK_EQ(unixCommand(dir.dir, "mkfifo fifo"), 0);
+                CHECK_EQ(unixCommand(dir.dir, "perl -MIO::Socket::UNIX -e 'IO::Socket::UNIX->new(Local => q(socket), "
+                                              "Listen => 1) or exit 1'"),
+                         0);
             }
             const std::string path = utf8(row.where == AsGiven || row.path[0] == L'Z' ? row.path : dir(row.path));
             const std::vector<std::string> before = entries(dir.dir);
@@ -1426,6 +1695,9 @@ int wmain(int argc, wchar_t **argv)
         hardLinksStayOneFile,
         failedSaveKeepsTheOldFile,
         readFailingPartWayChangesNothing,
+        replacementThatCannotBeMoved,
+        newFileThatCannotBeRemoved,
+        oldBytesKeptOutsideTheFolder,
         folderRefusingNewFiles,
         killedSaveLeavesNothing,
         stampsTellChangesApart,
@@ -1448,6 +1720,7 @@ int wmain(int argc, wchar_t **argv)
         for (void (*run)() : cases) {
             Nations = NationTable();
             fileHooks = systemFileHooks;
+            win::nameCalls = win::systemNameCalls;
             run();
         }
     }
