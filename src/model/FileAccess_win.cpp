@@ -131,11 +131,25 @@ void InFile::close()
 //
 // Replace: the new content goes to a new file beside the old one, which
 // ReplaceFileW puts in its place keeping the old one's ACL, attributes, streams
-// and creation time. In place: the new content waits in memory until commit,
-// then WriteInPlace (InPlaceWrite.h, shared with POSIX) keeps the old bytes,
-// claims the new size, writes, cuts and flushes, and on a failure puts the old
-// bytes back; where even that fails, the error says the file may be damaged and
-// where a copy of its old bytes is (NAME.before-save beside it, or in %TEMP%).
+// and creation time. It is given a name for the old file (NAME.before-save beside
+// it, removed once the save has succeeded), so that a replacement that cannot be
+// moved leaves the old file under its name or under that one, never gone: then
+// the new file takes the name, else the old one goes back (the save failed),
+// else the error says the file may be damaged and names the old one.
+//
+// In place: the new content waits in memory until commit, then WriteInPlace
+// (InPlaceWrite.h, shared with POSIX) keeps the old bytes, claims the new size,
+// writes, cuts and flushes, and on a failure puts the old bytes back; where even
+// that fails, the error says the file may be damaged and where a copy of its old
+// bytes is: NAME.before-save beside it, or where its folder takes no new file, in
+// %TEMP%, else in %LOCALAPPDATA%\Vantrel; or that none could be kept.
+//
+// A new file the save made and no longer needs is removed; where the system
+// will not (another program holds it a while), the save tries again for a
+// moment, and where it still stays, the next save of the file removes it: its
+// name follows from the file's name (vantrel-XXXXXXXX.tmp). A save in progress
+// holds its new file open without sharing until just before it takes the
+// file's name, so that no other save removes it meanwhile.
 
 struct OutFile::State {
     enum class Route { Create, Replace, InPlace };

@@ -228,7 +228,7 @@ bool removeMade(const std::wstring &path)
         if (error == ERROR_FILE_NOT_FOUND) {
             return true;
         }
-        if (tries == 4 || (error != ERROR_SHARING_VIOLATION && error != ERROR_ACCESS_DENIED)) {
+        if (tries == 4) {
             SetLastError(error);
             return false;
         }

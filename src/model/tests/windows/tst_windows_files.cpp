@@ -1035,6 +1035,120 @@ void oldBytesKeptOutsideTheFolder()
     SetEnvironmentVariableW(L"LOCALAPPDATA", local.empty() ? nullptr : local.c_str());
 }
 
+// ---- every call failed in turn: the seam's writes and calls on names
+
+int sweepCall = 0;   // calls made so far
+int sweepFailAt = 0; // the first call that fails
+bool sweepForGood = false;
+bool sweepFails()
+{
+    const int call = sweepCall++;
+    if (call == sweepFailAt || (sweepForGood && call > sweepFailAt)) {
+        SetLastError(ERROR_WRITE_FAULT);
+        return true;
+    }
+    return false;
+}
+SysSize sweepWrite(int fd, const void *buf, size_t n)
+{
+    return sweepFails() ? -1 : systemFileHooks.Write(fd, buf, n);
+}
+BOOL WINAPI sweepReplace(LPCWSTR replaced, LPCWSTR replacement, LPCWSTR backup, DWORD flags, LPVOID, LPVOID)
+{
+    return !sweepFails() && ReplaceFileW(replaced, replacement, backup, flags, nullptr, nullptr);
+}
+BOOL WINAPI sweepMove(LPCWSTR from, LPCWSTR to, DWORD flags)
+{
+    return !sweepFails() && MoveFileExW(from, to, flags);
+}
+BOOL WINAPI sweepDelete(LPCWSTR path)
+{
+    return !sweepFails() && DeleteFileW(path);
+}
+
+// Each write and each call on names of a save failed in turn, once and for good:
+// the file is old or new, or, failing for good, the message says it may be
+// damaged and names a copy of its old bytes; a later save leaves no file beside
+// it but that copy.
+void everyCallFailedInTurn()
+{
+    enum Route { Create, Replace, HardLinked };
+    static const struct {
+        const char *name;
+        Route route;
+    } rows[] = {{"create", Create}, {"replace", Replace}, {"hard-linked, in place", HardLinked}};
+    for (const auto &row : rows) {
+        for (const bool forGood : {false, true}) {
+            beginCase(std::string(__func__) + "/" + row.name + (forGood ? ", for good" : ", once"));
+            int runs = 0;
+            for (sweepFailAt = 0;; ++sweepFailAt, ++runs) {
+                Scratch dir;
+                const std::wstring file = dir(L"euro.cfg");
+                if (row.route != Create) {
+                    CHECK(writeBytes(file, fixture));
+                }
+                if (row.route == HardLinked) {
+                    CHECK(CreateHardLinkW(dir(L"backup.cfg").c_str(), file.c_str(), nullptr));
+                }
+                const std::vector<std::string> before = entries(dir.dir);
+                const std::string old = readBytes(file);
+                fillTable(std::vector<std::string>(PlaceCount, std::string(2000, 'n'))); // several writes
+                sweepCall = 0;
+                sweepForGood = forGood;
+                fileHooks.Write = sweepWrite;
+                win::nameCalls = {sweepReplace, sweepMove, sweepDelete, GetTempPathW};
+                int code = 0;
+                std::string copy;
+                try {
+                    WriteConfig(utf8(file), [] {});
+                } catch (const IoError &e) {
+                    code = e.code();
+                    copy = e.copy();
+                }
+                fileHooks = systemFileHooks;
+                win::nameCalls = win::systemNameCalls;
+                const std::string now = readBytes(file);
+                const std::string at = " (call " + std::to_string(sweepFailAt) + ")";
+                if (code == 0) {
+                    if (now != buildFile(tablePlaces())) {
+                        report(__LINE__, "saved, but the file is not the new one" + at);
+                    }
+                } else if (code == FileDamaged) {
+                    if (!forGood || copy.empty() || readBytes(wide(copy)) != old) {
+                        report(__LINE__, "may be damaged, with no true copy" + at);
+                    }
+                } else if (now != old) {
+                    report(__LINE__, "failed (" + IoErrorMessage(code) + "), and the file is not the old one" + at);
+                }
+                // The next save leaves nothing beside the file but a named copy.
+                CHECK_EQ(save(utf8(file)), 0);
+                std::vector<std::string> after = before;
+                if (row.route == Create) {
+                    after.push_back("euro.cfg");
+                }
+                if (code == FileDamaged && !copy.empty()) {
+                    after.push_back(copy.substr(copy.find_last_of('\\') + 1));
+                }
+                // A backup of the old file that the system would not remove once
+                // replaced stays, a true copy of the old bytes.
+                const std::wstring stale = dir(L"euro.cfg.before-save");
+                if (code == 0 && forGood && row.route == Replace && readBytes(stale) == old) {
+                    after.push_back("euro.cfg.before-save");
+                }
+                std::sort(after.begin(), after.end());
+                if (entries(dir.dir) != after) {
+                    report(__LINE__, "left " + show(entries(dir.dir)) + at);
+                }
+                if (sweepCall <= sweepFailAt || caseFailed) {
+                    break; // every call has failed once
+                }
+            }
+            CHECK(runs > 2);
+            endCase();
+        }
+    }
+}
+
 // A folder that refuses new files still lets a writable file in it be saved, in
 // place, and makes no new file in it.
 void folderRefusingNewFiles()
@@ -1698,6 +1812,7 @@ int wmain(int argc, wchar_t **argv)
         replacementThatCannotBeMoved,
         newFileThatCannotBeRemoved,
         oldBytesKeptOutsideTheFolder,
+        everyCallFailedInTurn,
         folderRefusingNewFiles,
         killedSaveLeavesNothing,
         stampsTellChangesApart,
