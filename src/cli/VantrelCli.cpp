@@ -92,7 +92,7 @@ void checkLosses(const std::string &file, const ReadReport &report, bool toChang
         if (toChange) {
             throw Failure{UsageFailed, found
                                            + "; nothing written. --lf reads LF as line ends and writes the file back "
-                                             "with the game's CR LF, every club kept; --as-game-reads writes it as "
+                                             "with the game's CR LF, every club kept. --as-game-reads writes it as "
                                              "the game reads it, every place empty."};
         }
         std::fprintf(stderr, "vantrel-cli: warning: %s; --lf reads LF as line ends.\n", found.c_str());

@@ -341,7 +341,8 @@ public:
             return;
         }
         std::vector<LossFound> all = m_lines.oddLineEnds();
-        bool more = m_lines.moreOddLineEnds() || m_more;
+        // Not a euro.cfg at all: more of its lines would say no more.
+        bool more = m_lines.moreOddLineEnds() || (m_more && m_headers > 0);
         const uint64_t firstOdd = all.empty() ? UINT64_MAX : all.front().Line;
         if (m_headers == 0) {
             all.push_back(LossFound{Loss::NotConfig, 1, 0});
