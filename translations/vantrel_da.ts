@@ -263,10 +263,6 @@ Read it anyway and mend the line ends on Save? Every club is kept.</source>
 Læs den alligevel og ret linjeskiftene, når du gemmer? Alle klubber bevares.</translation>
     </message>
     <message>
-        <source>line %1 ends in CR CR LF (its line ends were converted twice)</source>
-        <translation>linje %1 ender med CR CR LF (dens linjeskift er blevet konverteret to gange)</translation>
-    </message>
-    <message>
         <source>line %1 ends in CR without LF</source>
         <translation>linje %1 ender med CR uden LF</translation>
     </message>
@@ -325,6 +321,14 @@ Save anyway?</source>
         <translation>Når du gemmer, går det tabt, som spillet ikke læser fra denne fil: %1.
 
 Gem alligevel?</translation>
+    </message>
+    <message>
+        <source>line %1 ends in CR CR LF</source>
+        <translation>linje %1 ender med CR CR LF</translation>
+    </message>
+    <message>
+        <source>Its line ends were converted twice</source>
+        <translation>Dens linjeskift er blevet konverteret to gange</translation>
     </message>
 </context>
 </TS>

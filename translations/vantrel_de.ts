@@ -263,10 +263,6 @@ Read it anyway and mend the line ends on Save? Every club is kept.</source>
 Trotzdem lesen und die Zeilenenden beim Speichern reparieren? Alle Vereine bleiben erhalten.</translation>
     </message>
     <message>
-        <source>line %1 ends in CR CR LF (its line ends were converted twice)</source>
-        <translation>Zeile %1 endet auf CR CR LF (ihre Zeilenenden wurden doppelt umgewandelt)</translation>
-    </message>
-    <message>
         <source>line %1 ends in CR without LF</source>
         <translation>Zeile %1 endet auf CR ohne LF</translation>
     </message>
@@ -325,6 +321,14 @@ Save anyway?</source>
         <translation>Beim Speichern geht verloren, was das Spiel aus dieser Datei nicht liest: %1.
 
 Trotzdem speichern?</translation>
+    </message>
+    <message>
+        <source>line %1 ends in CR CR LF</source>
+        <translation>Zeile %1 endet auf CR CR LF</translation>
+    </message>
+    <message>
+        <source>Its line ends were converted twice</source>
+        <translation>Die Zeilenenden der Datei wurden doppelt umgewandelt</translation>
     </message>
 </context>
 </TS>

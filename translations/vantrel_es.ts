@@ -263,10 +263,6 @@ Read it anyway and mend the line ends on Save? Every club is kept.</source>
 ¿Leerlo de todos modos y reparar los finales de línea al guardar? Se conservan todos los clubes.</translation>
     </message>
     <message>
-        <source>line %1 ends in CR CR LF (its line ends were converted twice)</source>
-        <translation>la línea %1 termina en CR CR LF (sus finales de línea se convirtieron dos veces)</translation>
-    </message>
-    <message>
         <source>line %1 ends in CR without LF</source>
         <translation>la línea %1 termina en CR sin LF</translation>
     </message>
@@ -325,6 +321,14 @@ Save anyway?</source>
         <translation>Al guardar se pierde lo que el juego no lee de este archivo: %1.
 
 ¿Guardar de todos modos?</translation>
+    </message>
+    <message>
+        <source>line %1 ends in CR CR LF</source>
+        <translation>la línea %1 termina en CR CR LF</translation>
+    </message>
+    <message>
+        <source>Its line ends were converted twice</source>
+        <translation>Sus finales de línea se convirtieron dos veces</translation>
     </message>
 </context>
 </TS>

@@ -263,10 +263,6 @@ Read it anyway and mend the line ends on Save? Every club is kept.</source>
 Le lire quand même et réparer les fins de ligne à l’enregistrement&#xa0;? Tous les clubs sont conservés.</translation>
     </message>
     <message>
-        <source>line %1 ends in CR CR LF (its line ends were converted twice)</source>
-        <translation>la ligne %1 se termine par CR CR LF (ses fins de ligne ont été converties deux fois)</translation>
-    </message>
-    <message>
         <source>line %1 ends in CR without LF</source>
         <translation>la ligne %1 se termine par CR sans LF</translation>
     </message>
@@ -325,6 +321,14 @@ Save anyway?</source>
         <translation>L’enregistrement perd ce que le jeu ne lit pas de ce fichier&#xa0;: %1.
 
 Enregistrer quand même&#xa0;?</translation>
+    </message>
+    <message>
+        <source>line %1 ends in CR CR LF</source>
+        <translation>la ligne %1 se termine par CR CR LF</translation>
+    </message>
+    <message>
+        <source>Its line ends were converted twice</source>
+        <translation>Ses fins de ligne ont été converties deux fois</translation>
     </message>
 </context>
 </TS>

@@ -263,10 +263,6 @@ Read it anyway and mend the line ends on Save? Every club is kept.</source>
 Leggerlo comunque e correggere i fine riga al salvataggio? Tutte le squadre vengono conservate.</translation>
     </message>
     <message>
-        <source>line %1 ends in CR CR LF (its line ends were converted twice)</source>
-        <translation>la riga %1 termina con CR CR LF (i suoi fine riga sono stati convertiti due volte)</translation>
-    </message>
-    <message>
         <source>line %1 ends in CR without LF</source>
         <translation>la riga %1 termina con CR senza LF</translation>
     </message>
@@ -325,6 +321,14 @@ Save anyway?</source>
         <translation>Salvando si perde ciò che il gioco non legge di questo file: %1.
 
 Salvare comunque?</translation>
+    </message>
+    <message>
+        <source>line %1 ends in CR CR LF</source>
+        <translation>la riga %1 termina con CR CR LF</translation>
+    </message>
+    <message>
+        <source>Its line ends were converted twice</source>
+        <translation>I suoi fine riga sono stati convertiti due volte</translation>
     </message>
 </context>
 </TS>

@@ -263,10 +263,6 @@ Read it anyway and mend the line ends on Save? Every club is kept.</source>
 Lese den likevel og reparere linjeskiftene ved lagring? Alle klubber beholdes.</translation>
     </message>
     <message>
-        <source>line %1 ends in CR CR LF (its line ends were converted twice)</source>
-        <translation>linje %1 slutter med CR CR LF (linjeskiftene er konvertert to ganger)</translation>
-    </message>
-    <message>
         <source>line %1 ends in CR without LF</source>
         <translation>linje %1 slutter med CR uten LF</translation>
     </message>
@@ -325,6 +321,14 @@ Save anyway?</source>
         <translation>Lagring mister det spillet ikke leser fra denne filen: %1.
 
 Lagre likevel?</translation>
+    </message>
+    <message>
+        <source>line %1 ends in CR CR LF</source>
+        <translation>linje %1 slutter med CR CR LF</translation>
+    </message>
+    <message>
+        <source>Its line ends were converted twice</source>
+        <translation>Linjeskiftene er konvertert to ganger</translation>
     </message>
 </context>
 </TS>

@@ -263,10 +263,6 @@ Read it anyway and mend the line ends on Save? Every club is kept.</source>
 Toch lezen en de regeleinden bij het opslaan herstellen? Alle clubs blijven behouden.</translation>
     </message>
     <message>
-        <source>line %1 ends in CR CR LF (its line ends were converted twice)</source>
-        <translation>regel %1 eindigt op CR CR LF (de regeleinden zijn twee keer omgezet)</translation>
-    </message>
-    <message>
         <source>line %1 ends in CR without LF</source>
         <translation>regel %1 eindigt op CR zonder LF</translation>
     </message>
@@ -325,6 +321,14 @@ Save anyway?</source>
         <translation>Bij het opslaan gaat verloren wat het spel niet uit dit bestand leest: %1.
 
 Toch opslaan?</translation>
+    </message>
+    <message>
+        <source>line %1 ends in CR CR LF</source>
+        <translation>regel %1 eindigt op CR CR LF</translation>
+    </message>
+    <message>
+        <source>Its line ends were converted twice</source>
+        <translation>De regeleinden zijn twee keer omgezet</translation>
     </message>
 </context>
 </TS>

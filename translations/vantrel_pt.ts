@@ -263,10 +263,6 @@ Read it anyway and mend the line ends on Save? Every club is kept.</source>
 Lê-lo mesmo assim e corrigir os fins de linha ao guardar? Todos os clubes são mantidos.</translation>
     </message>
     <message>
-        <source>line %1 ends in CR CR LF (its line ends were converted twice)</source>
-        <translation>a linha %1 termina em CR CR LF (os fins de linha foram convertidos duas vezes)</translation>
-    </message>
-    <message>
         <source>line %1 ends in CR without LF</source>
         <translation>a linha %1 termina em CR sem LF</translation>
     </message>
@@ -325,6 +321,14 @@ Save anyway?</source>
         <translation>Ao guardar perde-se o que o jogo não lê deste ficheiro: %1.
 
 Guardar mesmo assim?</translation>
+    </message>
+    <message>
+        <source>line %1 ends in CR CR LF</source>
+        <translation>a linha %1 termina em CR CR LF</translation>
+    </message>
+    <message>
+        <source>Its line ends were converted twice</source>
+        <translation>Os fins de linha foram convertidos duas vezes</translation>
     </message>
 </context>
 </TS>

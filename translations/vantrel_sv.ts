@@ -263,10 +263,6 @@ Read it anyway and mend the line ends on Save? Every club is kept.</source>
 Läsa den ändå och laga radsluten när du sparar? Alla klubbar behålls.</translation>
     </message>
     <message>
-        <source>line %1 ends in CR CR LF (its line ends were converted twice)</source>
-        <translation>rad %1 slutar med CR CR LF (dess radslut har konverterats två gånger)</translation>
-    </message>
-    <message>
         <source>line %1 ends in CR without LF</source>
         <translation>rad %1 slutar med CR utan LF</translation>
     </message>
@@ -325,6 +321,14 @@ Save anyway?</source>
         <translation>När du sparar går det förlorat som spelet inte läser ur den här filen: %1.
 
 Spara ändå?</translation>
+    </message>
+    <message>
+        <source>line %1 ends in CR CR LF</source>
+        <translation>rad %1 slutar med CR CR LF</translation>
+    </message>
+    <message>
+        <source>Its line ends were converted twice</source>
+        <translation>Dess radslut har konverterats två gånger</translation>
     </message>
 </context>
 </TS>

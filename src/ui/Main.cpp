@@ -610,7 +610,7 @@ QString TMainForm::lossText(const LossFound &loss) const
     case Loss::LfLineEnds:
         break;
     case Loss::CrCrLf:
-        return tr("line %1 ends in CR CR LF (its line ends were converted twice)").arg(line);
+        return tr("line %1 ends in CR CR LF").arg(line);
     case Loss::CrLineEnd:
         return tr("line %1 ends in CR without LF").arg(line);
     case Loss::LfLineEnd:
@@ -641,7 +641,12 @@ QString TMainForm::lossesText() const
     if (m_moreLosses) {
         texts.append(tr("and more"));
     }
-    return texts.join(QStringLiteral("; "));
+    QString list = texts.join(QStringLiteral("; "));
+    // Doubled CRs come in every line: what they are is said once.
+    if (std::any_of(m_losses.begin(), m_losses.end(), [](const LossFound &l) { return l.What == Loss::CrCrLf; })) {
+        list += QStringLiteral(". ") + tr("Its line ends were converted twice");
+    }
+    return list;
 }
 
 // A file that holds more than the game reads (odd line ends, an end-of-file mark,

@@ -841,8 +841,8 @@ private slots:
         const int ok = QMessageBox::Ok;
         const int cancel = QMessageBox::Cancel;
         const int save = QMessageBox::Save;
-        const QString crcrlfSays = "line 1 ends in CR CR LF (its line ends were converted twice); line 2 ends in CR CR "
-                                   "LF (its line ends were converted twice)";
+        const QString crcrlfSays = "line 1 ends in CR CR LF; line 2 ends in CR CR LF; line 3 ends in CR CR LF; and "
+                                   "more. Its line ends were converted twice.";
         const QString lfSays = "The game reads no clubs from this file, because its lines have lost their ends, but "
                                "the file still holds them. Saving now writes every place empty over them.";
 
