@@ -158,17 +158,22 @@ private:
     }
 
     // Counts the line ends in bytes as a text editor does (CR LF, CR CR LF, a lone
-    // CR, a lone LF: one line end each; a run of CRs may go on in the next buffer),
+    // CR, a lone LF: one line end each; a CR or two may wait for the next buffer),
     // noting the first few odd ones.
     void countLineEnds(const char *bytes, size_t size)
     {
+        if (m_moreOdd) {
+            return; // the first few are all a report names: no need to count further
+        }
         const char *at = bytes;
         const char *const stop = bytes + size;
         const char *cr = static_cast<const char *>(std::memchr(at, CR, size));
         const char *lf = static_cast<const char *>(std::memchr(at, LF, size));
-        while (at < stop) {
+        while (at < stop && !m_moreOdd) {
             if (m_crs > 0) {
-                if (*at == CR) {
+                if (*at == CR && m_crs == 2) {
+                    lineEnded(&CrLoss); // the first of three CRs ends a line of its own
+                } else if (*at == CR) {
                     ++m_crs;
                 } else if (*at == LF) {
                     lineEnded(m_crs == 1 ? nullptr : &CrCrLfLoss);
@@ -233,7 +238,7 @@ private:
     bool m_sawCr = false;
     bool m_sawLf = false;
     uint64_t m_editorLine = 1;
-    size_t m_crs = 0; // CRs just counted, waiting for the byte after them
+    size_t m_crs = 0; // CRs just seen (one or two), waiting for the byte after them
     std::vector<LossFound> m_odd;
     bool m_moreOdd = false;
 };
@@ -295,7 +300,7 @@ public:
         m_dataEnded = !complete && m_lines.atDataEnd();
         if (end == End::Cr && !m_dataEnded) {
             // A CR with data after it and no LF: LineReader names its line end.
-            m_drops = m_drops || m_kind != Kind::AfterLast || m_text;
+            m_drops = true;
             return;
         }
         if (m_dataEnded && m_lines.endedAtMark()) {
@@ -327,6 +332,9 @@ public:
     }
 
     bool dataEnded() const { return m_dataEnded; }
+    // Whether the rest of the data could change the report no more: the write-back
+    // drops something, and more odd line ends came than a report names.
+    bool settled() const { return m_drops && m_lines.moreOddLineEnds(); }
 
     // What the report says of the losses, once the lines and the rest of the
     // file are read.
@@ -421,7 +429,7 @@ ReadReport readPlaces(const std::string &path, LineEnds ends, Stamping stamping,
     }
     // The rest of the data: empty lines, or what a write-back would drop.
     lines.trustSize();
-    while (!check.dataEnded()) {
+    while (!check.dataEnded() && !check.settled()) {
         check.ended(lines.readLine(check.line(Kind::AfterLast)), line++);
     }
     ReadReport report;

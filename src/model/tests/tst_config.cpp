@@ -678,6 +678,8 @@ private slots:
             << markAtStart << false << int(Loss::EndOfData) << at << spain << spainUefa2;
         QTest::newRow("a 0x1A as a place's last byte")
             << game.left(placeAt + 2) + "\x1A" << false << int(Loss::EndOfData) << at << spain << spainUefa2;
+        QTest::newRow("CRs alone after the last line")
+            << game + "\r\r\r\r\r" << false << int(Loss::CrLineEnd) << 108 << -1 << -1;
         QTest::newRow("text after line 107") << game + "\r\nnotes\r\n"
                                              << false << int(Loss::AfterLast) << 109 << -1 << -1;
         QTest::newRow("a header in capitals")
