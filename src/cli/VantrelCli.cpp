@@ -231,10 +231,8 @@ constexpr std::string_view namesHelp =
 constexpr OptionSpec lfOption{"", "--lf", "",
                               "read LF as a line end too (a euro.cfg whose CRs were lost); saves write CR LF"};
 
-constexpr OptionSpec asGameReadsOption{
-    "", "--as-game-reads", "",
-    "write FILE back as the game reads it, even where that drops what the game does not read of it (odd line "
-    "ends, a 0x1A byte, lines after the 107th, a file that is not a euro.cfg)"};
+constexpr OptionSpec asGameReadsOption{"", "--as-game-reads", "",
+                                       "write FILE back as the game reads it, dropping what the game does not read"};
 
 constexpr ArgumentSpec showArguments[] = {{"FILE", "the euro.cfg to read"}};
 constexpr OptionSpec showOptions[] = {lfOption};
