@@ -107,6 +107,38 @@ private:
     int m_slot = 0;
 };
 
+// Whether written keeps every byte of in: in is where written starts, or written
+// followed by empty lines; a 0x1A may end in where a line starts. With LF line
+// ends read, a LF alone in in stands for CR LF.
+bool keepsEverything(std::string in, LineEnds ends, const std::string &written)
+{
+    if (ends == LineEnds::Lf) {
+        std::string crlf;
+        for (size_t k = 0; k < in.size(); ++k) {
+            if (in[k] == '\n' && (k == 0 || in[k - 1] != '\r')) {
+                crlf += '\r';
+            }
+            crlf += in[k];
+        }
+        in = crlf;
+    }
+    if (in == "\x1A" || in.ends_with("\r\n\x1A")) {
+        in.pop_back();
+    }
+    if (written.starts_with(in)) {
+        return true;
+    }
+    if (!in.starts_with(written)) {
+        return false;
+    }
+    for (size_t k = written.size(); k < in.size(); ++k) {
+        if (in[k] != ((k - written.size()) % 2 ? '\n' : '\r')) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -133,7 +165,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const ReadReport report = ReadConfig(
             in, read, [] {}, ends, Stamping::No);
         Gather gathered;
-        check(ScanConfig(in, gathered, ends).LfWithoutCr == report.LfWithoutCr, "the line ends found differ");
+        const ReadReport scanned = ScanConfig(in, gathered, ends);
+        check(scanned.LfWithoutCr == report.LfWithoutCr, "the line ends found differ");
+        check(scanned.Losses == report.Losses && scanned.MoreLosses == report.MoreLosses, "the losses found differ");
+        // The losses reported are exactly what writing the table back drops.
+        WriteConfig(
+            out, read, [] {}, Stamping::No);
+        check(report.Losses.empty()
+                  == keepsEverything(std::string(reinterpret_cast<const char *>(data), size), ends, slurp(out)),
+              "the losses reported are not what a write-back drops");
+        check(report.Losses.size() <= LossesKept && (report.Losses.empty() || report.Losses.front().Line >= 1),
+              "the losses' shape");
         check(gathered.whole(), "a place not passed on");
         for (int i = 0; i < NationCount; ++i) {
             check(gathered.table[i].Slots == read[i].Slots, "the places passed on differ from the places read");

@@ -255,12 +255,80 @@ Gem alligevel?</translation>
         <translation>»%1« (%2) kan ikke gemmes: det findes ikke i Windows-1252, det tegnsæt euro.cfg gemmes i.</translation>
     </message>
     <message>
-        <source>has LF line ends and no CR, so the game reads no places from it: every place shows empty, and a save would write them empty.
+        <source>This file has lost the ends of its lines, so the game reads no clubs from it and every place shows empty.
 
-Read it with LF line ends? A save then writes it with the game&apos;s CR LF line ends, every club kept.</source>
-        <translation>har LF-linjeskift og intet CR, så spillet læser ingen pladser fra den: alle pladser vises tomme, og en gemning ville skrive dem tomme.
+Read it anyway and mend the line ends on Save? Every club is kept.</source>
+        <translation>Denne fil har mistet enderne på sine linjer, så spillet læser ingen klubber fra den, og alle pladser vises tomme.
 
-Læs den med LF-linjeskift? En gemning skriver den derefter med spillets CR LF-linjeskift, alle klubber bevaret.</translation>
+Læs den alligevel og ret linjeskiftene, når du gemmer? Alle klubber bevares.</translation>
+    </message>
+    <message>
+        <source>line %1 ends in CR without LF</source>
+        <translation>linje %1 ender med CR uden LF</translation>
+    </message>
+    <message>
+        <source>line %1 ends in LF without CR</source>
+        <translation>linje %1 ender med LF uden CR</translation>
+    </message>
+    <message>
+        <source>an end-of-file mark (byte 0x1A) in %1</source>
+        <translation>et filslutmærke (byte 0x1A) i %1</translation>
+    </message>
+    <message>
+        <source>an end-of-file mark (byte 0x1A) on line %1</source>
+        <translation>et filslutmærke (byte 0x1A) på linje %1</translation>
+    </message>
+    <message>
+        <source>line %1 is not the heading %2</source>
+        <translation>linje %1 er ikke overskriften %2</translation>
+    </message>
+    <message>
+        <source>line %1 is not empty</source>
+        <translation>linje %1 er ikke tom</translation>
+    </message>
+    <message>
+        <source>text after line 107, on line %1</source>
+        <translation>tekst efter linje 107, på linje %1</translation>
+    </message>
+    <message>
+        <source>it is not a euro.cfg: no nation&apos;s heading stands where the game looks for it</source>
+        <translation>det er ikke en euro.cfg: der står ingen landeoverskrift, hvor spillet leder efter den</translation>
+    </message>
+    <message>
+        <source>and more</source>
+        <translation>med mere</translation>
+    </message>
+    <message>
+        <source>The game does not read all of this file: %1.
+
+The places show what the game reads. A save writes just those, in the game&apos;s layout, and loses the rest of the file.</source>
+        <translation>Spillet læser ikke hele denne fil: %1.
+
+Pladserne viser, hvad spillet læser. Når du gemmer, skrives kun det, i spillets opbygning, og resten af filen går tabt.</translation>
+    </message>
+    <message>
+        <source>The game reads no clubs from this file, because its lines have lost their ends, but the file still holds them. Saving now writes every place empty over them.
+
+Save anyway?</source>
+        <translation>Spillet læser ingen klubber fra denne fil, fordi dens linjer har mistet deres ender, men filen indeholder dem stadig. Hvis du gemmer nu, skrives alle pladser tomme oven i dem.
+
+Gem alligevel?</translation>
+    </message>
+    <message>
+        <source>Saving loses what the game does not read of this file: %1.
+
+Save anyway?</source>
+        <translation>Når du gemmer, går det tabt, som spillet ikke læser fra denne fil: %1.
+
+Gem alligevel?</translation>
+    </message>
+    <message>
+        <source>line %1 ends in CR CR LF</source>
+        <translation>linje %1 ender med CR CR LF</translation>
+    </message>
+    <message>
+        <source>Its line ends were converted twice</source>
+        <translation>Dens linjeskift er blevet konverteret to gange</translation>
     </message>
 </context>
 </TS>

@@ -255,12 +255,80 @@ Trotzdem speichern?</translation>
         <translation>„%1“ (%2) kann nicht gespeichert werden: Es gehört nicht zu Windows-1252, dem Zeichensatz von euro.cfg.</translation>
     </message>
     <message>
-        <source>has LF line ends and no CR, so the game reads no places from it: every place shows empty, and a save would write them empty.
+        <source>This file has lost the ends of its lines, so the game reads no clubs from it and every place shows empty.
 
-Read it with LF line ends? A save then writes it with the game&apos;s CR LF line ends, every club kept.</source>
-        <translation>hat LF-Zeilenenden und kein CR, daher liest das Spiel keine Plätze daraus: Alle Plätze erscheinen leer, und Speichern würde sie leer schreiben.
+Read it anyway and mend the line ends on Save? Every club is kept.</source>
+        <translation>Diese Datei hat die Enden ihrer Zeilen verloren, daher liest das Spiel keine Vereine daraus, und alle Plätze erscheinen leer.
 
-Mit LF-Zeilenenden lesen? Speichern schreibt die Datei dann mit den CR-LF-Zeilenenden des Spiels, alle Vereine bleiben erhalten.</translation>
+Trotzdem lesen und die Zeilenenden beim Speichern reparieren? Alle Vereine bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>line %1 ends in CR without LF</source>
+        <translation>Zeile %1 endet auf CR ohne LF</translation>
+    </message>
+    <message>
+        <source>line %1 ends in LF without CR</source>
+        <translation>Zeile %1 endet auf LF ohne CR</translation>
+    </message>
+    <message>
+        <source>an end-of-file mark (byte 0x1A) in %1</source>
+        <translation>eine Dateiende-Marke (Byte 0x1A) in %1</translation>
+    </message>
+    <message>
+        <source>an end-of-file mark (byte 0x1A) on line %1</source>
+        <translation>eine Dateiende-Marke (Byte 0x1A) in Zeile %1</translation>
+    </message>
+    <message>
+        <source>line %1 is not the heading %2</source>
+        <translation>Zeile %1 ist nicht die Überschrift %2</translation>
+    </message>
+    <message>
+        <source>line %1 is not empty</source>
+        <translation>Zeile %1 ist nicht leer</translation>
+    </message>
+    <message>
+        <source>text after line 107, on line %1</source>
+        <translation>Text nach Zeile 107, in Zeile %1</translation>
+    </message>
+    <message>
+        <source>it is not a euro.cfg: no nation&apos;s heading stands where the game looks for it</source>
+        <translation>es ist keine euro.cfg: Keine Landesüberschrift steht dort, wo das Spiel sie sucht</translation>
+    </message>
+    <message>
+        <source>and more</source>
+        <translation>und mehr</translation>
+    </message>
+    <message>
+        <source>The game does not read all of this file: %1.
+
+The places show what the game reads. A save writes just those, in the game&apos;s layout, and loses the rest of the file.</source>
+        <translation>Das Spiel liest nicht alles aus dieser Datei: %1.
+
+Die Plätze zeigen, was das Spiel liest. Speichern schreibt nur diese, im Aufbau des Spiels, und der Rest der Datei geht verloren.</translation>
+    </message>
+    <message>
+        <source>The game reads no clubs from this file, because its lines have lost their ends, but the file still holds them. Saving now writes every place empty over them.
+
+Save anyway?</source>
+        <translation>Das Spiel liest keine Vereine aus dieser Datei, weil ihre Zeilen ihre Enden verloren haben, aber die Datei enthält sie noch. Speichern schreibt jetzt alle Plätze leer darüber.
+
+Trotzdem speichern?</translation>
+    </message>
+    <message>
+        <source>Saving loses what the game does not read of this file: %1.
+
+Save anyway?</source>
+        <translation>Beim Speichern geht verloren, was das Spiel aus dieser Datei nicht liest: %1.
+
+Trotzdem speichern?</translation>
+    </message>
+    <message>
+        <source>line %1 ends in CR CR LF</source>
+        <translation>Zeile %1 endet auf CR CR LF</translation>
+    </message>
+    <message>
+        <source>Its line ends were converted twice</source>
+        <translation>Die Zeilenenden der Datei wurden doppelt umgewandelt</translation>
     </message>
 </context>
 </TS>

@@ -255,12 +255,80 @@ Save over it?</source>
         <translation>«%1» (%2) no se puede guardar: no está en Windows-1252, el juego de caracteres de euro.cfg.</translation>
     </message>
     <message>
-        <source>has LF line ends and no CR, so the game reads no places from it: every place shows empty, and a save would write them empty.
+        <source>This file has lost the ends of its lines, so the game reads no clubs from it and every place shows empty.
 
-Read it with LF line ends? A save then writes it with the game&apos;s CR LF line ends, every club kept.</source>
-        <translation>tiene finales de línea LF y ningún CR, así que el juego no lee ninguna plaza: todas las plazas aparecen vacías y al guardar se escribirían vacías.
+Read it anyway and mend the line ends on Save? Every club is kept.</source>
+        <translation>Este archivo ha perdido los finales de sus líneas, así que el juego no lee ningún club y todas las plazas aparecen vacías.
 
-¿Leerlo con finales de línea LF? Al guardar se escribirá con los finales CR LF del juego, conservando todos los clubes.</translation>
+¿Leerlo de todos modos y reparar los finales de línea al guardar? Se conservan todos los clubes.</translation>
+    </message>
+    <message>
+        <source>line %1 ends in CR without LF</source>
+        <translation>la línea %1 termina en CR sin LF</translation>
+    </message>
+    <message>
+        <source>line %1 ends in LF without CR</source>
+        <translation>la línea %1 termina en LF sin CR</translation>
+    </message>
+    <message>
+        <source>an end-of-file mark (byte 0x1A) in %1</source>
+        <translation>una marca de fin de archivo (byte 0x1A) en %1</translation>
+    </message>
+    <message>
+        <source>an end-of-file mark (byte 0x1A) on line %1</source>
+        <translation>una marca de fin de archivo (byte 0x1A) en la línea %1</translation>
+    </message>
+    <message>
+        <source>line %1 is not the heading %2</source>
+        <translation>la línea %1 no es el encabezado %2</translation>
+    </message>
+    <message>
+        <source>line %1 is not empty</source>
+        <translation>la línea %1 no está vacía</translation>
+    </message>
+    <message>
+        <source>text after line 107, on line %1</source>
+        <translation>texto después de la línea 107, en la línea %1</translation>
+    </message>
+    <message>
+        <source>it is not a euro.cfg: no nation&apos;s heading stands where the game looks for it</source>
+        <translation>no es un euro.cfg: ningún encabezado de país está donde el juego lo busca</translation>
+    </message>
+    <message>
+        <source>and more</source>
+        <translation>y más</translation>
+    </message>
+    <message>
+        <source>The game does not read all of this file: %1.
+
+The places show what the game reads. A save writes just those, in the game&apos;s layout, and loses the rest of the file.</source>
+        <translation>El juego no lee todo este archivo: %1.
+
+Las plazas muestran lo que lee el juego. Al guardar se escribe solo eso, con la disposición del juego, y se pierde el resto del archivo.</translation>
+    </message>
+    <message>
+        <source>The game reads no clubs from this file, because its lines have lost their ends, but the file still holds them. Saving now writes every place empty over them.
+
+Save anyway?</source>
+        <translation>El juego no lee ningún club de este archivo porque sus líneas han perdido sus finales, pero el archivo todavía los contiene. Guardar ahora escribe todas las plazas vacías encima.
+
+¿Guardar de todos modos?</translation>
+    </message>
+    <message>
+        <source>Saving loses what the game does not read of this file: %1.
+
+Save anyway?</source>
+        <translation>Al guardar se pierde lo que el juego no lee de este archivo: %1.
+
+¿Guardar de todos modos?</translation>
+    </message>
+    <message>
+        <source>line %1 ends in CR CR LF</source>
+        <translation>la línea %1 termina en CR CR LF</translation>
+    </message>
+    <message>
+        <source>Its line ends were converted twice</source>
+        <translation>Sus finales de línea se convirtieron dos veces</translation>
     </message>
 </context>
 </TS>

@@ -255,12 +255,80 @@ Enregistrer quand même&#xa0;?</translation>
         <translation>« %1 » (%2) ne peut pas être enregistré : il n’existe pas dans Windows-1252, le jeu de caractères de euro.cfg.</translation>
     </message>
     <message>
-        <source>has LF line ends and no CR, so the game reads no places from it: every place shows empty, and a save would write them empty.
+        <source>This file has lost the ends of its lines, so the game reads no clubs from it and every place shows empty.
 
-Read it with LF line ends? A save then writes it with the game&apos;s CR LF line ends, every club kept.</source>
-        <translation>a des fins de ligne LF et aucun CR : le jeu n’y lit donc aucune place. Toutes les places apparaissent vides, et un enregistrement les écrirait vides.
+Read it anyway and mend the line ends on Save? Every club is kept.</source>
+        <translation>Ce fichier a perdu les fins de ses lignes&#xa0;: le jeu n’y lit donc aucun club, et toutes les places apparaissent vides.
 
-Lire le fichier avec des fins de ligne LF ? Un enregistrement l’écrira ensuite avec les fins de ligne CR LF du jeu, tous les clubs conservés.</translation>
+Le lire quand même et réparer les fins de ligne à l’enregistrement&#xa0;? Tous les clubs sont conservés.</translation>
+    </message>
+    <message>
+        <source>line %1 ends in CR without LF</source>
+        <translation>la ligne %1 se termine par CR sans LF</translation>
+    </message>
+    <message>
+        <source>line %1 ends in LF without CR</source>
+        <translation>la ligne %1 se termine par LF sans CR</translation>
+    </message>
+    <message>
+        <source>an end-of-file mark (byte 0x1A) in %1</source>
+        <translation>une marque de fin de fichier (octet 0x1A) dans %1</translation>
+    </message>
+    <message>
+        <source>an end-of-file mark (byte 0x1A) on line %1</source>
+        <translation>une marque de fin de fichier (octet 0x1A) à la ligne %1</translation>
+    </message>
+    <message>
+        <source>line %1 is not the heading %2</source>
+        <translation>la ligne %1 n’est pas l’en-tête %2</translation>
+    </message>
+    <message>
+        <source>line %1 is not empty</source>
+        <translation>la ligne %1 n’est pas vide</translation>
+    </message>
+    <message>
+        <source>text after line 107, on line %1</source>
+        <translation>du texte après la ligne 107, à la ligne %1</translation>
+    </message>
+    <message>
+        <source>it is not a euro.cfg: no nation&apos;s heading stands where the game looks for it</source>
+        <translation>ce n’est pas un euro.cfg&#xa0;: aucun en-tête de nation ne se trouve là où le jeu le cherche</translation>
+    </message>
+    <message>
+        <source>and more</source>
+        <translation>et d’autres encore</translation>
+    </message>
+    <message>
+        <source>The game does not read all of this file: %1.
+
+The places show what the game reads. A save writes just those, in the game&apos;s layout, and loses the rest of the file.</source>
+        <translation>Le jeu ne lit pas tout ce fichier&#xa0;: %1.
+
+Les places montrent ce que le jeu lit. Un enregistrement n’écrit que cela, dans la disposition du jeu, et le reste du fichier est perdu.</translation>
+    </message>
+    <message>
+        <source>The game reads no clubs from this file, because its lines have lost their ends, but the file still holds them. Saving now writes every place empty over them.
+
+Save anyway?</source>
+        <translation>Le jeu ne lit aucun club de ce fichier, car ses lignes ont perdu leurs fins, mais le fichier les contient toujours. Enregistrer maintenant écrit toutes les places vides par-dessus.
+
+Enregistrer quand même&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Saving loses what the game does not read of this file: %1.
+
+Save anyway?</source>
+        <translation>L’enregistrement perd ce que le jeu ne lit pas de ce fichier&#xa0;: %1.
+
+Enregistrer quand même&#xa0;?</translation>
+    </message>
+    <message>
+        <source>line %1 ends in CR CR LF</source>
+        <translation>la ligne %1 se termine par CR CR LF</translation>
+    </message>
+    <message>
+        <source>Its line ends were converted twice</source>
+        <translation>Ses fins de ligne ont été converties deux fois</translation>
     </message>
 </context>
 </TS>

@@ -255,12 +255,80 @@ Salvare comunque?</translation>
         <translation>«%1» (%2) non può essere salvato: non è in Windows-1252, il set di caratteri di euro.cfg.</translation>
     </message>
     <message>
-        <source>has LF line ends and no CR, so the game reads no places from it: every place shows empty, and a save would write them empty.
+        <source>This file has lost the ends of its lines, so the game reads no clubs from it and every place shows empty.
 
-Read it with LF line ends? A save then writes it with the game&apos;s CR LF line ends, every club kept.</source>
-        <translation>ha fine riga LF e nessun CR, quindi il gioco non vi legge alcun posto: tutti i posti appaiono vuoti e un salvataggio li scriverebbe vuoti.
+Read it anyway and mend the line ends on Save? Every club is kept.</source>
+        <translation>Questo file ha perso i fine riga, quindi il gioco non vi legge alcuna squadra e tutti i posti appaiono vuoti.
 
-Leggerlo con fine riga LF? Un salvataggio lo scriverà poi con i fine riga CR LF del gioco, conservando tutte le squadre.</translation>
+Leggerlo comunque e correggere i fine riga al salvataggio? Tutte le squadre vengono conservate.</translation>
+    </message>
+    <message>
+        <source>line %1 ends in CR without LF</source>
+        <translation>la riga %1 termina con CR senza LF</translation>
+    </message>
+    <message>
+        <source>line %1 ends in LF without CR</source>
+        <translation>la riga %1 termina con LF senza CR</translation>
+    </message>
+    <message>
+        <source>an end-of-file mark (byte 0x1A) in %1</source>
+        <translation>un segno di fine file (byte 0x1A) in %1</translation>
+    </message>
+    <message>
+        <source>an end-of-file mark (byte 0x1A) on line %1</source>
+        <translation>un segno di fine file (byte 0x1A) alla riga %1</translation>
+    </message>
+    <message>
+        <source>line %1 is not the heading %2</source>
+        <translation>la riga %1 non è l&apos;intestazione %2</translation>
+    </message>
+    <message>
+        <source>line %1 is not empty</source>
+        <translation>la riga %1 non è vuota</translation>
+    </message>
+    <message>
+        <source>text after line 107, on line %1</source>
+        <translation>testo dopo la riga 107, alla riga %1</translation>
+    </message>
+    <message>
+        <source>it is not a euro.cfg: no nation&apos;s heading stands where the game looks for it</source>
+        <translation>non è un euro.cfg: nessuna intestazione di nazione si trova dove il gioco la cerca</translation>
+    </message>
+    <message>
+        <source>and more</source>
+        <translation>e altro ancora</translation>
+    </message>
+    <message>
+        <source>The game does not read all of this file: %1.
+
+The places show what the game reads. A save writes just those, in the game&apos;s layout, and loses the rest of the file.</source>
+        <translation>Il gioco non legge tutto questo file: %1.
+
+I posti mostrano ciò che il gioco legge. Un salvataggio scrive solo quelli, nel formato del gioco, e il resto del file va perso.</translation>
+    </message>
+    <message>
+        <source>The game reads no clubs from this file, because its lines have lost their ends, but the file still holds them. Saving now writes every place empty over them.
+
+Save anyway?</source>
+        <translation>Il gioco non legge alcuna squadra da questo file, perché le sue righe hanno perso i fine riga, ma il file le contiene ancora. Salvare ora scrive tutti i posti vuoti sopra di esse.
+
+Salvare comunque?</translation>
+    </message>
+    <message>
+        <source>Saving loses what the game does not read of this file: %1.
+
+Save anyway?</source>
+        <translation>Salvando si perde ciò che il gioco non legge di questo file: %1.
+
+Salvare comunque?</translation>
+    </message>
+    <message>
+        <source>line %1 ends in CR CR LF</source>
+        <translation>la riga %1 termina con CR CR LF</translation>
+    </message>
+    <message>
+        <source>Its line ends were converted twice</source>
+        <translation>I suoi fine riga sono stati convertiti due volte</translation>
     </message>
 </context>
 </TS>

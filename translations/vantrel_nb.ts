@@ -255,12 +255,80 @@ Lagre likevel?</translation>
         <translation>«%1» (%2) kan ikke lagres: det finnes ikke i Windows-1252, tegnsettet euro.cfg lagres i.</translation>
     </message>
     <message>
-        <source>has LF line ends and no CR, so the game reads no places from it: every place shows empty, and a save would write them empty.
+        <source>This file has lost the ends of its lines, so the game reads no clubs from it and every place shows empty.
 
-Read it with LF line ends? A save then writes it with the game&apos;s CR LF line ends, every club kept.</source>
-        <translation>har LF-linjeskift og ingen CR, så spillet leser ingen plasser fra den: alle plasser vises tomme, og lagring ville skrive dem tomme.
+Read it anyway and mend the line ends on Save? Every club is kept.</source>
+        <translation>Denne filen har mistet endene på linjene sine, så spillet leser ingen klubber fra den, og alle plasser vises tomme.
 
-Lese den med LF-linjeskift? Lagring skriver den da med spillets CR LF-linjeskift, alle klubber beholdt.</translation>
+Lese den likevel og reparere linjeskiftene ved lagring? Alle klubber beholdes.</translation>
+    </message>
+    <message>
+        <source>line %1 ends in CR without LF</source>
+        <translation>linje %1 slutter med CR uten LF</translation>
+    </message>
+    <message>
+        <source>line %1 ends in LF without CR</source>
+        <translation>linje %1 slutter med LF uten CR</translation>
+    </message>
+    <message>
+        <source>an end-of-file mark (byte 0x1A) in %1</source>
+        <translation>et filsluttmerke (byte 0x1A) i %1</translation>
+    </message>
+    <message>
+        <source>an end-of-file mark (byte 0x1A) on line %1</source>
+        <translation>et filsluttmerke (byte 0x1A) på linje %1</translation>
+    </message>
+    <message>
+        <source>line %1 is not the heading %2</source>
+        <translation>linje %1 er ikke overskriften %2</translation>
+    </message>
+    <message>
+        <source>line %1 is not empty</source>
+        <translation>linje %1 er ikke tom</translation>
+    </message>
+    <message>
+        <source>text after line 107, on line %1</source>
+        <translation>tekst etter linje 107, på linje %1</translation>
+    </message>
+    <message>
+        <source>it is not a euro.cfg: no nation&apos;s heading stands where the game looks for it</source>
+        <translation>det er ikke en euro.cfg: ingen nasjonsoverskrift står der spillet leter etter den</translation>
+    </message>
+    <message>
+        <source>and more</source>
+        <translation>med mer</translation>
+    </message>
+    <message>
+        <source>The game does not read all of this file: %1.
+
+The places show what the game reads. A save writes just those, in the game&apos;s layout, and loses the rest of the file.</source>
+        <translation>Spillet leser ikke hele denne filen: %1.
+
+Plassene viser det spillet leser. Lagring skriver bare det, i spillets oppsett, og resten av filen går tapt.</translation>
+    </message>
+    <message>
+        <source>The game reads no clubs from this file, because its lines have lost their ends, but the file still holds them. Saving now writes every place empty over them.
+
+Save anyway?</source>
+        <translation>Spillet leser ingen klubber fra denne filen, fordi linjene har mistet endene sine, men filen inneholder dem fortsatt. Lagring nå skriver alle plasser tomme over dem.
+
+Lagre likevel?</translation>
+    </message>
+    <message>
+        <source>Saving loses what the game does not read of this file: %1.
+
+Save anyway?</source>
+        <translation>Lagring mister det spillet ikke leser fra denne filen: %1.
+
+Lagre likevel?</translation>
+    </message>
+    <message>
+        <source>line %1 ends in CR CR LF</source>
+        <translation>linje %1 slutter med CR CR LF</translation>
+    </message>
+    <message>
+        <source>Its line ends were converted twice</source>
+        <translation>Linjeskiftene er konvertert to ganger</translation>
     </message>
 </context>
 </TS>

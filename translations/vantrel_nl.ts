@@ -255,12 +255,80 @@ Toch opslaan?</translation>
         <translation>‘%1’ (%2) kan niet worden opgeslagen: het staat niet in Windows-1252, de tekenset van euro.cfg.</translation>
     </message>
     <message>
-        <source>has LF line ends and no CR, so the game reads no places from it: every place shows empty, and a save would write them empty.
+        <source>This file has lost the ends of its lines, so the game reads no clubs from it and every place shows empty.
 
-Read it with LF line ends? A save then writes it with the game&apos;s CR LF line ends, every club kept.</source>
-        <translation>heeft LF-regeleinden en geen CR, dus het spel leest er geen plaatsen uit: alle plaatsen zijn leeg, en opslaan zou ze leeg schrijven.
+Read it anyway and mend the line ends on Save? Every club is kept.</source>
+        <translation>Dit bestand is de einden van zijn regels kwijt, dus het spel leest er geen clubs uit en alle plaatsen zijn leeg.
 
-Met LF-regeleinden lezen? Opslaan schrijft het bestand dan met de CR LF-regeleinden van het spel, met behoud van alle clubs.</translation>
+Toch lezen en de regeleinden bij het opslaan herstellen? Alle clubs blijven behouden.</translation>
+    </message>
+    <message>
+        <source>line %1 ends in CR without LF</source>
+        <translation>regel %1 eindigt op CR zonder LF</translation>
+    </message>
+    <message>
+        <source>line %1 ends in LF without CR</source>
+        <translation>regel %1 eindigt op LF zonder CR</translation>
+    </message>
+    <message>
+        <source>an end-of-file mark (byte 0x1A) in %1</source>
+        <translation>een bestandseindeteken (byte 0x1A) in %1</translation>
+    </message>
+    <message>
+        <source>an end-of-file mark (byte 0x1A) on line %1</source>
+        <translation>een bestandseindeteken (byte 0x1A) op regel %1</translation>
+    </message>
+    <message>
+        <source>line %1 is not the heading %2</source>
+        <translation>regel %1 is niet de kop %2</translation>
+    </message>
+    <message>
+        <source>line %1 is not empty</source>
+        <translation>regel %1 is niet leeg</translation>
+    </message>
+    <message>
+        <source>text after line 107, on line %1</source>
+        <translation>tekst na regel 107, op regel %1</translation>
+    </message>
+    <message>
+        <source>it is not a euro.cfg: no nation&apos;s heading stands where the game looks for it</source>
+        <translation>het is geen euro.cfg: er staat geen landkop waar het spel die zoekt</translation>
+    </message>
+    <message>
+        <source>and more</source>
+        <translation>en meer</translation>
+    </message>
+    <message>
+        <source>The game does not read all of this file: %1.
+
+The places show what the game reads. A save writes just those, in the game&apos;s layout, and loses the rest of the file.</source>
+        <translation>Het spel leest niet alles uit dit bestand: %1.
+
+De plaatsen tonen wat het spel leest. Opslaan schrijft alleen dat, in de indeling van het spel, en de rest van het bestand gaat verloren.</translation>
+    </message>
+    <message>
+        <source>The game reads no clubs from this file, because its lines have lost their ends, but the file still holds them. Saving now writes every place empty over them.
+
+Save anyway?</source>
+        <translation>Het spel leest geen clubs uit dit bestand, omdat de regels hun einden kwijt zijn, maar het bestand bevat ze nog. Nu opslaan schrijft alle plaatsen leeg eroverheen.
+
+Toch opslaan?</translation>
+    </message>
+    <message>
+        <source>Saving loses what the game does not read of this file: %1.
+
+Save anyway?</source>
+        <translation>Bij het opslaan gaat verloren wat het spel niet uit dit bestand leest: %1.
+
+Toch opslaan?</translation>
+    </message>
+    <message>
+        <source>line %1 ends in CR CR LF</source>
+        <translation>regel %1 eindigt op CR CR LF</translation>
+    </message>
+    <message>
+        <source>Its line ends were converted twice</source>
+        <translation>De regeleinden zijn twee keer omgezet</translation>
     </message>
 </context>
 </TS>

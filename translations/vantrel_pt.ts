@@ -255,12 +255,80 @@ Guardar mesmo assim?</translation>
         <translation>«%1» (%2) não pode ser guardado: não existe em Windows-1252, o conjunto de caracteres de euro.cfg.</translation>
     </message>
     <message>
-        <source>has LF line ends and no CR, so the game reads no places from it: every place shows empty, and a save would write them empty.
+        <source>This file has lost the ends of its lines, so the game reads no clubs from it and every place shows empty.
 
-Read it with LF line ends? A save then writes it with the game&apos;s CR LF line ends, every club kept.</source>
-        <translation>tem fins de linha LF e nenhum CR, pelo que o jogo não lê nenhuma vaga: todas as vagas aparecem vazias e guardar escrevê-las-ia vazias.
+Read it anyway and mend the line ends on Save? Every club is kept.</source>
+        <translation>Este ficheiro perdeu os fins das suas linhas, pelo que o jogo não lê nenhum clube e todas as vagas aparecem vazias.
 
-Ler com fins de linha LF? Guardar escreve-o depois com os fins de linha CR LF do jogo, mantendo todos os clubes.</translation>
+Lê-lo mesmo assim e corrigir os fins de linha ao guardar? Todos os clubes são mantidos.</translation>
+    </message>
+    <message>
+        <source>line %1 ends in CR without LF</source>
+        <translation>a linha %1 termina em CR sem LF</translation>
+    </message>
+    <message>
+        <source>line %1 ends in LF without CR</source>
+        <translation>a linha %1 termina em LF sem CR</translation>
+    </message>
+    <message>
+        <source>an end-of-file mark (byte 0x1A) in %1</source>
+        <translation>uma marca de fim de ficheiro (byte 0x1A) em %1</translation>
+    </message>
+    <message>
+        <source>an end-of-file mark (byte 0x1A) on line %1</source>
+        <translation>uma marca de fim de ficheiro (byte 0x1A) na linha %1</translation>
+    </message>
+    <message>
+        <source>line %1 is not the heading %2</source>
+        <translation>a linha %1 não é o cabeçalho %2</translation>
+    </message>
+    <message>
+        <source>line %1 is not empty</source>
+        <translation>a linha %1 não está vazia</translation>
+    </message>
+    <message>
+        <source>text after line 107, on line %1</source>
+        <translation>texto depois da linha 107, na linha %1</translation>
+    </message>
+    <message>
+        <source>it is not a euro.cfg: no nation&apos;s heading stands where the game looks for it</source>
+        <translation>não é um euro.cfg: nenhum cabeçalho de país está onde o jogo o procura</translation>
+    </message>
+    <message>
+        <source>and more</source>
+        <translation>e mais</translation>
+    </message>
+    <message>
+        <source>The game does not read all of this file: %1.
+
+The places show what the game reads. A save writes just those, in the game&apos;s layout, and loses the rest of the file.</source>
+        <translation>O jogo não lê todo este ficheiro: %1.
+
+As vagas mostram o que o jogo lê. Guardar escreve apenas isso, no formato do jogo, e o resto do ficheiro perde-se.</translation>
+    </message>
+    <message>
+        <source>The game reads no clubs from this file, because its lines have lost their ends, but the file still holds them. Saving now writes every place empty over them.
+
+Save anyway?</source>
+        <translation>O jogo não lê nenhum clube deste ficheiro, porque as suas linhas perderam os fins, mas o ficheiro ainda os contém. Guardar agora escreve todas as vagas vazias por cima deles.
+
+Guardar mesmo assim?</translation>
+    </message>
+    <message>
+        <source>Saving loses what the game does not read of this file: %1.
+
+Save anyway?</source>
+        <translation>Ao guardar perde-se o que o jogo não lê deste ficheiro: %1.
+
+Guardar mesmo assim?</translation>
+    </message>
+    <message>
+        <source>line %1 ends in CR CR LF</source>
+        <translation>a linha %1 termina em CR CR LF</translation>
+    </message>
+    <message>
+        <source>Its line ends were converted twice</source>
+        <translation>Os fins de linha foram convertidos duas vezes</translation>
     </message>
 </context>
 </TS>

@@ -255,12 +255,80 @@ Spara ändå?</translation>
         <translation>”%1” (%2) kan inte sparas: det finns inte i Windows-1252, teckenuppsättningen som euro.cfg sparas i.</translation>
     </message>
     <message>
-        <source>has LF line ends and no CR, so the game reads no places from it: every place shows empty, and a save would write them empty.
+        <source>This file has lost the ends of its lines, so the game reads no clubs from it and every place shows empty.
 
-Read it with LF line ends? A save then writes it with the game&apos;s CR LF line ends, every club kept.</source>
-        <translation>har LF-radslut och inga CR, så spelet läser inga platser ur den: alla platser visas tomma, och att spara skulle skriva dem tomma.
+Read it anyway and mend the line ends on Save? Every club is kept.</source>
+        <translation>Den här filen har förlorat slutet på sina rader, så spelet läser inga klubbar ur den och alla platser visas tomma.
 
-Läsa den med LF-radslut? Att spara skriver den sedan med spelets CR LF-radslut, alla klubbar kvar.</translation>
+Läsa den ändå och laga radsluten när du sparar? Alla klubbar behålls.</translation>
+    </message>
+    <message>
+        <source>line %1 ends in CR without LF</source>
+        <translation>rad %1 slutar med CR utan LF</translation>
+    </message>
+    <message>
+        <source>line %1 ends in LF without CR</source>
+        <translation>rad %1 slutar med LF utan CR</translation>
+    </message>
+    <message>
+        <source>an end-of-file mark (byte 0x1A) in %1</source>
+        <translation>ett filslutstecken (byte 0x1A) i %1</translation>
+    </message>
+    <message>
+        <source>an end-of-file mark (byte 0x1A) on line %1</source>
+        <translation>ett filslutstecken (byte 0x1A) på rad %1</translation>
+    </message>
+    <message>
+        <source>line %1 is not the heading %2</source>
+        <translation>rad %1 är inte rubriken %2</translation>
+    </message>
+    <message>
+        <source>line %1 is not empty</source>
+        <translation>rad %1 är inte tom</translation>
+    </message>
+    <message>
+        <source>text after line 107, on line %1</source>
+        <translation>text efter rad 107, på rad %1</translation>
+    </message>
+    <message>
+        <source>it is not a euro.cfg: no nation&apos;s heading stands where the game looks for it</source>
+        <translation>det är ingen euro.cfg: ingen landsrubrik står där spelet letar efter den</translation>
+    </message>
+    <message>
+        <source>and more</source>
+        <translation>med mera</translation>
+    </message>
+    <message>
+        <source>The game does not read all of this file: %1.
+
+The places show what the game reads. A save writes just those, in the game&apos;s layout, and loses the rest of the file.</source>
+        <translation>Spelet läser inte hela den här filen: %1.
+
+Platserna visar det spelet läser. När du sparar skrivs bara det, i spelets upplägg, och resten av filen går förlorad.</translation>
+    </message>
+    <message>
+        <source>The game reads no clubs from this file, because its lines have lost their ends, but the file still holds them. Saving now writes every place empty over them.
+
+Save anyway?</source>
+        <translation>Spelet läser inga klubbar ur den här filen, eftersom dess rader har förlorat sina slut, men filen innehåller dem fortfarande. Att spara nu skriver alla platser tomma över dem.
+
+Spara ändå?</translation>
+    </message>
+    <message>
+        <source>Saving loses what the game does not read of this file: %1.
+
+Save anyway?</source>
+        <translation>När du sparar går det förlorat som spelet inte läser ur den här filen: %1.
+
+Spara ändå?</translation>
+    </message>
+    <message>
+        <source>line %1 ends in CR CR LF</source>
+        <translation>rad %1 slutar med CR CR LF</translation>
+    </message>
+    <message>
+        <source>Its line ends were converted twice</source>
+        <translation>Dess radslut har konverterats två gånger</translation>
     </message>
 </context>
 </TS>

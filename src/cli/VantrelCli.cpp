@@ -8,6 +8,7 @@
 #include "model/FileAccess.h"
 #include "model/IoError.h"
 #include "model/NameCase.h"
+#include "model/PlaceNames.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -47,21 +48,69 @@ void onFile(const std::string &name, Op op)
     }
 }
 
-// A file with LF line ends and no CR reads as empty, as the game reads it: a
-// command that only reads warns, one that would write it back refuses, so that no
-// club is ever wiped unseen.
-void checkLineEnds(const std::string &file, const ReadReport &report, bool toChange)
+// One thing a write-back would drop, in the words of vantrel-cli's messages.
+std::string lossText(const LossFound &loss)
 {
-    if (!report.LfWithoutCr) {
+    const std::string line = "line " + std::to_string(loss.Line);
+    switch (loss.What) {
+    case Loss::LfLineEnds:
+        return "LF line ends and no CR";
+    case Loss::CrCrLf:
+        return line + " ends in CR CR LF";
+    case Loss::CrLineEnd:
+        return line + " ends in CR without LF";
+    case Loss::LfLineEnd:
+        return line + " ends in LF without CR";
+    case Loss::EndOfData:
+        return "a 0x1A byte "
+               + (loss.Slot >= 0 ? "in " + PlaceName(loss.Nation, loss.Slot) + " (" + line + ")" : "on " + line);
+    case Loss::Header:
+        return line + " is not the header " + NationLayout[size_t(loss.Nation)].Header;
+    case Loss::Separator:
+        return line + " is not empty";
+    case Loss::AfterLast:
+        return "text after line 107 (on " + line + ")";
+    case Loss::NotConfig:
+        return std::string("not a euro.cfg (line 1 is not ") + NationLayout[0].Header
+               + ", and no nation's header stands where the game looks for one)";
+    }
+    return line;
+}
+
+// A file whose write-back would drop what the game does not read of it (odd line
+// ends, a 0x1A, lines past the layout, another file altogether): a command that
+// only reads warns, one that would write it back refuses unless asGameReads, so
+// that nothing of it is ever dropped unseen. A file with LF line ends and no CR
+// reads as empty, and --lf reads it whole.
+void checkLosses(const std::string &file, const ReadReport &report, bool toChange, bool asGameReads = false)
+{
+    if (report.Losses.empty() || (toChange && asGameReads)) {
         return;
     }
-    const std::string found = file + ": has LF line ends and no CR, so the game reads no places from it";
+    if (report.LfWithoutCr) {
+        const std::string found = file + ": has LF line ends and no CR, so the game reads no places from it";
+        if (toChange) {
+            throw Failure{UsageFailed, found
+                                           + "; nothing written. --lf reads LF as line ends and writes the file back "
+                                             "with the game's CR LF, every club kept. --as-game-reads writes it as "
+                                             "the game reads it, every place empty."};
+        }
+        std::fprintf(stderr, "vantrel-cli: warning: %s; --lf reads LF as line ends.\n", found.c_str());
+        return;
+    }
+    std::string found = file + ": ";
+    for (const LossFound &loss : report.Losses) {
+        found += (&loss == &report.Losses.front() ? "" : ", ") + lossText(loss);
+    }
+    found += report.MoreLosses ? ", and more" : "";
     if (toChange) {
         throw Failure{UsageFailed, found
-                                       + "; nothing written. --lf reads LF as line ends and writes the file back "
-                                         "with the game's CR LF, every club kept."};
+                                       + ": writing the places back would drop what the game does not read of it; "
+                                         "nothing written. --as-game-reads writes it back as the game reads it."};
     }
-    std::fprintf(stderr, "vantrel-cli: warning: %s; --lf reads LF as line ends.\n", found.c_str());
+    std::fprintf(stderr,
+                 "vantrel-cli: warning: %s: the game does not read all of it; the places are as it reads them.\n",
+                 found.c_str());
 }
 
 // vantrel-cli reads and writes at once and never asks whether the file changed in
@@ -85,11 +134,11 @@ ReadReport loadIfThere(const std::string &file, LineEnds ends, NationTable &tabl
     return ReadReport{};
 }
 
-void load(const std::string &file, LineEnds ends, NationTable &table, bool toChange = false)
+void load(const std::string &file, LineEnds ends, NationTable &table, bool toChange = false, bool asGameReads = false)
 {
     ReadReport report;
     onFile(file, [&] { report = readConfig(file, ends, table); });
-    checkLineEnds(file, report, toChange);
+    checkLosses(file, report, toChange, asGameReads);
 }
 
 void save(const std::string &file, const NationTable &table)
@@ -182,6 +231,9 @@ constexpr std::string_view namesHelp =
 constexpr OptionSpec lfOption{"", "--lf", "",
                               "read LF as a line end too (a euro.cfg whose CRs were lost); saves write CR LF"};
 
+constexpr OptionSpec asGameReadsOption{"", "--as-game-reads", "",
+                                       "write FILE back as the game reads it, dropping what the game does not read"};
+
 constexpr ArgumentSpec showArguments[] = {{"FILE", "the euro.cfg to read"}};
 constexpr OptionSpec showOptions[] = {lfOption};
 constexpr std::string_view showNotes[] = {"Control characters in a text show as \\xNN with the byte's value;\n"
@@ -209,6 +261,7 @@ constexpr ArgumentSpec importArguments[] = {
 constexpr OptionSpec importOptions[] = {
     {"", "--encoding", "NAME", "utf-8 (the default) or windows-1252, in any case"},
     lfOption,
+    asGameReadsOption,
 };
 constexpr std::string_view importNotes[] = {
     "TABLE is JSON or CSV as export writes them, told apart by content. CSV may\n"
@@ -229,7 +282,7 @@ constexpr ArgumentSpec setArguments[] = {
     {"PLACE", "the place number, from 1"},
     {"TEXT", "the club (UTF-8); \"\" empties the place"},
 };
-constexpr OptionSpec setOptions[] = {lfOption};
+constexpr OptionSpec setOptions[] = {lfOption, asGameReadsOption};
 constexpr std::string_view setNotes[] = {"Put -- before the arguments when a text starts with a dash.\n\n", namesHelp};
 
 constexpr ArgumentSpec helpArguments[] = {{"COMMAND", "show, export, import, set or help", false}};
@@ -361,7 +414,7 @@ int main(int argc, char **argv)
                 ShowPlaces places(out);
                 onFile(file, [&] { report = ScanConfig(file, places, ends); });
             });
-            checkLineEnds(file, report, false);
+            checkLosses(file, report, false);
         } else if (command == "export") {
             const std::string_view format = choice(line, "--format", {"json", "csv"}, true);
             const char delimiter = choice(line, "--delimiter", {",", ";"}, false)[0];
@@ -383,7 +436,7 @@ int main(int argc, char **argv)
             const std::vector<PlaceEdit> edits =
                 checkTable(tablePath == "-" ? "standard input" : tablePath, readTable(tablePath),
                            windows1252 ? TableEncoding::Windows1252 : TableEncoding::Utf8);
-            checkLineEnds(file, loadIfThere(file, ends, table), true);
+            checkLosses(file, loadIfThere(file, ends, table), true, line.has("--as-game-reads"));
             ApplyEdits(table, edits);
             save(file, table);
         } else if (command == "set") {
@@ -394,7 +447,7 @@ int main(int argc, char **argv)
             } catch (const TableError &e) {
                 throw Failure{UsageFailed, e.what()};
             }
-            load(file, ends, table, true);
+            load(file, ends, table, true, line.has("--as-game-reads"));
             ApplyEdits(table, edits);
             save(file, table);
         }

@@ -5,9 +5,11 @@
 #include "model/IoError.h"
 #include "model/Nations.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vantrel {
 
@@ -24,6 +26,32 @@ constexpr int ConfigSteps = 1 + PlaceCount + 1;
 // file whose CRs were lost on the way (git, a Linux editor, a download).
 enum class LineEnds { Game, Lf };
 
+// What writing the table read back would drop of the file. Adding what the
+// game's layout needs drops nothing: the last line end, the lines of a short file,
+// the exact header and empty line where a short file ends part way through one;
+// nor does leaving out empty lines after the last, or a 0x1A that ends the file
+// at the start of a line.
+enum class Loss {
+    LfLineEnds, // LF line ends and no CR at all: the game reads no places
+    CrCrLf,     // a line ends in CR CR LF (a CR LF file converted once more)
+    CrLineEnd,  // a line ends in a CR with no LF after it
+    LfLineEnd,  // a line ends in a LF with no CR before it, among CR LF ones
+    EndOfData,  // a 0x1A byte inside a line, or with data after it
+    Header,     // a nation's header line differs from its header
+    Separator,  // the line between two nations is not empty
+    AfterLast,  // text after the last line of the layout
+    NotConfig,  // no nation's header where the layout has it: not a euro.cfg
+};
+
+struct LossFound {
+    Loss What;
+    uint64_t Line = 0; // from 1, as a text editor counts lines
+    int Nation = -1;   // the place the game reads that line into, if any
+    int Slot = -1;
+
+    bool operator==(const LossFound &) const = default;
+};
+
 // What a load found besides the places.
 struct ReadReport {
     // With Stamping::Yes, the stamp of exactly the bytes read (the whole file,
@@ -32,7 +60,12 @@ struct ReadReport {
     // The data has LF line ends and no CR at all, so the game reads no places
     // from it; set only when reading with the game's line ends.
     bool LfWithoutCr = false;
+    // The first few things a write-back would drop, in file order; empty when
+    // it drops nothing. A file that is missing or empty holds nothing to drop.
+    std::vector<LossFound> Losses;
+    bool MoreLosses = false; // more than Losses holds
 };
+constexpr size_t LossesKept = 3;
 
 // Reads the file at path into table, place by place by line position. On failure
 // an IoError leaves table exactly as it was.

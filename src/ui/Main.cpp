@@ -559,6 +559,8 @@ void TMainForm::openConfig(const QString &asked, LineEnds ends)
     const QString path = inAnyCase(asked);
     ConfigFileName = path;
     m_configFileStamp.reset();
+    m_losses.clear();
+    m_moreLosses = false;
     if (OpenDialog1) {
         OpenDialog1->selectFile(path);
     }
@@ -573,8 +575,15 @@ void TMainForm::openConfig(const QString &asked, LineEnds ends)
     if (i >= 0) {
         showNationInFields(i);
     }
-    if (report.LfWithoutCr && mayReadLfLineEnds()) {
-        openConfig(path, LineEnds::Lf);
+    // What a save would drop of the file, the first Save asks about.
+    m_losses = report.Losses;
+    m_moreLosses = report.MoreLosses;
+    if (report.LfWithoutCr) {
+        if (mayReadLfLineEnds()) {
+            openConfig(path, LineEnds::Lf);
+        }
+    } else if (!m_losses.empty()) {
+        sayWhatASaveWouldDrop();
     }
 }
 
@@ -582,16 +591,96 @@ void TMainForm::openConfig(const QString &asked, LineEnds ends)
 // reads it, and a save would write them empty: the user hears of it and chooses.
 bool TMainForm::mayReadLfLineEnds()
 {
-    const QString what =
-        tr("has LF line ends and no CR, so the game reads no places from it: every place shows empty, "
-           "and a save would write them empty.\n\nRead it with LF line ends? A save then writes it with the "
-           "game's CR LF line ends, every club kept.");
+    const QString what = tr("This file has lost the ends of its lines, so the game reads no clubs from it and "
+                            "every place shows empty.\n\nRead it anyway and mend the line ends on Save? Every club "
+                            "is kept.");
     QMessageBox box(QMessageBox::Question, QApplication::applicationDisplayName(),
                     QDir::toNativeSeparators(ConfigFileName) + QLatin1Char('\n') + what,
                     QMessageBox::Yes | QMessageBox::No, this);
     box.setObjectName(QStringLiteral("LfLineEndsBox"));
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
+}
+
+// One thing a save would drop of the file, in a player's words.
+QString TMainForm::lossText(const LossFound &loss) const
+{
+    const QString line = QString::number(loss.Line);
+    switch (loss.What) {
+    case Loss::LfLineEnds:
+        break;
+    case Loss::CrCrLf:
+        return tr("line %1 ends in CR CR LF").arg(line);
+    case Loss::CrLineEnd:
+        return tr("line %1 ends in CR without LF").arg(line);
+    case Loss::LfLineEnd:
+        return tr("line %1 ends in LF without CR").arg(line);
+    case Loss::EndOfData:
+        return loss.Slot >= 0 ? tr("an end-of-file mark (byte 0x1A) in %1").arg(placeName(loss.Nation, loss.Slot))
+                              : tr("an end-of-file mark (byte 0x1A) on line %1").arg(line);
+    case Loss::Header:
+        return tr("line %1 is not the heading %2")
+            .arg(line, QString::fromLatin1(NationLayout[size_t(loss.Nation)].Header));
+    case Loss::Separator:
+        return tr("line %1 is not empty").arg(line);
+    case Loss::AfterLast:
+        return tr("text after line 107, on line %1").arg(line);
+    case Loss::NotConfig:
+        return tr("it is not a euro.cfg: no nation's heading stands where the game looks for it");
+    }
+    return line;
+}
+
+// Everything the last load found that a save would drop, as one list.
+QString TMainForm::lossesText() const
+{
+    QStringList texts;
+    for (const LossFound &loss : m_losses) {
+        texts.append(lossText(loss));
+    }
+    if (m_moreLosses) {
+        texts.append(tr("and more"));
+    }
+    QString list = texts.join(QStringLiteral("; "));
+    // Doubled CRs come in every line: what they are is said once.
+    if (std::any_of(m_losses.begin(), m_losses.end(), [](const LossFound &l) { return l.What == Loss::CrCrLf; })) {
+        list += QStringLiteral(". ") + tr("Its line ends were converted twice");
+    }
+    return list;
+}
+
+// A file that holds more than the game reads (odd line ends, an end-of-file mark,
+// text after the last line, another file altogether) loads as the game reads it;
+// the user hears at once what a save would lose, and the first Save asks.
+void TMainForm::sayWhatASaveWouldDrop()
+{
+    const QString what = tr("The game does not read all of this file: %1.\n\nThe places show what the game reads. "
+                            "A save writes just those, in the game's layout, and loses the rest of the file.")
+                             .arg(lossesText());
+    QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(),
+                    QDir::toNativeSeparators(ConfigFileName) + QLatin1Char('\n') + what, QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("OddFileBox"));
+    box.exec();
+}
+
+// Whether a save may drop what the last load found the game does not read of the
+// file; asked once, before the first save that would, with Cancel the default.
+bool TMainForm::mayDropOnSave()
+{
+    if (m_losses.empty()) {
+        return true;
+    }
+    const QString what =
+        m_losses.front().What == Loss::LfLineEnds
+            ? tr("The game reads no clubs from this file, because its lines have lost their ends, but the file "
+                 "still holds them. Saving now writes every place empty over them.\n\nSave anyway?")
+            : tr("Saving loses what the game does not read of this file: %1.\n\nSave anyway?").arg(lossesText());
+    QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(),
+                    QDir::toNativeSeparators(ConfigFileName) + QLatin1Char('\n') + what,
+                    QMessageBox::Save | QMessageBox::Cancel, this);
+    box.setObjectName(QStringLiteral("DropOnSaveBox"));
+    box.setDefaultButton(QMessageBox::Cancel);
+    return box.exec() == QMessageBox::Save;
 }
 
 // Whether the file at path may be written: yes when it is still what Vantrel last
@@ -621,12 +710,14 @@ void TMainForm::SaveConfig()
     // Never a euro.cfg beside an EURO.CFG that appeared since the load.
     ConfigFileName = inAnyCase(ConfigFileName);
     const std::string file = modelPath(ConfigFileName);
-    if (!mayOverwrite(file)) {
+    if (!mayOverwrite(file) || !mayDropOnSave()) {
         return;
     }
     FileStamp saved;
     withProgress(tr("Saving"), [&](const StepSink &steps) { saved = WriteConfig(file, steps); });
     m_configFileStamp = saved;
+    m_losses.clear(); // the file is now what the game reads
+    m_moreLosses = false;
 }
 
 void TMainForm::Save1Click()

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QAction;
 class QDragEnterEvent;
@@ -119,6 +120,10 @@ private:
     void showNationInFields(int index);
     void openConfig(const QString &asked, LineEnds ends = LineEnds::Game);
     bool mayReadLfLineEnds();
+    QString lossText(const LossFound &loss) const;
+    QString lossesText() const;
+    void sayWhatASaveWouldDrop();
+    bool mayDropOnSave();
     void createRefusedTip();
     static QString whyRefused(const QString &text);
     void sayRefused(QLineEdit *edit, const QString &proposed);
@@ -131,6 +136,10 @@ private:
     // The file at ConfigFileName as this window last loaded or saved it; nothing
     // until then. A save first checks that no one else has changed the file since.
     std::optional<FileStamp> m_configFileStamp;
+    // What a save would drop of the file as its last load found it: the first
+    // few things, in file order; nothing once a save has written the file.
+    std::vector<LossFound> m_losses;
+    bool m_moreLosses = false;
     QTimer *m_refusedTipTimer = nullptr;
     QLineEdit *m_refusedField = nullptr; // the field whose refusal the tip says
 };

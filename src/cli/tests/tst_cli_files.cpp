@@ -4,6 +4,8 @@
 #include "cli/tests/CliRun.h"
 #include "model/tests/TestSupport.h"
 
+#include "model/Config.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -25,6 +27,26 @@ QByteArray withSpainsUefaPlace4(QByteArray file, const QByteArray &text)
     QList<QByteArray> lines = file.split('\n');
     lines[line - 1] = text + '\r';
     return lines.join('\n');
+}
+
+// The fixture with the line end of line (counted from 1) made end.
+QByteArray withLineEnd(QByteArray file, int line, const QByteArray &end)
+{
+    qsizetype at = -2;
+    for (int k = 0; k < line; ++k) {
+        at = file.indexOf("\r\n", at + 2);
+    }
+    return file.replace(at, 2, end);
+}
+
+// The line of euro.cfg, counted from 1, that holds place slot of nation.
+int lineOfPlace(int nation, int slot)
+{
+    int line = 1;
+    for (int i = 0; i < nation; ++i) {
+        line += NationLayout[i].SlotCount() + 2;
+    }
+    return line + 1 + slot;
 }
 
 } // namespace
@@ -160,6 +182,112 @@ private slots:
         }
         QCOMPARE(readFile(path("euro.cfg")),
                  result == "lf" ? lf : withSpainsUefaPlace4(readFile(fixture), "Real Betis"));
+    }
+
+    // A file whose write-back would drop what the game does not read of it is
+    // never written unseen: set and import refuse, naming what they found and
+    // where; show and export warn; --as-game-reads writes it as the game reads it.
+    // A file that holds nothing is written as ever.
+    void oddFilesAreNeverWrittenUnseen_data()
+    {
+        QTest::addColumn<QByteArray>("file"); // empty: no file
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("err"); // what standard error must hold; empty: nothing
+        QTest::addColumn<bool>("written");
+        const QByteArray game = readFile(fixture);
+        const QStringList set{"set", "@euro.cfg", "Spain", "UEFA Cup", "4", "Real Betis"};
+        const QStringList import{"import", "@euro.cfg"};
+        const QStringList goAhead{"--as-game-reads"};
+        const QString refused = "writing the places back would drop what the game does not read of it; nothing "
+                                "written. --as-game-reads writes it back as the game reads it.";
+        const int spainUefa2 = lineOfPlace(10, NationLayout[10].FirstSlot(UEFA) + 1);
+        QByteArray crcrlf = game;
+        crcrlf.replace("\r\n", "\r\r\n");
+        QByteArray lf = game;
+        lf.replace("\r\n", "\n");
+        // A 0x1A after the second byte of Spain / UEFA Cup / place 2.
+        QByteArray mark = game;
+        mark.insert(withLineEnd(game, spainUefa2 - 1, "\r\x01").indexOf('\x01') + 3, '\x1A');
+        QByteArray text;
+        for (int k = 1; k <= 150; ++k) {
+            text += "A line of a letter, not of euro.cfg " + QByteArray::number(k) + "\r\n";
+        }
+
+        QTest::newRow("CR CR LF, set")
+            << crcrlf << set << 2
+            << "euro.cfg: line 1 ends in CR CR LF, line 2 ends in CR CR LF, line 3 ends in CR CR LF, and more: "
+                   + refused
+            << false;
+        QTest::newRow("CR CR LF, import") << crcrlf << import << 2 << "line 1 ends in CR CR LF" << false;
+        QTest::newRow("CR CR LF, show warns") << crcrlf << QStringList{"show", "@euro.cfg"} << 0
+                                              << "vantrel-cli: warning: " + path("euro.cfg")
+                                                     + ": line 1 ends in CR CR LF, line 2 ends in CR CR LF, line 3 "
+                                                       "ends in CR CR LF, and more: the game does not read all of it"
+                                              << false;
+        QTest::newRow("CR CR LF, export warns") << crcrlf << QStringList{"export", "@euro.cfg"} << 0
+                                                << "warning: " + path("euro.cfg") + ": line 1 ends" << false;
+        QTest::newRow("a LF-only line among CR LF")
+            << withLineEnd(game, spainUefa2, "\n") << set << 2
+            << QString("line %1 ends in LF without CR: ").arg(spainUefa2) + refused << false;
+        QTest::newRow("a CR-only line among CR LF")
+            << withLineEnd(game, 12, "\r") << import << 2 << "line 12 ends in CR without LF: " + refused << false;
+        QTest::newRow("a 0x1A inside a place")
+            << mark << set << 2
+            << QString("a 0x1A byte in Spain / UEFA Cup / place 2 (line %1): ").arg(spainUefa2) + refused << false;
+        QTest::newRow("lines after the 107th") << game + "\r\nmy notes\r\n"
+                                               << set << 2 << "text after line 107 (on line 109): " + refused << false;
+        QTest::newRow("a CR LF text, not a euro.cfg")
+            << text << set << 2
+            << "not a euro.cfg (line 1 is not *Belgium, and no nation's header stands where the game looks for "
+               "one): "
+                   + refused
+            << false;
+        QTest::newRow("LF line ends") << lf << set << 2
+                                      << "--as-game-reads writes it as the game reads it, every place empty." << false;
+        QTest::newRow("CR CR LF, set --as-game-reads") << crcrlf << set + goAhead << 0 << "" << true;
+        QTest::newRow("a 0x1A, import --as-game-reads") << mark << import + goAhead << 0 << "" << true;
+        QTest::newRow("not a euro.cfg, set --as-game-reads") << text << set + goAhead << 0 << "" << true;
+        QTest::newRow("LF line ends, set --as-game-reads") << lf << set + goAhead << 0 << "" << true;
+        QTest::newRow("empty lines after the last, set") << game + "\r\n\r\n" << set << 0 << "" << true;
+        QTest::newRow("a 0-byte file, set") << QByteArray("") << set << 0 << "" << true;
+        QTest::newRow("a missing file, import") << QByteArray() << import << 0 << "" << true;
+    }
+
+    void oddFilesAreNeverWrittenUnseen()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QStringList, args);
+        QFETCH(int, status);
+        QFETCH(QString, err);
+        QFETCH(bool, written);
+        const QString euro = path("euro.cfg");
+        if (!file.isNull()) {
+            writeFile(euro, file);
+        }
+        // What the game reads, with the change: what a write that goes ahead writes.
+        NationTable table;
+        if (!file.isNull()) {
+            ReadConfig(euro.toStdString(), table, [] {});
+        }
+        table[10].Slots[size_t(NationLayout[10].FirstSlot(UEFA) + 3)] = "Real Betis";
+        WriteConfig(path("expected.cfg").toStdString(), table, [] {});
+        const QByteArray expected = readFile(path("expected.cfg"));
+        QVERIFY(QFile::remove(path("expected.cfg")));
+
+        const QByteArray tableJson = R"({"Spain": {"UEFA Cup": [null, null, null, "Real Betis"]}})";
+        const Run run = cli(args, args.first() == "import" ? tableJson : QByteArray());
+        QCOMPARE(run.Status, status);
+        if (err.isEmpty()) {
+            QCOMPARE(run.Err, QByteArray());
+        } else {
+            QVERIFY2(run.Err.startsWith("vantrel-cli: "), run.Err.constData());
+            QVERIFY2(QString::fromUtf8(run.Err).contains(err), run.Err.constData());
+            QCOMPARE(run.Err.count('\n'), 1);
+        }
+        QCOMPARE(readFile(euro), written ? expected : file);
+        QCOMPARE(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"euro.cfg"});
     }
 };
 

@@ -93,6 +93,58 @@ private:
     int m_slot = 0;
 };
 
+// The line of euro.cfg, counted from 1, that holds place slot of nation.
+int lineOfPlace(int nation, int slot)
+{
+    int line = 1;
+    for (int i = 0; i < nation; ++i) {
+        line += NationLayout[i].SlotCount() + 2;
+    }
+    return line + 1 + slot;
+}
+
+// file with the line end of its line number line (counted from 1) made end.
+QByteArray withLineEnd(QByteArray file, int line, const QByteArray &end)
+{
+    qsizetype at = -2;
+    for (int k = 0; k < line; ++k) {
+        at = file.indexOf("\r\n", at + 2);
+    }
+    return file.replace(at, 2, end);
+}
+
+// Whether written keeps every byte of file: file is where written starts, or
+// written followed by empty lines; a 0x1A may end file where a line starts. With
+// LF line ends read, a LF alone in file stands for CR LF.
+bool keepsEverything(QByteArray file, bool lf, const QByteArray &written)
+{
+    if (lf) {
+        QByteArray crlf;
+        for (qsizetype k = 0; k < file.size(); ++k) {
+            if (file[k] == '\n' && (k == 0 || file[k - 1] != '\r')) {
+                crlf += '\r';
+            }
+            crlf += file[k];
+        }
+        file = crlf;
+    }
+    if (file == "\x1A" || file.endsWith("\r\n\x1A")) {
+        file.chop(1);
+    }
+    if (written.startsWith(file)) {
+        return true;
+    }
+    if (!file.startsWith(written)) {
+        return false;
+    }
+    for (qsizetype k = written.size(); k < file.size(); ++k) {
+        if (file[k] != ((k - written.size()) % 2 ? '\n' : '\r')) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 class TestConfig : public QObject
@@ -562,6 +614,121 @@ private slots:
                 QCOMPARE(hash.value(), expected);
             }
         }
+    }
+
+    // After a load, what writing the table back would drop of the file: nothing
+    // for what the layout only adds, the first odd thing with its line and place
+    // for the rest; the same from ScanConfig.
+    void writeBackLossesAreFound_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("lf");  // read with LineEnds::Lf
+        QTest::addColumn<int>("what"); // the first Loss, -1 for none
+        QTest::addColumn<int>("line");
+        QTest::addColumn<int>("nation");
+        QTest::addColumn<int>("slot");
+        const QList<QByteArray> p = samplePlaces();
+        const QByteArray game = buildFile(p);
+        const int spain = 10;
+        const int spainUefa2 = NationLayout[spain].FirstSlot(UEFA) + 1;
+        const int at = lineOfPlace(spain, spainUefa2);
+        QList<QByteArray> lonelyLf = p;
+        lonelyLf[5] = "line\nfeed";
+        QByteArray crcrlf = game;
+        crcrlf.replace("\r\n", "\r\r\n");
+        QByteArray lfOnly = game;
+        lfOnly.replace("\r\n", "\n");
+        QList<QByteArray> headers;
+        for (const NationInfo &nation : NationLayout) {
+            headers.append(nation.Header);
+        }
+        headers[1] = "*DENMARK";
+        QByteArray notes;
+        for (int k = 1; k <= 120; ++k) {
+            notes += "note " + QByteArray::number(k) + "\r\n";
+        }
+        // Spain / UEFA Cup / place 2 in the file's lines, and where it starts.
+        const qsizetype placeAt = game.indexOf("\r\n" + p[lineOfPlace(spain, spainUefa2) - 2 * spain - 2] + "\r\n") + 2;
+        QByteArray mark = game;
+        mark.insert(placeAt + 2, '\x1A');
+        QByteArray markAtStart = game;
+        markAtStart.insert(placeAt, '\x1A');
+        const int none = -1;
+
+        QTest::newRow("the game's layout") << game << false << none << 0 << -1 << -1;
+        QTest::newRow("no last line end") << game.chopped(2) << false << none << 0 << -1 << -1;
+        QTest::newRow("cut in a header") << game.left(game.indexOf("*Spain") + 3) << false << none << 0 << -1 << -1;
+        QTest::newRow("cut after a CR") << game.left(game.indexOf("*Spain") + 7) << false << none << 0 << -1 << -1;
+        QTest::newRow("empty lines after the last") << game + "\r\n\r\n" << false << none << 0 << -1 << -1;
+        QTest::newRow("a 0x1A ends the file") << game + "\x1A" << false << none << 0 << -1 << -1;
+        QTest::newRow("a 0x1A at a line start ends the data")
+            << game.left(game.indexOf("*Spain")) + "\x1A" << false << none << 0 << -1 << -1;
+        QTest::newRow("empty file") << QByteArray() << false << none << 0 << -1 << -1;
+        QTest::newRow("a lone LF inside a place") << buildFile(lonelyLf) << false << none << 0 << -1 << -1;
+        QTest::newRow("CR CR LF") << crcrlf << false << int(Loss::CrCrLf) << 1 << -1 << -1;
+        QTest::newRow("CR CR LF, LF read") << crcrlf << true << int(Loss::CrCrLf) << 1 << -1 << -1;
+        QTest::newRow("a LF-only line among CR LF")
+            << withLineEnd(game, at, "\n") << false << int(Loss::LfLineEnd) << at << -1 << -1;
+        QTest::newRow("a LF-only line among CR LF, LF read")
+            << withLineEnd(game, at, "\n") << true << none << 0 << -1 << -1;
+        QTest::newRow("a CR-only line among CR LF")
+            << withLineEnd(game, at, "\r") << true << int(Loss::CrLineEnd) << at << -1 << -1;
+        QTest::newRow("a 0x1A inside a place") << mark << false << int(Loss::EndOfData) << at << spain << spainUefa2;
+        QTest::newRow("a 0x1A at a place's start, data after")
+            << markAtStart << false << int(Loss::EndOfData) << at << spain << spainUefa2;
+        QTest::newRow("a 0x1A as a place's last byte")
+            << game.left(placeAt + 2) + "\x1A" << false << int(Loss::EndOfData) << at << spain << spainUefa2;
+        QTest::newRow("CRs alone after the last line")
+            << game + "\r\r\r\r\r" << false << int(Loss::CrLineEnd) << 108 << -1 << -1;
+        QTest::newRow("text after line 107") << game + "\r\nnotes\r\n"
+                                             << false << int(Loss::AfterLast) << 109 << -1 << -1;
+        QTest::newRow("a header in capitals")
+            << buildFile(p, "\r\n", headers) << false << int(Loss::Header) << lineOfPlace(1, 0) - 1 << 1 << -1;
+        QTest::newRow("separators not empty")
+            << buildFile(p, "\r\n", {}, "--") << false << int(Loss::Separator) << lineOfPlace(1, 0) - 2 << -1 << -1;
+        QTest::newRow("a CR LF text, not a euro.cfg") << notes << false << int(Loss::NotConfig) << 1 << 0 << -1;
+        QTest::newRow("LF line ends") << lfOnly << false << int(Loss::LfLineEnds) << 1 << -1 << -1;
+        QTest::newRow("LF line ends, LF read") << lfOnly << true << none << 0 << -1 << -1;
+        QList<QByteArray> huge = p;
+        huge[80] = QByteArray(3 * 65536 + 7, 'x');
+        QTest::newRow("a place over several buffers") << buildFile(huge) << false << none << 0 << -1 << -1;
+        QTest::newRow("CR CR LF after a place over several buffers")
+            << withLineEnd(buildFile(huge), 104, "\r\r\n") << false << int(Loss::CrCrLf) << 104 << -1 << -1;
+    }
+
+    void writeBackLossesAreFound()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(bool, lf);
+        QFETCH(int, what);
+        QFETCH(int, line);
+        QFETCH(int, nation);
+        QFETCH(int, slot);
+        const std::string in = path("in.cfg").toStdString();
+        writeFile(path("in.cfg"), file);
+        const LineEnds ends = lf ? LineEnds::Lf : LineEnds::Game;
+        NationTable table;
+        const ReadReport report = ReadConfig(
+            in, table, [] {}, ends, Stamping::No);
+        if (what < 0) {
+            QCOMPARE(report.Losses.size(), size_t(0));
+        } else {
+            QVERIFY(!report.Losses.empty());
+            const LossFound &first = report.Losses.front();
+            QCOMPARE(int(first.What), what);
+            QCOMPARE(first.Line, uint64_t(line));
+            QCOMPARE(first.Nation, nation);
+            QCOMPARE(first.Slot, slot);
+        }
+        QVERIFY(report.Losses.size() <= LossesKept);
+        CollectPlaces scanned;
+        const ReadReport scannedReport = ScanConfig(in, scanned, ends);
+        QVERIFY(scannedReport.Losses == report.Losses);
+        QCOMPARE(scannedReport.MoreLosses, report.MoreLosses);
+        // The report tells the truth: the bytes written back keep the file's.
+        WriteConfig(
+            path("out.cfg").toStdString(), table, [] {}, Stamping::No);
+        QCOMPARE(report.Losses.empty(), keepsEverything(file, lf, readFile(path("out.cfg"))));
     }
 
     void messagesByCode_data()

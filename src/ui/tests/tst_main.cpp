@@ -103,10 +103,13 @@ struct Question {
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
+    QString name;                                                      // the box's objectName
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton; // what Return would press
     QPointer<QTimer> watcher;
 };
 
-// Arms an answer to the question box the next action may raise.
+// Arms an answer to the question box the next action may raise; NoButton answers
+// with Escape.
 std::shared_ptr<Question> answerQuestion(QMessageBox::StandardButton answer)
 {
     auto seen = std::make_shared<Question>();
@@ -116,7 +119,11 @@ std::shared_ptr<Question> answerQuestion(QMessageBox::StandardButton answer)
         seen->text = box->text();
         seen->icon = box->icon();
         seen->buttons = box->standardButtons();
-        if (QAbstractButton *button = box->button(answer)) {
+        seen->name = box->objectName();
+        seen->defaultButton = box->standardButton(box->defaultButton());
+        if (answer == QMessageBox::NoButton) {
+            QTest::keyClick(box, Qt::Key_Escape);
+        } else if (QAbstractButton *button = box->button(answer)) {
             button->click();
         } else {
             box->reject(); // not the question: its text shows in the failure
@@ -789,22 +796,127 @@ private slots:
         } else {
             QVERIFY(asked->asked);
             QCOMPARE(asked->title, "Vantrel");
-            QVERIFY2(asked->text.contains("has LF line ends and no CR, so the game reads no places from it"),
-                     qPrintable(asked->text));
-            QVERIFY(asked->text.contains("Read it with LF line ends?"));
+            QVERIFY2(
+                asked->text.contains("This file has lost the ends of its lines, so the game reads no clubs from it"),
+                qPrintable(asked->text));
+            QVERIFY(asked->text.contains("Read it anyway and mend the line ends on Save?"));
             QCOMPARE(asked->buttons, QMessageBox::Yes | QMessageBox::No);
         }
         QVERIFY(form().Status->text().isEmpty());
         pick(2);
         QCOMPARE(form().Edit1->text(), answer == "No" ? QString() : QString("Manchester United"));
-        // A save writes the game's CR LF: every club kept after Yes, all empty after No.
+        // A save writes the game's CR LF: every club kept after Yes, all empty after No
+        // once the save's own question is answered Save.
+        auto saveAsked = answerQuestion(QMessageBox::Save);
         QTest::mouseClick(form().Button2, Qt::LeftButton);
+        delete saveAsked->watcher;
+        QCOMPARE(saveAsked->asked, answer == "No");
         if (answer == "No") {
             QCOMPARE(readFile(path).count("\r\n"), 107);
             QVERIFY(!readFile(path).contains("Manchester"));
         } else {
             QCOMPARE(readFile(path), readFile(fixture));
         }
+    }
+
+    // A file that holds more than the game reads loads as the game reads it; the
+    // window says what a save would lose, and the first Save asks, Cancel the
+    // default and writing nothing. After the LF question answered No (or Escape),
+    // a Save that would write empty places over the clubs asks the same way.
+    void oddFilesAskBeforeASaveDropsWhatTheyHold_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("loadBox"); // the box after the load; empty for none
+        QTest::addColumn<int>("loadAnswer");  // NoButton: Escape
+        QTest::addColumn<QString>("loadSays");
+        QTest::addColumn<int>("saveAnswer"); // -1: the save asks nothing
+        QTest::addColumn<QString>("saveSays");
+        const QByteArray game = readFile(fixture);
+        QByteArray crcrlf = game;
+        crcrlf.replace("\r\n", "\r\r\n");
+        QByteArray lf = game;
+        lf.replace("\r\n", "\n");
+        QByteArray mark = game;
+        mark.insert(mark.indexOf("Real Betis") + 4, '\x1A');
+        const int ok = QMessageBox::Ok;
+        const int cancel = QMessageBox::Cancel;
+        const int save = QMessageBox::Save;
+        const QString crcrlfSays = "line 1 ends in CR CR LF; line 2 ends in CR CR LF; line 3 ends in CR CR LF; and "
+                                   "more. Its line ends were converted twice.";
+        const QString lfSays = "The game reads no clubs from this file, because its lines have lost their ends, but "
+                               "the file still holds them. Saving now writes every place empty over them.";
+
+        QTest::newRow("CR CR LF, Cancel") << crcrlf << "OddFileBox" << ok << crcrlfSays << cancel
+                                          << "Saving loses what the game does not read of this file: " + crcrlfSays;
+        QTest::newRow("CR CR LF, Save") << crcrlf << "OddFileBox" << ok
+                                        << "The game does not read all of this file: line 1 ends in CR CR LF" << save
+                                        << crcrlfSays;
+        QTest::newRow("a 0x1A in a place, Cancel")
+            << mark << "OddFileBox" << ok << "an end-of-file mark (byte 0x1A) in Spain / UEFA Cup / place 1." << cancel
+            << "an end-of-file mark (byte 0x1A) in Spain / UEFA Cup / place 1.";
+        QTest::newRow("text after line 107, Cancel")
+            << game + "my notes\r\n"
+            << "OddFileBox" << ok << "text after line 107, on line 108" << cancel << "text after line 107, on line 108";
+        QTest::newRow("LF, No, Cancel") << lf << "LfLineEndsBox" << int(QMessageBox::No) << "" << cancel << lfSays;
+        QTest::newRow("LF, Escape, Cancel")
+            << lf << "LfLineEndsBox" << int(QMessageBox::NoButton) << "" << cancel << lfSays;
+        QTest::newRow("LF, No, Save") << lf << "LfLineEndsBox" << int(QMessageBox::No) << "" << save << lfSays;
+        QTest::newRow("the game's layout") << game << "" << ok << "" << -1 << "";
+        QTest::newRow("no last line end") << game.chopped(2) << "" << ok << "" << -1 << "";
+    }
+
+    void oddFilesAskBeforeASaveDropsWhatTheyHold()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, loadBox);
+        QFETCH(int, loadAnswer);
+        QFETCH(QString, loadSays);
+        QFETCH(int, saveAnswer);
+        QFETCH(QString, saveSays);
+        const QString path = m_dir.filePath("euro.cfg");
+        writeFile(path, file);
+        // What the game reads of it, as a save that goes ahead writes it.
+        NationTable read;
+        ReadConfig(path.toStdString(), read, [] {});
+        WriteConfig(m_dir.filePath("read.cfg").toStdString(), read, [] {});
+        const QByteArray asTheGameReads = readFile(m_dir.filePath("read.cfg"));
+
+        auto loaded = answerQuestion(QMessageBox::StandardButton(loadAnswer));
+        form().loadFile(path);
+        delete loaded->watcher;
+        QCOMPARE(loaded->name, loadBox);
+        if (loaded->asked) {
+            QCOMPARE(loaded->title, "Vantrel");
+            QVERIFY2(loaded->text.startsWith(QDir::toNativeSeparators(path) + "\n"), qPrintable(loaded->text));
+            QVERIFY2(loaded->text.contains(loadSays), qPrintable(loaded->text));
+        }
+        QVERIFY(form().Status->text().isEmpty());
+
+        // The first Save asks; Cancel writes nothing and leaves the bar as it was.
+        form().ProgressBar1->setValue(5);
+        auto saving = answerQuestion(QMessageBox::StandardButton(saveAnswer < 0 ? QMessageBox::Cancel : saveAnswer));
+        QTest::mouseClick(form().Button2, Qt::LeftButton);
+        delete saving->watcher;
+        QCOMPARE(saving->asked, saveAnswer >= 0);
+        if (saving->asked) {
+            QCOMPARE(saving->name, "DropOnSaveBox");
+            QCOMPARE(saving->title, "Vantrel");
+            QVERIFY2(saving->text.contains(saveSays), qPrintable(saving->text));
+            QVERIFY2(saving->text.endsWith("Save anyway?"), qPrintable(saving->text));
+            QCOMPARE(saving->buttons, QMessageBox::Save | QMessageBox::Cancel);
+            QCOMPARE(saving->defaultButton, QMessageBox::Cancel);
+        }
+        const bool cancelled = saveAnswer == QMessageBox::Cancel;
+        QCOMPARE(form().ProgressBar1->value(), cancelled ? 5 : 0);
+        QCOMPARE(readFile(path), cancelled ? file : asTheGameReads);
+
+        // Asked once: after a save that went ahead the file holds what the game
+        // reads; after Cancel the next Save asks again.
+        auto again = answerQuestion(QMessageBox::Cancel);
+        QTest::mouseClick(form().Button2, Qt::LeftButton);
+        delete again->watcher;
+        QCOMPARE(again->asked, cancelled);
+        QCOMPARE(readFile(path), cancelled ? file : asTheGameReads);
     }
 
     void aboutBoxComesAndGoesWhileTheWindowWorks()
