@@ -122,10 +122,6 @@
         <translation>Vantrel-holdet</translation>
     </message>
     <message>
-        <source>Home page: %1</source>
-        <translation>Hjemmeside: %1</translation>
-    </message>
-    <message>
         <source>Free software under the GNU GPL,</source>
         <translation>Fri software under GNU GPL,</translation>
     </message>
@@ -136,6 +132,18 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Copyright © %1</source>
+        <translation>Copyright © %1</translation>
+    </message>
+    <message>
+        <source>Manual: the README, and vantrel-cli help</source>
+        <translation>Vejledning: README-filen og vantrel-cli help</translation>
+    </message>
+    <message>
+        <source>Manual: man vantrel, and the README</source>
+        <translation>Vejledning: man vantrel og README-filen</translation>
     </message>
 </context>
 <context>
@@ -258,9 +266,13 @@ Gem alligevel?</translation>
         <source>has LF line ends and no CR, so the game reads no places from it: every place shows empty, and a save would write them empty.
 
 Read it with LF line ends? A save then writes it with the game&apos;s CR LF line ends, every club kept.</source>
-        <translation>har LF-linjeskift og intet CR, så spillet læser ingen pladser fra den: alle pladser vises tomme, og en gemning ville skrive dem tomme.
+        <translation>har LF-linjeskift og intet CR, så spillet læser ingen pladser fra den: alle pladser vises tomme, og at gemme ville skrive dem tomme.
 
-Læs den med LF-linjeskift? En gemning skriver den derefter med spillets CR LF-linjeskift, alle klubber bevaret.</translation>
+Læs den med LF-linjeskift? Når den gemmes, skrives den derefter med spillets CR LF-linjeskift, alle klubber bevaret.</translation>
+    </message>
+    <message>
+        <source>A line break (LF) cannot be stored: the game would show it inside the club&apos;s name.</source>
+        <translation>Et linjeskift (LF) kan ikke gemmes: spillet ville vise det inde i klubbens navn.</translation>
     </message>
 </context>
 </TS>

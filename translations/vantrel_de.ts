@@ -100,7 +100,7 @@
     </message>
     <message>
         <source>Save</source>
-        <translation>Speichern</translation>
+        <translation>Sichern</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -122,10 +122,6 @@
         <translation>Das Vantrel-Team</translation>
     </message>
     <message>
-        <source>Home page: %1</source>
-        <translation>Homepage: %1</translation>
-    </message>
-    <message>
         <source>Free software under the GNU GPL,</source>
         <translation>Freie Software unter der GNU GPL,</translation>
     </message>
@@ -136,6 +132,18 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Copyright © %1</source>
+        <translation>Copyright © %1</translation>
+    </message>
+    <message>
+        <source>Manual: the README, and vantrel-cli help</source>
+        <translation>Handbuch: die README und vantrel-cli help</translation>
+    </message>
+    <message>
+        <source>Manual: man vantrel, and the README</source>
+        <translation>Handbuch: man vantrel und die README</translation>
     </message>
 </context>
 <context>
@@ -182,7 +190,7 @@
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation>&amp;Speichern</translation>
+        <translation>&amp;Sichern</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -226,7 +234,7 @@ Mit den angezeigten Plätzen überschreiben?</translation>
         <source>has been changed by another program since Vantrel loaded or saved it.
 
 Save over it?</source>
-        <translation>wurde von einem anderen Programm geändert, seit Vantrel die Datei geladen oder gespeichert hat.
+        <translation>wurde von einem anderen Programm geändert, seit Vantrel die Datei geladen oder gesichert hat.
 
 Überschreiben?</translation>
     </message>
@@ -234,13 +242,13 @@ Save over it?</source>
         <source>has been deleted or can no longer be read since Vantrel loaded or saved it.
 
 Save over it?</source>
-        <translation>wurde gelöscht oder ist nicht mehr lesbar, seit Vantrel die Datei geladen oder gespeichert hat.
+        <translation>wurde gelöscht oder ist nicht mehr lesbar, seit Vantrel die Datei geladen oder gesichert hat.
 
-Trotzdem speichern?</translation>
+Trotzdem sichern?</translation>
     </message>
     <message>
         <source>Saving</source>
-        <translation>Speichern</translation>
+        <translation>Sichern</translation>
     </message>
     <message>
         <source>A line break (CR) cannot be stored: it would end the place&apos;s line in euro.cfg.</source>
@@ -258,9 +266,13 @@ Trotzdem speichern?</translation>
         <source>has LF line ends and no CR, so the game reads no places from it: every place shows empty, and a save would write them empty.
 
 Read it with LF line ends? A save then writes it with the game&apos;s CR LF line ends, every club kept.</source>
-        <translation>hat LF-Zeilenenden und kein CR, daher liest das Spiel keine Plätze daraus: Alle Plätze erscheinen leer, und Speichern würde sie leer schreiben.
+        <translation>hat LF-Zeilenenden und kein CR, daher liest das Spiel keine Plätze daraus: Alle Plätze erscheinen leer, und Sichern würde sie leer schreiben.
 
-Mit LF-Zeilenenden lesen? Speichern schreibt die Datei dann mit den CR-LF-Zeilenenden des Spiels, alle Vereine bleiben erhalten.</translation>
+Mit LF-Zeilenenden lesen? Sichern schreibt die Datei dann mit den CR-LF-Zeilenenden des Spiels, alle Vereine bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>A line break (LF) cannot be stored: the game would show it inside the club&apos;s name.</source>
+        <translation>Ein Zeilenumbruch (LF) kann nicht gespeichert werden: Das Spiel würde ihn im Namen des Vereins zeigen.</translation>
     </message>
 </context>
 </TS>
