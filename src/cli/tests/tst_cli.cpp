@@ -409,23 +409,31 @@ private slots:
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<int>("line");
         QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QByteArray>("warning"); // standard error, or empty
         QTest::newRow("accented") << QStringList{"Spain", "UEFA Cup", "4", "M\u00e1laga CF"} << lineOf(10, 6)
-                                  << QByteArray("M\xE1laga CF");
+                                  << QByteArray("M\xE1laga CF") << QByteArray();
         QTest::newRow("any case") << QStringList{"ENGLAND", "unknown", "1", "Everton"} << lineOf(2, 8)
-                                  << QByteArray("Everton");
-        QTest::newRow("emptied") << QStringList{"Belgium", "Champions League", "1", ""} << lineOf(0, 0) << QByteArray();
-        QTest::newRow("leading dash after --")
-            << QStringList{"Belgium", "Cup Winners Cup", "1", "--", "-X-"} << lineOf(0, 1) << QByteArray("-X-");
+                                  << QByteArray("Everton") << QByteArray();
+        QTest::newRow("emptied") << QStringList{"Belgium", "Champions League", "1", ""} << lineOf(0, 0) << QByteArray()
+                                 << QByteArray();
+        QTest::newRow("leading dash after --") << QStringList{"Belgium", "Cup Winners Cup", "1", "--", "-X-"}
+                                               << lineOf(0, 1) << QByteArray("-X-") << QByteArray();
+        QTest::newRow("spaces around kept, with a warning")
+            << QStringList{"Spain", "UEFA Cup", "4", " M\u00e1laga CF "} << lineOf(10, 6)
+            << QByteArray(" M\xE1laga CF ")
+            << QByteArray("vantrel-cli: warning: Spain / UEFA Cup / place 4: \" M\xC3\xA1laga CF \" has spaces before "
+                          "or after the club's name; kept as they are\n");
         QTest::newRow("a negative number is a text")
-            << QStringList{"Belgium", "Cup Winners Cup", "1", "-5"} << lineOf(0, 1) << QByteArray("-5");
+            << QStringList{"Belgium", "Cup Winners Cup", "1", "-5"} << lineOf(0, 1) << QByteArray("-5") << QByteArray();
     }
     void setChangesOnePlace()
     {
         QFETCH(QStringList, args);
         QFETCH(int, line);
         QFETCH(QByteArray, text);
+        QFETCH(QByteArray, warning);
         const Run run = cli(QStringList{"set", "@euro.cfg"} + args);
-        QCOMPARE(run.Err, QByteArray());
+        QCOMPARE(run.Err, warning);
         QCOMPARE(run.Status, 0);
         QCOMPARE(readFile(euro()), withPlace(readFile(fixture), line, text));
     }
