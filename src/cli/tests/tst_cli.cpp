@@ -636,18 +636,24 @@ private slots:
             QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("folder")));
         }
         // The game's file under other names: a symbolic link and a hard link.
-        if (row.startsWith("export -o")) {
+        if (row == "export -o link.cfg") {
 #ifndef _WIN32
             QVERIFY(symlink("euro.cfg", qPrintable(path("link.cfg"))) == 0);
-            QVERIFY(link(qPrintable(euro()), qPrintable(path("hard.cfg"))) == 0);
 #else
-            const auto wide = [](const QString &name) {
-                return reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(name).utf16());
-            };
-            if (!CreateSymbolicLinkW(wide(path("link.cfg")), wide(euro()), 0)) {
+            // Wine answers yes and makes nothing.
+            if (!CreateSymbolicLinkW(QDir::toNativeSeparators(path("link.cfg")).toStdWString().c_str(),
+                                     QDir::toNativeSeparators(euro()).toStdWString().c_str(), 0)
+                || !QFile::exists(path("link.cfg"))) {
                 QSKIP("no symbolic links here");
             }
-            QVERIFY(CreateHardLinkW(wide(path("hard.cfg")), wide(euro()), nullptr));
+#endif
+        }
+        if (row == "export -o hard.cfg") {
+#ifndef _WIN32
+            QVERIFY(link(qPrintable(euro()), qPrintable(path("hard.cfg"))) == 0);
+#else
+            QVERIFY(CreateHardLinkW(QDir::toNativeSeparators(path("hard.cfg")).toStdWString().c_str(),
+                                    QDir::toNativeSeparators(euro()).toStdWString().c_str(), nullptr));
 #endif
         }
         uid_t uid = 0;
