@@ -74,7 +74,7 @@ void checkRoundTrip(const NationTable &places, size_t style)
     }
     std::vector<PlaceEdit> edits;
     try {
-        edits = ParseTable(table, encoding);
+        edits = ParseTable(table, places, encoding);
     } catch (const TableError &e) {
         std::fprintf(stderr, "%s\n", e.what());
         check(false, "an export does not read back");
@@ -102,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (TableEncoding encoding : {TableEncoding::Utf8, TableEncoding::Windows1252}) {
         std::vector<PlaceEdit> edits;
         try {
-            edits = ParseTable(input, encoding);
+            edits = ParseTable(input, NationTable{}, encoding);
         } catch (const TableError &) {
             continue; // refused whole, as it should be when anything is wrong
         }

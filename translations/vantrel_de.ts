@@ -100,7 +100,7 @@
     </message>
     <message>
         <source>Save</source>
-        <translation>Speichern</translation>
+        <translation>Sichern</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -122,10 +122,6 @@
         <translation>Das Vantrel-Team</translation>
     </message>
     <message>
-        <source>Home page: %1</source>
-        <translation>Homepage: %1</translation>
-    </message>
-    <message>
         <source>Free software under the GNU GPL,</source>
         <translation>Freie Software unter der GNU GPL,</translation>
     </message>
@@ -136,6 +132,18 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Copyright © %1</source>
+        <translation>Copyright © %1</translation>
+    </message>
+    <message>
+        <source>Manual: the README, and vantrel-cli help</source>
+        <translation>Handbuch: die README und vantrel-cli help</translation>
+    </message>
+    <message>
+        <source>Manual: man vantrel, and the README</source>
+        <translation>Handbuch: man vantrel und die README</translation>
     </message>
 </context>
 <context>
@@ -182,7 +190,7 @@
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation>&amp;Speichern</translation>
+        <translation>&amp;Sichern</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -226,7 +234,7 @@ Mit den angezeigten Plätzen überschreiben?</translation>
         <source>has been changed by another program since Vantrel loaded or saved it.
 
 Save over it?</source>
-        <translation>wurde von einem anderen Programm geändert, seit Vantrel die Datei geladen oder gespeichert hat.
+        <translation>wurde von einem anderen Programm geändert, seit Vantrel die Datei geladen oder gesichert hat.
 
 Überschreiben?</translation>
     </message>
@@ -234,13 +242,13 @@ Save over it?</source>
         <source>has been deleted or can no longer be read since Vantrel loaded or saved it.
 
 Save over it?</source>
-        <translation>wurde gelöscht oder ist nicht mehr lesbar, seit Vantrel die Datei geladen oder gespeichert hat.
+        <translation>wurde gelöscht oder ist nicht mehr lesbar, seit Vantrel die Datei geladen oder gesichert hat.
 
-Trotzdem speichern?</translation>
+Trotzdem sichern?</translation>
     </message>
     <message>
         <source>Saving</source>
-        <translation>Speichern</translation>
+        <translation>Sichern</translation>
     </message>
     <message>
         <source>A line break (CR) cannot be stored: it would end the place&apos;s line in euro.cfg.</source>
@@ -260,7 +268,7 @@ Trotzdem speichern?</translation>
 Read it anyway and mend the line ends on Save? Every club is kept.</source>
         <translation>Diese Datei hat die Enden ihrer Zeilen verloren, daher liest das Spiel keine Vereine daraus, und alle Plätze erscheinen leer.
 
-Trotzdem lesen und die Zeilenenden beim Speichern reparieren? Alle Vereine bleiben erhalten.</translation>
+Trotzdem lesen und die Zeilenenden beim Sichern reparieren? Alle Vereine bleiben erhalten.</translation>
     </message>
     <message>
         <source>line %1 ends in CR without LF</source>
@@ -304,23 +312,23 @@ Trotzdem lesen und die Zeilenenden beim Speichern reparieren? Alle Vereine bleib
 The places show what the game reads. A save writes just those, in the game&apos;s layout, and loses the rest of the file.</source>
         <translation>Das Spiel liest nicht alles aus dieser Datei: %1.
 
-Die Plätze zeigen, was das Spiel liest. Speichern schreibt nur diese, im Aufbau des Spiels, und der Rest der Datei geht verloren.</translation>
+Die Plätze zeigen, was das Spiel liest. Sichern schreibt nur diese, im Aufbau des Spiels, und der Rest der Datei geht verloren.</translation>
     </message>
     <message>
         <source>The game reads no clubs from this file, because its lines have lost their ends, but the file still holds them. Saving now writes every place empty over them.
 
 Save anyway?</source>
-        <translation>Das Spiel liest keine Vereine aus dieser Datei, weil ihre Zeilen ihre Enden verloren haben, aber die Datei enthält sie noch. Speichern schreibt jetzt alle Plätze leer darüber.
+        <translation>Das Spiel liest keine Vereine aus dieser Datei, weil ihre Zeilen ihre Enden verloren haben, aber die Datei enthält sie noch. Sichern schreibt jetzt alle Plätze leer darüber.
 
-Trotzdem speichern?</translation>
+Trotzdem sichern?</translation>
     </message>
     <message>
         <source>Saving loses what the game does not read of this file: %1.
 
 Save anyway?</source>
-        <translation>Beim Speichern geht verloren, was das Spiel aus dieser Datei nicht liest: %1.
+        <translation>Beim Sichern geht verloren, was das Spiel aus dieser Datei nicht liest: %1.
 
-Trotzdem speichern?</translation>
+Trotzdem sichern?</translation>
     </message>
     <message>
         <source>line %1 ends in CR CR LF</source>
@@ -329,6 +337,10 @@ Trotzdem speichern?</translation>
     <message>
         <source>Its line ends were converted twice</source>
         <translation>Die Zeilenenden der Datei wurden doppelt umgewandelt</translation>
+    </message>
+    <message>
+        <source>A line break (LF) cannot be stored: the game would show it inside the club&apos;s name.</source>
+        <translation>Ein Zeilenumbruch (LF) kann nicht gespeichert werden: Das Spiel würde ihn im Namen des Vereins zeigen.</translation>
     </message>
 </context>
 </TS>

@@ -122,10 +122,6 @@
         <translation>El equipo Vantrel</translation>
     </message>
     <message>
-        <source>Home page: %1</source>
-        <translation>Página web: %1</translation>
-    </message>
-    <message>
         <source>Free software under the GNU GPL,</source>
         <translation>Software libre bajo la GNU GPL,</translation>
     </message>
@@ -136,6 +132,18 @@
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Copyright © %1</source>
+        <translation>Copyright © %1</translation>
+    </message>
+    <message>
+        <source>Manual: the README, and vantrel-cli help</source>
+        <translation>Manual: el README y vantrel-cli help</translation>
+    </message>
+    <message>
+        <source>Manual: man vantrel, and the README</source>
+        <translation>Manual: man vantrel y el README</translation>
     </message>
 </context>
 <context>
@@ -329,6 +337,10 @@ Save anyway?</source>
     <message>
         <source>Its line ends were converted twice</source>
         <translation>Sus finales de línea se convirtieron dos veces</translation>
+    </message>
+    <message>
+        <source>A line break (LF) cannot be stored: the game would show it inside the club&apos;s name.</source>
+        <translation>Un salto de línea (LF) no se puede guardar: el juego lo mostraría dentro del nombre del club.</translation>
     </message>
 </context>
 </TS>

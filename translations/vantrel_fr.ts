@@ -122,10 +122,6 @@
         <translation>L&apos;équipe Vantrel</translation>
     </message>
     <message>
-        <source>Home page: %1</source>
-        <translation>Site web&#xa0;: %1</translation>
-    </message>
-    <message>
         <source>Free software under the GNU GPL,</source>
         <translation>Logiciel libre sous licence GNU GPL,</translation>
     </message>
@@ -136,6 +132,18 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Copyright © %1</source>
+        <translation>Copyright © %1</translation>
+    </message>
+    <message>
+        <source>Manual: the README, and vantrel-cli help</source>
+        <translation>Manuel&#xa0;: le README et vantrel-cli help</translation>
+    </message>
+    <message>
+        <source>Manual: man vantrel, and the README</source>
+        <translation>Manuel&#xa0;: man vantrel et le README</translation>
     </message>
 </context>
 <context>
@@ -150,7 +158,7 @@
     </message>
     <message>
         <source>Save</source>
-        <translation>Sauver</translation>
+        <translation>Enreg.</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -329,6 +337,10 @@ Enregistrer quand même&#xa0;?</translation>
     <message>
         <source>Its line ends were converted twice</source>
         <translation>Ses fins de ligne ont été converties deux fois</translation>
+    </message>
+    <message>
+        <source>A line break (LF) cannot be stored: the game would show it inside the club&apos;s name.</source>
+        <translation>Un saut de ligne (LF) ne peut pas être enregistré : le jeu l’afficherait dans le nom du club.</translation>
     </message>
 </context>
 </TS>

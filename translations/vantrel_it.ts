@@ -122,10 +122,6 @@
         <translation>Il team di Vantrel</translation>
     </message>
     <message>
-        <source>Home page: %1</source>
-        <translation>Sito web: %1</translation>
-    </message>
-    <message>
         <source>Free software under the GNU GPL,</source>
         <translation>Software libero sotto la GNU GPL,</translation>
     </message>
@@ -136,6 +132,18 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Copyright © %1</source>
+        <translation>Copyright © %1</translation>
+    </message>
+    <message>
+        <source>Manual: the README, and vantrel-cli help</source>
+        <translation>Manuale: il README e vantrel-cli help</translation>
+    </message>
+    <message>
+        <source>Manual: man vantrel, and the README</source>
+        <translation>Manuale: man vantrel e il README</translation>
     </message>
 </context>
 <context>
@@ -329,6 +337,10 @@ Salvare comunque?</translation>
     <message>
         <source>Its line ends were converted twice</source>
         <translation>I suoi fine riga sono stati convertiti due volte</translation>
+    </message>
+    <message>
+        <source>A line break (LF) cannot be stored: the game would show it inside the club&apos;s name.</source>
+        <translation>Un ritorno a capo (LF) non può essere salvato: il gioco lo mostrerebbe nel nome della squadra.</translation>
     </message>
 </context>
 </TS>

@@ -122,10 +122,6 @@
         <translation>Vantrel-teamet</translation>
     </message>
     <message>
-        <source>Home page: %1</source>
-        <translation>Nettside: %1</translation>
-    </message>
-    <message>
         <source>Free software under the GNU GPL,</source>
         <translation>Fri programvare under GNU GPL,</translation>
     </message>
@@ -136,6 +132,18 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Copyright © %1</source>
+        <translation>Copyright © %1</translation>
+    </message>
+    <message>
+        <source>Manual: the README, and vantrel-cli help</source>
+        <translation>Håndbok: README-filen og vantrel-cli help</translation>
+    </message>
+    <message>
+        <source>Manual: man vantrel, and the README</source>
+        <translation>Håndbok: man vantrel og README-filen</translation>
     </message>
 </context>
 <context>
@@ -329,6 +337,10 @@ Lagre likevel?</translation>
     <message>
         <source>Its line ends were converted twice</source>
         <translation>Linjeskiftene er konvertert to ganger</translation>
+    </message>
+    <message>
+        <source>A line break (LF) cannot be stored: the game would show it inside the club&apos;s name.</source>
+        <translation>Et linjeskift (LF) kan ikke lagres: spillet ville vise det inne i klubbens navn.</translation>
     </message>
 </context>
 </TS>

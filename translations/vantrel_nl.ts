@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>InterToto Cup:</source>
-        <translation>InterToto Cup:</translation>
+        <translation>Intertoto Cup:</translation>
     </message>
     <message>
         <source>Unknown:</source>
@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>InterToto Cup</source>
-        <translation>InterToto Cup</translation>
+        <translation>Intertoto Cup</translation>
     </message>
     <message>
         <source>Unknown</source>
@@ -122,10 +122,6 @@
         <translation>Het Vantrel-team</translation>
     </message>
     <message>
-        <source>Home page: %1</source>
-        <translation>Website: %1</translation>
-    </message>
-    <message>
         <source>Free software under the GNU GPL,</source>
         <translation>Vrije software onder de GNU GPL,</translation>
     </message>
@@ -136,6 +132,18 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Copyright © %1</source>
+        <translation>Copyright © %1</translation>
+    </message>
+    <message>
+        <source>Manual: the README, and vantrel-cli help</source>
+        <translation>Handleiding: de README en vantrel-cli help</translation>
+    </message>
+    <message>
+        <source>Manual: man vantrel, and the README</source>
+        <translation>Handleiding: man vantrel en de README</translation>
     </message>
 </context>
 <context>
@@ -329,6 +337,10 @@ Toch opslaan?</translation>
     <message>
         <source>Its line ends were converted twice</source>
         <translation>De regeleinden zijn twee keer omgezet</translation>
+    </message>
+    <message>
+        <source>A line break (LF) cannot be stored: the game would show it inside the club&apos;s name.</source>
+        <translation>Een regeleinde (LF) kan niet worden opgeslagen: het spel zou het in de naam van de club tonen.</translation>
     </message>
 </context>
 </TS>

@@ -122,10 +122,6 @@
         <translation>A equipa Vantrel</translation>
     </message>
     <message>
-        <source>Home page: %1</source>
-        <translation>Página: %1</translation>
-    </message>
-    <message>
         <source>Free software under the GNU GPL,</source>
         <translation>Software livre sob a GNU GPL,</translation>
     </message>
@@ -136,6 +132,18 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Copyright © %1</source>
+        <translation>Copyright © %1</translation>
+    </message>
+    <message>
+        <source>Manual: the README, and vantrel-cli help</source>
+        <translation>Manual: o README e vantrel-cli help</translation>
+    </message>
+    <message>
+        <source>Manual: man vantrel, and the README</source>
+        <translation>Manual: man vantrel e o README</translation>
     </message>
 </context>
 <context>
@@ -329,6 +337,10 @@ Guardar mesmo assim?</translation>
     <message>
         <source>Its line ends were converted twice</source>
         <translation>Os fins de linha foram convertidos duas vezes</translation>
+    </message>
+    <message>
+        <source>A line break (LF) cannot be stored: the game would show it inside the club&apos;s name.</source>
+        <translation>Uma quebra de linha (LF) não pode ser guardada: o jogo mostrá-la-ia dentro do nome do clube.</translation>
     </message>
 </context>
 </TS>

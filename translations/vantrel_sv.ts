@@ -122,10 +122,6 @@
         <translation>Vantrel-teamet</translation>
     </message>
     <message>
-        <source>Home page: %1</source>
-        <translation>Webbplats: %1</translation>
-    </message>
-    <message>
         <source>Free software under the GNU GPL,</source>
         <translation>Fri programvara under GNU GPL,</translation>
     </message>
@@ -136,6 +132,18 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Copyright © %1</source>
+        <translation>Copyright © %1</translation>
+    </message>
+    <message>
+        <source>Manual: the README, and vantrel-cli help</source>
+        <translation>Handbok: README-filen och vantrel-cli help</translation>
+    </message>
+    <message>
+        <source>Manual: man vantrel, and the README</source>
+        <translation>Handbok: man vantrel och README-filen</translation>
     </message>
 </context>
 <context>
@@ -248,7 +256,7 @@ Spara ändå?</translation>
     </message>
     <message>
         <source>The character 0x1A cannot be stored: it would end the data of euro.cfg.</source>
-        <translation>Tecknet 0x1A kan inte sparas: det skulle avsluta datan i euro.cfg.</translation>
+        <translation>Tecknet 0x1A kan inte sparas: det skulle avsluta innehållet i euro.cfg.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; (%2) cannot be stored: it is not in Windows-1252, the character set euro.cfg is stored in.</source>
@@ -329,6 +337,10 @@ Spara ändå?</translation>
     <message>
         <source>Its line ends were converted twice</source>
         <translation>Dess radslut har konverterats två gånger</translation>
+    </message>
+    <message>
+        <source>A line break (LF) cannot be stored: the game would show it inside the club&apos;s name.</source>
+        <translation>En radbrytning (LF) kan inte sparas: spelet skulle visa den inne i klubbens namn.</translation>
     </message>
 </context>
 </TS>

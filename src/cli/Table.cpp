@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -79,7 +80,7 @@ void addEdit(std::vector<PlaceEdit> &edits, PlaceEdit edit)
 }
 
 // The places of a JSON table.
-std::vector<PlaceEdit> parseJson(std::string_view text)
+std::vector<PlaceEdit> parseJson(std::string_view text, const NationTable &held)
 {
     // The names read so far in each object being read: a name given twice would
     // otherwise be settled silently, one of them lost.
@@ -127,14 +128,14 @@ std::vector<PlaceEdit> parseJson(std::string_view text)
             for (size_t k = 0; k < places.size(); ++k) {
                 const std::string place = std::to_string(k + 1);
                 if (places[k].is_null()) {
-                    CheckPlace(nation, competition, place, ""); // kept as it is, but it must exist
+                    CheckPlace(nation, competition, place, "", held); // kept as it is, but it must exist
                     continue;
                 }
                 if (!places[k].is_string()) {
                     throw TableError(nation + " / " + competition + " / place " + place
                                      + ": expected a text, or null to keep the place");
                 }
-                addEdit(edits, CheckPlace(nation, competition, place, places[k].get_ref<const std::string &>()));
+                addEdit(edits, CheckPlace(nation, competition, place, places[k].get_ref<const std::string &>(), held));
             }
         }
     }
@@ -240,31 +241,68 @@ char csvDelimiter(std::string_view text)
     return ',';
 }
 
-std::vector<PlaceEdit> parseCsv(std::string_view text)
+// The columns a CSV table must have, in the order CheckPlace takes them.
+constexpr std::array<std::string_view, 4> csvColumns = {"nation", "competition", "place", "club"};
+
+std::vector<PlaceEdit> parseCsv(std::string_view text, const NationTable &held, std::vector<std::string> *warnings)
 {
     const std::vector<CsvRecord> records = splitCsv(text, csvDelimiter(text));
     if (records.empty()) {
         throw TableError("the table is empty");
     }
+    // The columns are found by their names, in any order and any case, so that a
+    // table a spreadsheet has rearranged, or given a column of notes, still reads.
     const CsvRecord &header = records.front();
+    const std::string headerAt = "line " + std::to_string(header.Line) + ": ";
+    std::array<size_t, csvColumns.size()> column;
+    column.fill(std::string::npos);
+    std::string unread;
+    int unreadCount = 0;
+    for (size_t f = 0; f < header.Fields.size(); ++f) {
+        const std::string &name = header.Fields[f];
+        const auto known = std::ranges::find_if(
+            csvColumns, [&](std::string_view needed) { return SameIgnoringAsciiCase(name, needed); });
+        if (known == csvColumns.end()) {
+            unread += (unread.empty() ? "\"" : ", \"") + name + '"';
+            ++unreadCount;
+            continue;
+        }
+        size_t &at = column[size_t(known - csvColumns.begin())];
+        if (at != std::string::npos) {
+            throw TableError(headerAt + "the header names the column " + std::string(*known) + " twice");
+        }
+        at = f;
+    }
+    if (std::ranges::count(column, std::string::npos) == std::ssize(column)) {
+        throw TableError(headerAt + "the first line must be the header " + std::string(CsvHeader)
+                         + " (its names in any order, with , or ; between them)");
+    }
+    for (size_t c = 0; c < csvColumns.size(); ++c) {
+        if (column[c] == std::string::npos) {
+            throw TableError(headerAt + "the header has no column " + std::string(csvColumns[c])
+                             + " (the header names the columns " + std::string(CsvHeader) + " in any order)");
+        }
+    }
+    if (!unread.empty() && warnings) {
+        warnings->push_back(headerAt + (unreadCount == 1 ? "the column " : "the columns ") + unread
+                            + (unreadCount == 1 ? " is" : " are") + " left unread: only " + std::string(CsvHeader)
+                            + " are read");
+    }
     std::string headerLine;
     for (const std::string &f : header.Fields) {
         headerLine += (headerLine.empty() ? "" : ",") + f;
-    }
-    if (header.Fields.size() != 4 || !SameIgnoringAsciiCase(headerLine, CsvHeader)) {
-        throw TableError("line " + std::to_string(header.Line) + ": the first line must be the header "
-                         + std::string(CsvHeader) + " (or with ; between the names)");
     }
     std::vector<PlaceEdit> edits;
     for (size_t r = 1; r < records.size(); ++r) {
         const CsvRecord &record = records[r];
         const std::string line = "line " + std::to_string(record.Line) + ": ";
-        if (record.Fields.size() != 4) {
-            throw TableError(line + "expected 4 fields (" + std::string(CsvHeader) + "), found "
-                             + std::to_string(record.Fields.size()));
+        if (record.Fields.size() != header.Fields.size()) {
+            throw TableError(line + "expected " + std::to_string(header.Fields.size()) + " fields (" + headerLine
+                             + "), found " + std::to_string(record.Fields.size()));
         }
         try {
-            addEdit(edits, CheckPlace(record.Fields[0], record.Fields[1], record.Fields[2], record.Fields[3]));
+            addEdit(edits, CheckPlace(record.Fields[column[0]], record.Fields[column[1]], record.Fields[column[2]],
+                                      record.Fields[column[3]], held));
         } catch (const TableError &e) {
             throw TableError(line + e.what());
         }
@@ -615,10 +653,11 @@ std::string ExportCsv(const NationTable &table, char delimiter, bool bom)
 }
 
 PlaceEdit CheckPlace(std::string_view nation, std::string_view competition, std::string_view place,
-                     std::string_view text)
+                     std::string_view text, const NationTable &held)
 {
     const auto [n, group] = findCompetition(nation, competition);
-    const std::string where = PlaceName(int(n - NationLayout.data()), group, place);
+    const int i = int(n - NationLayout.data());
+    const std::string where = PlaceName(i, group, place);
     int number = 0;
     const auto [end, error] = std::from_chars(place.data(), place.data() + place.size(), number);
     if (error != std::errc() || end != place.data() + place.size() || number < 1) {
@@ -627,20 +666,73 @@ PlaceEdit CheckPlace(std::string_view nation, std::string_view competition, std:
     if (number > n->Places[group]) {
         throw TableError(where + ": " + placesOf(*n, group));
     }
-    std::optional<std::string> bytes = PlaceBytes(text);
+    const int slot = n->FirstSlot(group) + number - 1;
+    const std::string &now = held[i].Slots[slot];
+    std::optional<std::string> bytes = PlaceBytes(text, now);
     if (!bytes) {
-        throw TableError(where + ": " + WhyNotPlaceText(text));
+        throw TableError(where + ": " + WhyNotPlaceText(text, now));
     }
-    return {int(n - NationLayout.data()), n->FirstSlot(group) + number - 1, *std::move(bytes), where};
+    return {i, slot, *std::move(bytes), where};
 }
 
-std::vector<PlaceEdit> ParseTable(std::string_view table, TableEncoding encoding)
+std::string EditWarning(const PlaceEdit &edit, const NationTable &held)
+{
+    const std::string &bytes = edit.Bytes;
+    // The space and the no-break space (0xA0 in Windows-1252) that spreadsheets keep.
+    const auto space = [](char c) { return c == ' ' || c == '\xA0'; };
+    if (bytes.empty() || bytes == held[edit.Nation].Slots[edit.Slot]
+        || (!space(bytes.front()) && !space(bytes.back()))) {
+        return std::string();
+    }
+    return edit.Where + ": \"" + GameTextToUtf8(bytes)
+           + "\" has spaces before or after the club's name; kept as they are";
+}
+
+namespace {
+
+// The first text of a table read as Windows-1252 that is UTF-8 with letters beyond
+// ASCII, as the field it stands in gives it, or empty when there is none: such a
+// table is almost never Windows-1252, whose accented letters are rarely followed
+// by exactly the bytes that UTF-8 would continue them with.
+std::string_view utf8Inside(std::string_view table)
+{
+    if (FirstNonUtf8(table) != std::string_view::npos) {
+        return {};
+    }
+    const auto high = std::ranges::find_if(table, [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    if (high == table.end()) {
+        return {};
+    }
+    const size_t at = size_t(high - table.begin());
+    constexpr std::string_view bounds = ",;\"\r\n\t{}[]:";
+    const size_t from = table.find_last_of(bounds, at);
+    const size_t start = from == std::string_view::npos ? 0 : from + 1;
+    const size_t end = std::min(table.find_first_of(bounds, at), table.size());
+    std::string_view text = table.substr(start, end - start);
+    while (!text.empty() && text.front() == ' ') {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && text.back() == ' ') {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+} // namespace
+
+std::vector<PlaceEdit> ParseTable(std::string_view table, const NationTable &held, TableEncoding encoding,
+                                  TableFormat format, std::vector<std::string> *warnings)
 {
     constexpr std::string_view bom = "\xEF\xBB\xBF"; // the byte order mark spreadsheets write
     std::string converted;
     if (encoding == TableEncoding::Windows1252) {
         if (table.starts_with(bom)) {
             throw TableError("the table starts with a UTF-8 byte order mark: it is UTF-8, not Windows-1252");
+        }
+        if (const std::string_view utf8 = utf8Inside(table); !utf8.empty()) {
+            throw TableError("line " + std::to_string(lineAt(table, size_t(utf8.data() - table.data()))) + ": \""
+                             + std::string(utf8) + "\" is UTF-8 (as Windows-1252 it would read \""
+                             + GameTextToUtf8(utf8) + "\"): the table is UTF-8; drop --encoding windows-1252");
         }
         converted = GameTextToUtf8(table); // every byte stands for one character
         table = converted;
@@ -654,7 +746,19 @@ std::vector<PlaceEdit> ParseTable(std::string_view table, TableEncoding encoding
     }
     const size_t first = table.find_first_not_of(" \t\r\n");
     const bool json = first != std::string_view::npos && (table[first] == '{' || table[first] == '[');
-    return json ? parseJson(table) : parseCsv(table);
+    if (format != TableFormat::Any && json != (format == TableFormat::Json)) {
+        throw TableError(json ? "--format csv, but the table is JSON: it starts with " + std::string(1, table[first])
+                              : std::string("--format json, but the table is not JSON: it does not start with { or ["));
+    }
+    std::vector<PlaceEdit> edits = json ? parseJson(table, held) : parseCsv(table, held, warnings);
+    if (warnings) {
+        for (const PlaceEdit &edit : edits) {
+            if (std::string warning = EditWarning(edit, held); !warning.empty()) {
+                warnings->push_back(std::move(warning));
+            }
+        }
+    }
+    return edits;
 }
 
 void ApplyEdits(NationTable &table, const std::vector<PlaceEdit> &edits)

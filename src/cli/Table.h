@@ -84,21 +84,34 @@ std::string ExportJson(const NationTable &table);
 void ExportCsv(TableWriter &out, const NationTable &table, char delimiter = ',', bool bom = false);
 std::string ExportCsv(const NationTable &table, char delimiter = ',', bool bom = false);
 
-// The place that a nation, competition and place number name, holding text (UTF-8).
-// Throws TableError when any of them is unknown or out of range, or when the text
-// cannot be stored.
+// The place that a nation, competition and place number name, holding text (UTF-8)
+// in place of what held has there. Throws TableError when any of them is unknown
+// or out of range, or when the text cannot be stored (model/GameText.h).
 PlaceEdit CheckPlace(std::string_view nation, std::string_view competition, std::string_view place,
-                     std::string_view text);
+                     std::string_view text, const NationTable &held);
+
+// What an edit that is otherwise fine calls for a word about, or empty: spaces
+// before or after a club's name that the place did not have. They are kept, as the
+// file may want them, but one left over from a spreadsheet's cell would otherwise
+// go unseen until the game lists the club out of line.
+std::string EditWarning(const PlaceEdit &edit, const NationTable &held);
 
 // How the bytes of a table stand for its text: UTF-8 (a byte order mark allowed),
 // or Windows-1252 as a spreadsheet's "CSV" of Western Europe writes it.
 enum class TableEncoding { Utf8, Windows1252 };
 
-// The places a JSON or CSV table names, told apart by its first character. A CSV
+// What a table is: told from its first character (Any), or as the user says it is.
+enum class TableFormat { Any, Json, Csv };
+
+// The places a JSON or CSV table names, in place of what held has there. A CSV
 // table takes ',' or ';' between fields (the header line tells which), quoted
-// fields, and CR LF, LF or CR line ends. The whole table is checked: the first
-// problem throws TableError and nothing is returned.
-std::vector<PlaceEdit> ParseTable(std::string_view table, TableEncoding encoding = TableEncoding::Utf8);
+// fields, CR LF, LF or CR line ends, and its columns in any order, found by the
+// names in its header; other columns are left unread. The whole table is checked:
+// the first problem throws TableError and nothing is returned. What the user
+// should hear of, the columns left unread and each EditWarning, goes to warnings.
+std::vector<PlaceEdit> ParseTable(std::string_view table, const NationTable &held,
+                                  TableEncoding encoding = TableEncoding::Utf8, TableFormat format = TableFormat::Any,
+                                  std::vector<std::string> *warnings = nullptr);
 
 // Stores the texts of edits in table.
 void ApplyEdits(NationTable &table, const std::vector<PlaceEdit> &edits);

@@ -11,11 +11,14 @@
 #include "model/PlaceNames.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 #ifdef _WIN32
 #include <fcntl.h>
@@ -23,6 +26,8 @@
 #include <windows.h>
 // after windows.h, which it needs
 #include <shellapi.h>
+#else
+#include <sys/stat.h>
 #endif
 
 using namespace vantrel;
@@ -121,7 +126,7 @@ ReadReport readConfig(const std::string &file, LineEnds ends, NationTable &table
     return ReadConfig(file, table, noSteps, ends, Stamping::No);
 }
 
-// Reads file into table when it is there; an import creates a missing one.
+// Reads file into table when it is there; import --create makes a missing one.
 ReadReport loadIfThere(const std::string &file, LineEnds ends, NationTable &table)
 {
     try {
@@ -147,6 +152,61 @@ void save(const std::string &file, const NationTable &table)
         WriteConfig(
             file, table, [] {}, Stamping::No);
     });
+}
+
+// Who a file is, as the system knows it whatever the path that names it (a link,
+// a hard link, another letter case): its device and inode, or on Windows its
+// volume and file index; nothing when it cannot be opened.
+std::optional<std::pair<uint64_t, uint64_t>> fileIdentity(const std::string &path)
+{
+#ifdef _WIN32
+    const int size = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path.data(), int(path.size()), nullptr, 0);
+    std::wstring wide(size_t(size > 0 ? size : 0), L'\0');
+    if (size <= 0
+        || MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path.data(), int(path.size()), wide.data(), size)
+               != size) {
+        return std::nullopt;
+    }
+    // No access asked for, and every kind of sharing allowed: a look at who the
+    // file is, which neither waits for nor gets in the way of another program.
+    const HANDLE file = CreateFileW(wide.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        return std::nullopt;
+    }
+    BY_HANDLE_FILE_INFORMATION info;
+    const bool known = GetFileInformationByHandle(file, &info);
+    CloseHandle(file);
+    if (!known) {
+        return std::nullopt;
+    }
+    return std::pair{uint64_t(info.dwVolumeSerialNumber), (uint64_t(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
+#else
+    struct stat st;
+    if (stat(path.c_str(), &st) != 0) {
+        return std::nullopt;
+    }
+    return std::pair{uint64_t(st.st_dev), uint64_t(st.st_ino)};
+#endif
+}
+
+// Refuses an output that is the file being read, before anything is written: an
+// export -o euro.cfg would put the table where the game's places were.
+void refuseOutputOver(const std::string &file, const std::string &output)
+{
+    if (output == "-") {
+        return;
+    }
+    const auto read = fileIdentity(file);
+    if (read && read == fileIdentity(PathInAnyCase(output))) {
+        throw Failure{UsageFailed, output + ": -o names the file being read; nothing written"};
+    }
+}
+
+// A word the user should see, that does not stop the command.
+void warn(const std::string &what)
+{
+    std::fprintf(stderr, "vantrel-cli: warning: %s\n", what.c_str());
 }
 
 void print(std::string_view text)
@@ -214,13 +274,20 @@ std::string readTable(const std::string &path)
 }
 
 // The checked places of a table, or its first problem.
-std::vector<PlaceEdit> checkTable(const std::string &source, const std::string &table, TableEncoding encoding)
+std::vector<PlaceEdit> checkTable(const std::string &source, const std::string &table, const NationTable &held,
+                                  TableEncoding encoding, TableFormat format)
 {
+    std::vector<std::string> warnings;
+    std::vector<PlaceEdit> edits;
     try {
-        return ParseTable(table, encoding);
+        edits = ParseTable(table, held, encoding, format, &warnings);
     } catch (const TableError &e) {
         throw Failure{UsageFailed, source + ": " + e.what()};
     }
+    for (const std::string &warning : warnings) {
+        warn(source + ": " + warning);
+    }
+    return edits;
 }
 
 constexpr std::string_view namesHelp =
@@ -255,11 +322,13 @@ constexpr std::string_view exportNotes[] = {
     "gives what a spreadsheet in most of Europe opens with a double click."};
 
 constexpr ArgumentSpec importArguments[] = {
-    {"FILE", "the euro.cfg to change; created when it does not exist"},
+    {"FILE", "the euro.cfg to change; with --create, made when it does not exist"},
     {"TABLE", "the table to read; standard input when omitted or -", false},
 };
 constexpr OptionSpec importOptions[] = {
+    {"", "--format", "FORMAT", "json or csv, in any case; told from the content when omitted"},
     {"", "--encoding", "NAME", "utf-8 (the default) or windows-1252, in any case"},
+    {"", "--create", "", "make FILE, every place empty but those the table names, when it does not exist"},
     lfOption,
     asGameReadsOption,
 };
@@ -267,10 +336,14 @@ constexpr std::string_view importNotes[] = {
     "TABLE is JSON or CSV as export writes them, told apart by content. CSV may\n"
     "have , or ; between fields (the header line tells which), quoted fields, a\n"
     "UTF-8 byte order mark, and CR LF, LF or CR line ends; a spreadsheet's ANSI\n"
-    "CSV reads with --encoding windows-1252.\n"
+    "CSV reads with --encoding windows-1252. Its columns are found by the names in\n"
+    "its header (nation, competition, place, club) in any order; other columns are\n"
+    "left unread, with a warning.\n"
     "An import changes only the places the table names: every other place keeps\n"
-    "what FILE holds, or stays empty when FILE is new. In JSON a competition's\n"
-    "array names its places from the first, and null keeps a place as it is.\n"
+    "what FILE holds, or stays empty when --create makes FILE. In JSON a\n"
+    "competition's array names its places from the first, and null keeps a place\n"
+    "as it is. A club may hold no line break; spaces before or after it are kept,\n"
+    "with a warning.\n"
     "The whole table is checked first: its first problem is reported and\n"
     "nothing is written.\n\n",
     namesHelp};
@@ -423,8 +496,9 @@ int main(int argc, char **argv)
             if (csvStyle && line.has("--format") && format != "csv") {
                 throw UsageError{"--delimiter and --bom are for CSV, not --format " + std::string(format), command};
             }
-            load(file, ends, table);
             const std::string outputPath(line.value("--output", "-"));
+            refuseOutputOver(file, outputPath);
+            load(file, ends, table);
             if (format == "csv" || csvStyle) {
                 output(outputPath, [&](TableWriter &out) { ExportCsv(out, table, delimiter, bom); });
             } else {
@@ -432,22 +506,35 @@ int main(int argc, char **argv)
             }
         } else if (command == "import") {
             const bool windows1252 = choice(line, "--encoding", {"utf-8", "windows-1252"}, true) == "windows-1252";
+            const std::string_view format =
+                line.has("--format") ? choice(line, "--format", {"json", "csv"}, true) : std::string_view();
+            const bool asGameReads = line.has("--as-game-reads");
+            if (line.has("--create")) {
+                checkLosses(file, loadIfThere(file, ends, table), true, asGameReads);
+            } else {
+                load(file, ends, table, true, asGameReads);
+            }
             const std::string tablePath(line.argument(1, "-"));
             const std::vector<PlaceEdit> edits =
-                checkTable(tablePath == "-" ? "standard input" : tablePath, readTable(tablePath),
-                           windows1252 ? TableEncoding::Windows1252 : TableEncoding::Utf8);
-            checkLosses(file, loadIfThere(file, ends, table), true, line.has("--as-game-reads"));
+                checkTable(tablePath == "-" ? "standard input" : tablePath, readTable(tablePath), table,
+                           windows1252 ? TableEncoding::Windows1252 : TableEncoding::Utf8,
+                           format == "json"  ? TableFormat::Json
+                           : format == "csv" ? TableFormat::Csv
+                                             : TableFormat::Any);
             ApplyEdits(table, edits);
             save(file, table);
         } else if (command == "set") {
+            load(file, ends, table, true, line.has("--as-game-reads"));
             std::vector<PlaceEdit> edits;
             try {
                 edits.push_back(CheckPlace(std::string(line.Arguments[1]), std::string(line.Arguments[2]),
-                                           std::string(line.Arguments[3]), std::string(line.Arguments[4])));
+                                           std::string(line.Arguments[3]), std::string(line.Arguments[4]), table));
             } catch (const TableError &e) {
                 throw Failure{UsageFailed, e.what()};
             }
-            load(file, ends, table, true, line.has("--as-game-reads"));
+            if (const std::string warning = EditWarning(edits.front(), table); !warning.empty()) {
+                warn(warning);
+            }
             ApplyEdits(table, edits);
             save(file, table);
         }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/GameText.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -88,6 +89,13 @@ int32_t nextCodePoint(std::string_view s, size_t &i)
     return c;
 }
 
+// Whether text (game bytes or UTF-8: an LF is the same byte in both) holds more
+// line breaks than held, the place it would replace.
+bool newLineBreaks(std::string_view text, std::string_view held)
+{
+    return std::ranges::count(text, '\n') > std::ranges::count(held, '\n');
+}
+
 } // namespace
 
 size_t FirstNonUtf8(std::string_view text)
@@ -152,21 +160,21 @@ bool IsPlaceBytes(std::string_view bytes)
     return bytes.find_first_of("\r\x1A") == std::string_view::npos;
 }
 
-std::optional<std::string> PlaceBytes(std::string_view utf8)
+std::optional<std::string> PlaceBytes(std::string_view utf8, std::string_view held)
 {
     std::optional<std::string> bytes = Utf8ToGameText(utf8);
-    if (bytes && !IsPlaceBytes(*bytes)) {
+    if (bytes && (!IsPlaceBytes(*bytes) || newLineBreaks(*bytes, held))) {
         bytes.reset();
     }
     return bytes;
 }
 
-bool IsPlaceText(std::string_view utf8)
+bool IsPlaceText(std::string_view utf8, std::string_view held)
 {
-    return PlaceBytes(utf8).has_value();
+    return PlaceBytes(utf8, held).has_value();
 }
 
-std::string WhyNotPlaceText(std::string_view utf8)
+std::string WhyNotPlaceText(std::string_view utf8, std::string_view held)
 {
     for (size_t i = 0; i < utf8.size();) {
         const size_t start = i;
@@ -186,6 +194,9 @@ std::string WhyNotPlaceText(std::string_view utf8)
             why.append("\" is not in Windows-1252, the file's character set");
             return why;
         }
+    }
+    if (newLineBreaks(utf8, held)) {
+        return "a text cannot hold a line break (LF): the game would show it inside the club's name";
     }
     return std::string();
 }

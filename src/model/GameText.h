@@ -30,19 +30,24 @@ size_t FirstNonUtf8(std::string_view text);
 std::optional<std::string> Utf8ToGameText(std::string_view utf8);
 
 // Whether game bytes can stand as one place of euro.cfg: a CR would end its line
-// and a 0x1A the file's data, shifting or losing every place after it.
+// and a 0x1A the file's data, shifting or losing every place after it. A lone LF
+// can stand (the game shows it inside the name), so a file that holds one reads
+// and writes back as it is.
 bool IsPlaceBytes(std::string_view bytes);
 
-// The game bytes that store a UTF-8 text as a place, or nothing when the text
-// cannot be stored unchanged: Windows-1252 must hold every one of its characters,
-// and it may hold no CR and no 0x1A.
-std::optional<std::string> PlaceBytes(std::string_view utf8);
+// The game bytes that store a UTF-8 text as a place that now holds the game bytes
+// held, or nothing when the text cannot be stored unchanged: Windows-1252 must hold
+// every one of its characters, and it may hold no CR and no 0x1A. Nor may it bring
+// a line break (LF) of its own: the game would show it inside the club's name (a
+// spreadsheet cell with Alt+Enter, a pasted line); it may hold no more LFs than
+// held does, so that a place read with one is kept, and edited, as it stands.
+std::optional<std::string> PlaceBytes(std::string_view utf8, std::string_view held = {});
 
-// Whether a UTF-8 text can be stored as a place.
-bool IsPlaceText(std::string_view utf8);
+// Whether a UTF-8 text can be stored as a place that holds held.
+bool IsPlaceText(std::string_view utf8, std::string_view held = {});
 
-// Why a UTF-8 text cannot be stored as a place, naming the first character in the
-// way; empty when it can.
-std::string WhyNotPlaceText(std::string_view utf8);
+// Why a UTF-8 text cannot be stored as a place that holds held, naming the first
+// character in the way; empty when it can.
+std::string WhyNotPlaceText(std::string_view utf8, std::string_view held = {});
 
 } // namespace vantrel

@@ -11,6 +11,12 @@
 
 namespace vantrel {
 
+namespace {
+
+constexpr int copyrightYear = 2026; // of this release
+
+} // namespace
+
 TAboutForm::TAboutForm(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint)
@@ -24,9 +30,15 @@ TAboutForm::TAboutForm(QWidget *parent)
     Label1 = MakeLabel(this, "Label1", QStringLiteral("Vantrel"), 16, 16);
 
     Label2 = MakeLabel(this, "Label2", tr("Version: %1 Final Release").arg(QStringLiteral(VANTREL_VERSION)), 16, 48);
-    Label3 = MakeLabel(this, "Label3", tr("The Vantrel team"), 16, 72);
-    Label4 = MakeLabel(this, "Label4", QStringLiteral("vantrel@example.org"), 128, 72);
-    Label5 = MakeLabel(this, "Label5", tr("Home page: %1").arg(QStringLiteral("https://vantrel.example.org")), 16, 96);
+    // Who and when, as data/copyright says it, and where the manual is: Vantrel has
+    // no mail address or web site, so the box names none.
+    Label3 = MakeLabel(this, "Label3", tr("Copyright \u00a9 %1").arg(copyrightYear), 16, 72);
+    Label4 = MakeLabel(this, "Label4", tr("The Vantrel team"), 128, 72);
+#ifdef Q_OS_WIN
+    Label5 = MakeLabel(this, "Label5", tr("Manual: the README, and vantrel-cli help"), 16, 96);
+#else
+    Label5 = MakeLabel(this, "Label5", tr("Manual: man vantrel, and the README"), 16, 96);
+#endif
     Label6 = MakeLabel(this, "Label6", tr("Free software under the GNU GPL,"), 16, 120);
     Label7 = MakeLabel(this, "Label7", tr("version 3 or later."), 16, 136);
 

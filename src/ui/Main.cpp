@@ -93,15 +93,15 @@ QString placeName(int nation, int slot)
              QString::number(place.Number));
 }
 
-// The bytes that store text as a place, or nothing when euro.cfg cannot hold it
-// unchanged. A lone surrogate has no UTF-8 form, so it is refused before it could
-// be replaced on the way.
-std::optional<std::string> placeBytes(const QString &text)
+// The bytes that store text as a place that holds held, or nothing when euro.cfg
+// cannot hold it unchanged (the model's rule). A lone surrogate has no UTF-8 form,
+// so it is refused before it could be replaced on the way.
+std::optional<std::string> placeBytes(const QString &text, const std::string &held = {})
 {
     if (!text.isValidUtf16()) {
         return std::nullopt;
     }
-    return PlaceBytes(text.toStdString());
+    return PlaceBytes(text.toStdString(), held);
 }
 
 // The file a path names as Windows or Wine would open it: an entry of the same
@@ -168,7 +168,7 @@ public:
     using QValidator::QValidator;
     State validate(QString &input, int &) const override
     {
-        if (placeBytes(input)) {
+        if (placeBytes(input, m_held)) {
             return Acceptable;
         }
         m_refused = input;
@@ -178,8 +178,14 @@ public:
     // The text last refused, for the word the field then says.
     QString refused() const { return m_refused; }
 
+    // What the field's place holds in the file's places: a line break it holds may
+    // stay, so that a club read with one is kept and can be edited.
+    const std::string &held() const { return m_held; }
+    void hold(std::string bytes) { m_held = std::move(bytes); }
+
 private:
     mutable QString m_refused;
+    std::string m_held;
 };
 
 void SetUpApplication()
@@ -377,7 +383,8 @@ void TMainForm::connectHandlers()
     for (int f = 0; f < FieldCount; ++f) {
         QLineEdit *edit = field(f);
         connect(edit, &QLineEdit::inputRejected, this, [this, edit] {
-            sayRefused(edit, static_cast<const PlaceTextValidator *>(edit->validator())->refused());
+            const auto *validator = static_cast<const PlaceTextValidator *>(edit->validator());
+            sayRefused(edit, validator->refused(), validator->held());
         });
     }
 }
@@ -400,16 +407,17 @@ void TMainForm::createRefusedTip()
     connect(m_refusedTipTimer, &QTimer::timeout, this, &TMainForm::hideRefusedTip);
 }
 
-// Why text cannot be typed into a field: the first character the model's rule for
-// places refuses, named, with the reason; empty when all of it can be stored.
-QString TMainForm::whyRefused(const QString &text)
+// Why text cannot be typed into a field whose place holds held: the first character
+// the model's rule for places refuses, named, with the reason; empty when all of it
+// can be stored.
+QString TMainForm::whyRefused(const QString &text, const std::string &held)
 {
     for (qsizetype k = 0; k < text.size();) {
         const qsizetype start = k;
         k += text[k].isHighSurrogate() && k + 1 < text.size() && text[k + 1].isLowSurrogate() ? 2 : 1;
         const QString c = text.mid(start, k - start);
-        if (placeBytes(c)) {
-            continue;
+        if (c == QStringLiteral("\n") || placeBytes(c)) {
+            continue; // a line break is refused by how many the place holds, below
         }
         if (c == QStringLiteral("\r")) {
             return tr("A line break (CR) cannot be stored: it would end the place's line in euro.cfg.");
@@ -422,14 +430,17 @@ QString TMainForm::whyRefused(const QString &text)
         return tr("\"%1\" (%2) cannot be stored: it is not in Windows-1252, the character set euro.cfg is stored in.")
             .arg(c.isValidUtf16() ? c : QString(), code);
     }
+    if (!placeBytes(text, held)) {
+        return tr("A line break (LF) cannot be stored: the game would show it inside the club's name.");
+    }
     return QString();
 }
 
 // Says at the field, at once, why what was typed or pasted did not go in: a
 // tooltip, a beep, and the same words for a screen reader.
-void TMainForm::sayRefused(QLineEdit *edit, const QString &proposed)
+void TMainForm::sayRefused(QLineEdit *edit, const QString &proposed, const std::string &held)
 {
-    const QString why = whyRefused(proposed);
+    const QString why = whyRefused(proposed, held);
     if (why.isEmpty()) {
         return;
     }
@@ -480,7 +491,9 @@ void TMainForm::showNationInFields(int index)
         field(f)->setVisible(panel.Fields[size_t(f)].Visible);
     }
     for (int f = 0; f < FieldCount; ++f) {
-        field(f)->setText(fromGameText(panel.Fields[size_t(f)].Text));
+        const std::string &bytes = panel.Fields[size_t(f)].Text;
+        field(f)->findChild<PlaceTextValidator *>()->hold(bytes);
+        field(f)->setText(fromGameText(bytes));
     }
 }
 
@@ -529,7 +542,7 @@ void TMainForm::Button1Click()
     const NationInfo &nation = NationLayout[size_t(i)];
     for (int j = 0; j < nation.SlotCount(); ++j) {
         const int f = nation.FieldOfSlot(j);
-        std::optional<std::string> bytes = placeBytes(field(f)->text());
+        std::optional<std::string> bytes = placeBytes(field(f)->text(), Nations[size_t(i)].Slots[size_t(j)]);
         if (!bytes) {
             const QString message = tr("%1 holds characters euro.cfg cannot store").arg(placeName(i, j));
             throw std::runtime_error(message.toStdString());
@@ -537,6 +550,9 @@ void TMainForm::Button1Click()
         panel.Fields[size_t(f)].Text = *std::move(bytes);
     }
     ApplyNation(i, panel);
+    for (int f = 0; f < FieldCount; ++f) {
+        field(f)->findChild<PlaceTextValidator *>()->hold(panel.Fields[size_t(f)].Text);
+    }
 }
 
 void TMainForm::Open1Click()

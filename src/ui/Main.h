@@ -125,8 +125,8 @@ private:
     void sayWhatASaveWouldDrop();
     bool mayDropOnSave();
     void createRefusedTip();
-    static QString whyRefused(const QString &text);
-    void sayRefused(QLineEdit *edit, const QString &proposed);
+    static QString whyRefused(const QString &text, const std::string &held);
+    void sayRefused(QLineEdit *edit, const QString &proposed, const std::string &held);
     void hideRefusedTip();
     bool mayOverwrite(const std::string &path);
     void withProgress(const QString &status, const std::function<void(const StepSink &)> &operation);

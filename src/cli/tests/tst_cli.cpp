@@ -17,6 +17,9 @@
 #include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 using namespace testsupport;
 
@@ -215,7 +218,8 @@ private slots:
     }
 
     // Every byte value a place can hold survives the way out and back in, whether
-    // the import finds the file or creates it.
+    // the import finds the file or --create makes it. Into a new file a lone LF is
+    // a line break the place did not hold, and is refused.
     void exportThenImportRewritesTheFileByteForByte_data()
     {
         QTest::addColumn<QStringList>("options");
@@ -250,7 +254,14 @@ private slots:
         QCOMPARE(intoFile.Err, QByteArray());
         QCOMPARE(intoFile.Status, 0);
         QCOMPARE(readFile(euro()), file);
-        const Run fromInput = cli({"import", "@new.cfg"}, exported.Out);
+        const Run fromInput = cli({"import", "--create", "@new.cfg"}, exported.Out);
+        if (QByteArray(file).replace("\r\n", "").contains('\n')) {
+            QVERIFY2(fromInput.Err.contains("a text cannot hold a line break (LF)"), fromInput.Err.constData());
+            QCOMPARE(fromInput.Status, 2);
+            QVERIFY(!QFile::exists(path("new.cfg")));
+            return;
+        }
+        QCOMPARE(fromInput.Err, QByteArray());
         QCOMPARE(fromInput.Status, 0);
         QCOMPARE(readFile(path("new.cfg")), file);
     }
@@ -311,6 +322,7 @@ private slots:
         QTest::addColumn<QByteArray>("table");
         QTest::addColumn<QList<int>>("lines"); // of the file, each holding the next text
         QTest::addColumn<QList<QByteArray>>("texts");
+        QTest::addColumn<QByteArray>("warning"); // standard error, or empty
         // Spain (10) has the slots Champions League 0-1, Cup Winners Cup 2, UEFA Cup 3-6,
         // InterToto Cup 7-8, Unknown 9; Sweden's InterToto Cup place 2 is its slot 5.
         const QStringList none;
@@ -319,47 +331,75 @@ private slots:
             << none
             << QByteArray("nation,competition,place,club\nspain,uefa cup,2,\"M\xC3\xA1laga, \"\"CF\"\"\"\n"
                           "Sweden,InterToto Cup,2,\n")
-            << QList<int>{lineOf(10, 4), lineOf(11, 5)} << QList<QByteArray>{"M\xE1laga, \"CF\"", ""};
+            << QList<int>{lineOf(10, 4), lineOf(11, 5)} << QList<QByteArray>{"M\xE1laga, \"CF\"", ""} << QByteArray();
         QTest::newRow("csv with BOM and CR LF")
             << none << QByteArray("\xEF\xBB\xBFnation,competition,place,club\r\nSpain,Unknown,1,Real Oviedo\r\n")
-            << QList<int>{lineOf(10, 9)} << QList<QByteArray>{"Real Oviedo"};
+            << QList<int>{lineOf(10, 9)} << QList<QByteArray>{"Real Oviedo"} << QByteArray();
         QTest::newRow("spreadsheet: ;, every field quoted, BOM, CR LF")
             << none
             << QByteArray(
                    "\xEF\xBB\xBF\"nation\";\"competition\";\"place\";\"club\"\r\n"
                    "\"Spain\";\"UEFA Cup\";\"4\";\"M\xC3\xA1laga; CF\"\r\n\"Belgium\";\"UEFA Cup\";\"1\";\"\"\r\n")
-            << QList<int>{lineOf(10, 6), lineOf(0, 2)} << QList<QByteArray>{"M\xE1laga; CF", ""};
+            << QList<int>{lineOf(10, 6), lineOf(0, 2)} << QList<QByteArray>{"M\xE1laga; CF", ""} << QByteArray();
         QTest::newRow("lone CR line ends")
             << none << header + "\rFrance,UEFA Cup,3,AS Monaco\r\rItaly,UEFA Cup,1,\r"
-            << QList<int>{lineOf(3, 5), lineOf(6, 3)} << QList<QByteArray>{"AS Monaco", ""};
-        QTest::newRow("lone CR line ends, quoted line break")
-            << none << header + "\rFrance,UEFA Cup,3,\"AS\nMonaco\"\r" << QList<int>{lineOf(3, 5)}
-            << QList<QByteArray>{"AS\nMonaco"};
+            << QList<int>{lineOf(3, 5), lineOf(6, 3)} << QList<QByteArray>{"AS Monaco", ""} << QByteArray();
+        QTest::newRow("lone CR line ends, quoted delimiter")
+            << none << header + "\rFrance,UEFA Cup,3,\"AS,Monaco\"\r" << QList<int>{lineOf(3, 5)}
+            << QList<QByteArray>{"AS,Monaco"} << QByteArray();
         QTest::newRow("a delimiter at the end of the input")
-            << none << header + "\nSpain,UEFA Cup,2," << QList<int>{lineOf(10, 4)} << QList<QByteArray>{""};
+            << none << header + "\nSpain,UEFA Cup,2," << QList<int>{lineOf(10, 4)} << QList<QByteArray>{""}
+            << QByteArray();
         QTest::newRow("windows-1252 with --encoding")
             << QStringList{"--encoding", "windows-1252"} << header + "\r\nSpain,UEFA Cup,4,M\xE1laga \x80\r\n"
-            << QList<int>{lineOf(10, 6)} << QList<QByteArray>{"M\xE1laga \x80"};
-        QTest::newRow("- is standard input") << QStringList{"-"} << header + "\nSpain,UEFA Cup,1,Sevilla FC\n"
-                                             << QList<int>{lineOf(10, 3)} << QList<QByteArray>{"Sevilla FC"};
+            << QList<int>{lineOf(10, 6)} << QList<QByteArray>{"M\xE1laga \x80"} << QByteArray();
+        QTest::newRow("- is standard input")
+            << QStringList{"-"} << header + "\nSpain,UEFA Cup,1,Sevilla FC\n"
+            << QList<int>{lineOf(10, 3)} << QList<QByteArray>{"Sevilla FC"} << QByteArray();
         QTest::newRow("json, null keeps a place")
             << none
             << QByteArray(R"({"Spain": {"UEFA Cup": [null, "Sevilla FC"], "Unknown": []}, "Belgium": {"Unknown": []}})")
-            << QList<int>{lineOf(10, 4)} << QList<QByteArray>{"Sevilla FC"};
-        QTest::newRow("json header only") << none << QByteArray("{}") << QList<int>{} << QList<QByteArray>{};
+            << QList<int>{lineOf(10, 4)} << QList<QByteArray>{"Sevilla FC"} << QByteArray();
+        QTest::newRow("json header only")
+            << none << QByteArray("{}") << QList<int>{} << QList<QByteArray>{} << QByteArray();
+        QTest::newRow("columns in another order, in any case, one more")
+            << none << QByteArray("Club;NOTES;place;Nation;competition\r\nSevilla FC;new;1;Spain;UEFA Cup\r\n")
+            << QList<int>{lineOf(10, 3)} << QList<QByteArray>{"Sevilla FC"}
+            << QByteArray("vantrel-cli: warning: standard input: line 1: the column \"NOTES\" is left unread");
+        QTest::newRow("--format json, in any case")
+            << QStringList{"--format", "JSON"} << QByteArray(R"({"Spain": {"UEFA Cup": ["Sevilla FC"]}})")
+            << QList<int>{lineOf(10, 3)} << QList<QByteArray>{"Sevilla FC"} << QByteArray();
+        QTest::newRow("--format csv") << QStringList{"--format=csv"} << header + "\nSpain,UEFA Cup,1,Sevilla FC\n"
+                                      << QList<int>{lineOf(10, 3)} << QList<QByteArray>{"Sevilla FC"} << QByteArray();
+        QTest::newRow("--create on a file that is there")
+            << QStringList{"--create"} << header + "\nSpain,UEFA Cup,1,Sevilla FC\n"
+            << QList<int>{lineOf(10, 3)} << QList<QByteArray>{"Sevilla FC"} << QByteArray();
+        QTest::newRow("spaces around a club kept, with a warning")
+            << none << header + "\nSpain,UEFA Cup,1, Sevilla FC\xC2\xA0\nSpain,UEFA Cup,2,Real Betis \n"
+            << QList<int>{lineOf(10, 3), lineOf(10, 4)} << QList<QByteArray>{" Sevilla FC\xA0", "Real Betis "}
+            << QByteArray(
+                   "vantrel-cli: warning: standard input: Spain / UEFA Cup / place 1: \" Sevilla FC\xC2\xA0\" has "
+                   "spaces before or after the club's name; kept as they are\n"
+                   "vantrel-cli: warning: standard input: Spain / UEFA Cup / place 2: \"Real Betis \" has spaces");
     }
+
     void importChangesOnlyTheNamedPlaces()
     {
         QFETCH(QStringList, options);
         QFETCH(QByteArray, table);
         QFETCH(QList<int>, lines);
         QFETCH(QList<QByteArray>, texts);
+        QFETCH(QByteArray, warning);
         QByteArray expected = readFile(fixture);
         for (qsizetype k = 0; k < lines.size(); ++k) {
             expected = withPlace(expected, lines[k], texts[k]);
         }
         const Run run = cli(QStringList{"import", "@euro.cfg"} + options, table);
-        QCOMPARE(run.Err, QByteArray());
+        if (warning.isEmpty()) {
+            QCOMPARE(run.Err, QByteArray());
+        } else {
+            QVERIFY2(run.Err.startsWith(warning), run.Err.constData());
+        }
         QCOMPARE(run.Status, 0);
         QCOMPARE(readFile(euro()), expected);
     }
@@ -369,23 +409,31 @@ private slots:
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<int>("line");
         QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QByteArray>("warning"); // standard error, or empty
         QTest::newRow("accented") << QStringList{"Spain", "UEFA Cup", "4", "M\u00e1laga CF"} << lineOf(10, 6)
-                                  << QByteArray("M\xE1laga CF");
+                                  << QByteArray("M\xE1laga CF") << QByteArray();
         QTest::newRow("any case") << QStringList{"ENGLAND", "unknown", "1", "Everton"} << lineOf(2, 8)
-                                  << QByteArray("Everton");
-        QTest::newRow("emptied") << QStringList{"Belgium", "Champions League", "1", ""} << lineOf(0, 0) << QByteArray();
-        QTest::newRow("leading dash after --")
-            << QStringList{"Belgium", "Cup Winners Cup", "1", "--", "-X-"} << lineOf(0, 1) << QByteArray("-X-");
+                                  << QByteArray("Everton") << QByteArray();
+        QTest::newRow("emptied") << QStringList{"Belgium", "Champions League", "1", ""} << lineOf(0, 0) << QByteArray()
+                                 << QByteArray();
+        QTest::newRow("leading dash after --") << QStringList{"Belgium", "Cup Winners Cup", "1", "--", "-X-"}
+                                               << lineOf(0, 1) << QByteArray("-X-") << QByteArray();
+        QTest::newRow("spaces around kept, with a warning")
+            << QStringList{"Spain", "UEFA Cup", "4", " M\u00e1laga CF "} << lineOf(10, 6)
+            << QByteArray(" M\xE1laga CF ")
+            << QByteArray("vantrel-cli: warning: Spain / UEFA Cup / place 4: \" M\xC3\xA1laga CF \" has spaces before "
+                          "or after the club's name; kept as they are\n");
         QTest::newRow("a negative number is a text")
-            << QStringList{"Belgium", "Cup Winners Cup", "1", "-5"} << lineOf(0, 1) << QByteArray("-5");
+            << QStringList{"Belgium", "Cup Winners Cup", "1", "-5"} << lineOf(0, 1) << QByteArray("-5") << QByteArray();
     }
     void setChangesOnePlace()
     {
         QFETCH(QStringList, args);
         QFETCH(int, line);
         QFETCH(QByteArray, text);
+        QFETCH(QByteArray, warning);
         const Run run = cli(QStringList{"set", "@euro.cfg"} + args);
-        QCOMPARE(run.Err, QByteArray());
+        QCOMPARE(run.Err, warning);
         QCOMPARE(run.Status, 0);
         QCOMPARE(readFile(euro()), withPlace(readFile(fixture), line, text));
     }
@@ -464,6 +512,54 @@ private slots:
             << import << good << 2
             << QByteArray("line 1: the first line must be the header nation,competition,place,club");
         QTest::newRow("empty table") << import << QByteArray() << 2 << QByteArray("standard input: the table is empty");
+        QTest::newRow("csv without the club column")
+            << import << QByteArray("nation,competition,place,notes\n") + good << 2
+            << QByteArray("standard input: line 1: the header has no column club");
+        QTest::newRow("csv with a column twice")
+            << import << QByteArray("nation,competition,place,club,Club\n") << 2
+            << QByteArray("standard input: line 1: the header names the column club twice");
+        QTest::newRow("csv record shorter than its header")
+            << import << QByteArray("place,club,nation,competition,notes\n1,X,Spain,UEFA Cup\n") << 2
+            << QByteArray("line 2: expected 5 fields (place,club,nation,competition,notes), found 4");
+        QTest::newRow("UTF-8 read as windows-1252")
+            << QStringList{"import", "@euro.cfg", "--encoding", "Windows-1252"}
+            << header + good + "Belgium,UEFA Cup,1,Standard Li\xC3\xA8ge\n"
+            << 2
+            << QByteArray("vantrel-cli: standard input: line 3: \"Standard Li\xC3\xA8ge\" is UTF-8 (as Windows-1252 it "
+                          "would read \"Standard Li\xC3\x83\xC2\xA8ge\"): the table is UTF-8; drop --encoding "
+                          "windows-1252\n");
+        QTest::newRow("UTF-8 JSON read as windows-1252")
+            << QStringList{"import", "@euro.cfg", "--encoding", "windows-1252"}
+            << QByteArray("{\"France\": {\"UEFA Cup\": [\"Besan\xC3\xA7on RC\"]}}") << 2
+            << QByteArray("line 1: \"Besan\xC3\xA7on RC\" is UTF-8");
+        QTest::newRow("LF in a csv club")
+            << import << header + good + "Spain,UEFA Cup,2,\"A\nB\"\n"
+            << 2
+            << QByteArray("vantrel-cli: standard input: line 3: Spain / UEFA Cup / place 2: a text cannot hold a line "
+                          "break (LF)");
+        QTest::newRow("LF in a json club") << import << QByteArray(R"({"Spain": {"Unknown": ["A\nB"]}})") << 2
+                                           << QByteArray("Spain / Unknown / place 1: a text cannot hold a line break");
+        QTest::newRow("LF in a set club")
+            << QStringList{"set", "@euro.cfg", "Spain", "UEFA Cup", "1", "A\nB"} << QByteArray() << 2
+            << QByteArray("vantrel-cli: Spain / UEFA Cup / place 1: a text cannot hold a "
+                          "line break (LF)");
+        QTest::newRow("--format json for a csv table")
+            << QStringList{"import", "@euro.cfg", "--format", "json"} << header + good << 2
+            << QByteArray("standard input: --format json, but the table is not JSON");
+        QTest::newRow("--format csv for a json table")
+            << QStringList{"import", "@euro.cfg", "--format", "CSV"} << QByteArray("{}") << 2
+            << QByteArray("standard input: --format csv, but the table is JSON");
+        QTest::newRow("--format of another kind")
+            << QStringList{"import", "@euro.cfg", "--format", "xml"} << header + good << 2
+            << QByteArray("vantrel-cli: --format: xml is not json or csv (see vantrel-cli help import)");
+        QTest::newRow("import into a misspelt file")
+            << QStringList{"import", "@eruo.cfg"} << header + good << 1
+            << QByteArray("vantrel-cli: " + path("eruo.cfg").toUtf8() + ": File not found.\n");
+        for (const char *output : {"euro.cfg", "EURO.CFG", "link.cfg", "hard.cfg", "folder/../euro.cfg"}) {
+            QTest::newRow(qPrintable(QStringLiteral("export -o %1").arg(QLatin1String(output))))
+                << QStringList{"export", "@euro.cfg", "--format", "csv", "-o", QLatin1Char('@') + QLatin1String(output)}
+                << QByteArray() << 2 << QByteArray(output) + ": -o names the file being read; nothing written\n";
+        }
         QTest::newRow("no command") << QStringList() << QByteArray() << 2
                                     << QByteArray(
                                            "vantrel-cli: a command is needed: show, export, import, set or help");
@@ -536,8 +632,29 @@ private slots:
             QSKIP("Windows has no /dev/full");
         }
 #endif
-        if (row == "folder for the file" || row == "output to a folder") {
+        if (row == "folder for the file" || row == "output to a folder" || row.startsWith("export -o")) {
             QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("folder")));
+        }
+        // The game's file under other names: a symbolic link and a hard link.
+        if (row == "export -o link.cfg") {
+#ifndef _WIN32
+            QVERIFY(symlink("euro.cfg", qPrintable(path("link.cfg"))) == 0);
+#else
+            // Wine answers yes and makes nothing.
+            if (!CreateSymbolicLinkW(QDir::toNativeSeparators(path("link.cfg")).toStdWString().c_str(),
+                                     QDir::toNativeSeparators(euro()).toStdWString().c_str(), 0)
+                || !QFile::exists(path("link.cfg"))) {
+                QSKIP("no symbolic links here");
+            }
+#endif
+        }
+        if (row == "export -o hard.cfg") {
+#ifndef _WIN32
+            QVERIFY(link(qPrintable(euro()), qPrintable(path("hard.cfg"))) == 0);
+#else
+            QVERIFY(CreateHardLinkW(QDir::toNativeSeparators(path("hard.cfg")).toStdWString().c_str(),
+                                    QDir::toNativeSeparators(euro()).toStdWString().c_str(), nullptr));
+#endif
         }
         uid_t uid = 0;
         if (row == "read-only file") {
@@ -593,7 +710,11 @@ private slots:
         QTest::newRow("import") << QStringList{"help", "import"}
                                 << QList<QByteArray>{"vantrel-cli import",
                                                      "FILE",
-                                                     "the euro.cfg to change; created when it does not exist",
+                                                     "the euro.cfg to change; with --create, made when it does not "
+                                                     "exist",
+                                                     "--create",
+                                                     "--format FORMAT",
+                                                     "json or csv, in any case; told from the content when omitted",
                                                      "TABLE",
                                                      "the table to read; standard input when omitted or -",
                                                      "--encoding NAME",

@@ -104,7 +104,6 @@ private slots:
         QTest::newRow("accents and euro") << QByteArray("Malmö €") << true << QByteArray("Malm\xF6 \x80") << true;
         QTest::newRow("undefined byte's stand-in") << QByteArray("\xC2\x81") << true << QByteArray("\x81") << true;
         QTest::newRow("NUL") << QByteArray("a\0b", 3) << true << QByteArray("a\0b", 3) << true;
-        QTest::newRow("LF") << QByteArray("a\nb") << true << QByteArray("a\nb") << true;
         QTest::newRow("CR ends the line") << QByteArray("a\rb") << true << QByteArray("a\rb") << false;
         QTest::newRow("0x1A ends the data") << QByteArray("a\032b") << true << QByteArray("a\032b") << false;
         QTest::newRow("Polish") << QByteArray("KS Łódź") << false << QByteArray() << false;
@@ -139,6 +138,36 @@ private slots:
         }
         // A text that cannot be stored always says why; one that can, never.
         QCOMPARE(WhyNotPlaceText(text).empty(), place);
+    }
+
+    // A line break (LF) in a club's name: the file may hold one, and the game shows
+    // it inside the name, so a new one is refused while one the place holds stays.
+    void lineBreaks_data()
+    {
+        QTest::addColumn<QByteArray>("utf8");
+        QTest::addColumn<QByteArray>("held"); // the place's bytes now
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("new LF") << QByteArray("A\nB") << QByteArray("AB") << false;
+        QTest::newRow("LF into an empty place") << QByteArray("\n") << QByteArray() << false;
+        QTest::newRow("the LF the place holds") << QByteArray("A\nB") << QByteArray("A\nB") << true;
+        QTest::newRow("edited around it") << QByteArray("M\xC3\xA1laga\nCF") << QByteArray("x\ny") << true;
+        QTest::newRow("a second LF") << QByteArray("A\nB\n") << QByteArray("A\nB") << false;
+        QTest::newRow("the LF removed") << QByteArray("AB") << QByteArray("A\nB") << true;
+    }
+    void lineBreaks()
+    {
+        QFETCH(QByteArray, utf8);
+        QFETCH(QByteArray, held);
+        QFETCH(bool, stored);
+        const std::string text = utf8.toStdString();
+        QVERIFY(IsPlaceBytes(*Utf8ToGameText(text))); // the file can hold it as it stands
+        QCOMPARE(PlaceBytes(text, held.toStdString()).has_value(), stored);
+        QCOMPARE(IsPlaceText(text, held.toStdString()), stored);
+        const std::string why = WhyNotPlaceText(text, held.toStdString());
+        QCOMPARE(why.empty(), stored);
+        if (!stored) {
+            QVERIFY2(why.find("line break (LF)") != std::string::npos, why.c_str());
+        }
     }
 
     // Where a table stops being UTF-8, so that its message can name the line.

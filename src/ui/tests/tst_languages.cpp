@@ -77,36 +77,37 @@ private slots:
         QTest::addColumn<QByteArray>("lang");
         QTest::addColumn<QByteArray>("language");
         QTest::addColumn<QString>("loaded");
-        QTest::addColumn<QStringList>("texts"); // the File menu, Apply Changes, Save, Exit
+        QTest::addColumn<QStringList>("texts"); // the File menu, Apply Changes, Save, Exit, the Intertoto label
 
-        const QStringList english{"&File", "Apply Changes", "Save", "Exit"};
+        const QStringList english{"&File", "Apply Changes", "Save", "Exit", "InterToto Cup:"};
         QTest::newRow("C") << QByteArray("C") << QByteArray() << "" << english;
         QTest::newRow("C.UTF-8, LANGUAGE ignored") << QByteArray("C.UTF-8") << QByteArray("de") << "" << english;
         QTest::newRow("en_GB") << QByteArray("en_GB.UTF-8") << QByteArray() << "" << english;
         QTest::newRow("English first") << QByteArray("de_DE.UTF-8") << QByteArray("en_US:de") << "" << english;
         QTest::newRow("de_DE") << QByteArray("de_DE.UTF-8") << QByteArray("de_DE") << "de"
-                               << QStringList{"&Datei", "Übernehmen", "Sichern", "Beenden"};
+                               << QStringList{"&Datei", "Übernehmen", "Sichern", "Beenden", "UI-Cup:"};
         QTest::newRow("fr_FR") << QByteArray("fr_FR.UTF-8") << QByteArray("fr_FR") << "fr"
-                               << QStringList{"&Fichier", "Appliquer", "Sauver", "Quitter"};
+                               << QStringList{"&Fichier", "Appliquer", "Enreg.", "Quitter", "Coupe Intertoto\u00a0:"};
         QTest::newRow("es_ES") << QByteArray("es_ES.UTF-8") << QByteArray("es_ES") << "es"
-                               << QStringList{"&Archivo", "Aplicar", "Guardar", "Salir"};
+                               << QStringList{"&Archivo", "Aplicar", "Guardar", "Salir", "Copa Intertoto:"};
         QTest::newRow("it_IT") << QByteArray("it_IT.UTF-8") << QByteArray("it_IT") << "it"
-                               << QStringList{"&File", "Applica", "Salva", "Esci"};
+                               << QStringList{"&File", "Applica", "Salva", "Esci", "Coppa Intertoto:"};
         QTest::newRow("nl_NL") << QByteArray("nl_NL.UTF-8") << QByteArray("nl_NL") << "nl"
-                               << QStringList{"&Bestand", "Toepassen", "Opslaan", "Afsluiten"};
-        QTest::newRow("nl_BE, LANG only") << QByteArray("nl_BE.UTF-8") << QByteArray() << "nl"
-                                          << QStringList{"&Bestand", "Toepassen", "Opslaan", "Afsluiten"};
+                               << QStringList{"&Bestand", "Toepassen", "Opslaan", "Afsluiten", "Intertoto Cup:"};
+        QTest::newRow("nl_BE, LANG only")
+            << QByteArray("nl_BE.UTF-8") << QByteArray() << "nl"
+            << QStringList{"&Bestand", "Toepassen", "Opslaan", "Afsluiten", "Intertoto Cup:"};
         QTest::newRow("pt_PT") << QByteArray("pt_PT.UTF-8") << QByteArray("pt_PT") << "pt"
-                               << QStringList{"&Ficheiro", "Aplicar", "Guardar", "Sair"};
+                               << QStringList{"&Ficheiro", "Aplicar", "Guardar", "Sair", "Taça Intertoto:"};
         QTest::newRow("sv_SE") << QByteArray("sv_SE.UTF-8") << QByteArray("sv_SE") << "sv"
-                               << QStringList{"&Arkiv", "Verkställ", "Spara", "Avsluta"};
+                               << QStringList{"&Arkiv", "Verkställ", "Spara", "Avsluta", "Intertotocupen:"};
         QTest::newRow("da_DK") << QByteArray("da_DK.UTF-8") << QByteArray("da_DK") << "da"
-                               << QStringList{"&Filer", "Anvend", "Gem", "Afslut"};
+                               << QStringList{"&Filer", "Anvend", "Gem", "Afslut", "Intertoto Cup:"};
         QTest::newRow("nb_NO") << QByteArray("nb_NO.UTF-8") << QByteArray("nb_NO") << "nb"
-                               << QStringList{"&Fil", "Bruk", "Lagre", "Avslutt"};
+                               << QStringList{"&Fil", "Bruk", "Lagre", "Avslutt", "Intertotocupen:"};
         QTest::newRow("a language Vantrel lacks, then French")
             << QByteArray("fi_FI.UTF-8") << QByteArray("fi:fr") << "fr"
-            << QStringList{"&Fichier", "Appliquer", "Sauver", "Quitter"};
+            << QStringList{"&Fichier", "Appliquer", "Enreg.", "Quitter", "Coupe Intertoto\u00a0:"};
     }
 
     void windowSpeaksTheUsersLanguage()
@@ -118,7 +119,8 @@ private slots:
 
         QCOMPARE(useLocale(lang, language), loaded);
         TMainForm form;
-        QCOMPARE((QStringList{form.File1->title(), form.Button1->text(), form.Button2->text(), form.Button3->text()}),
+        QCOMPARE((QStringList{form.File1->title(), form.Button1->text(), form.Button2->text(), form.Button3->text(),
+                              form.Label3->text()}),
                  texts);
         if (loaded.isEmpty()) { // every text the design's own
             QCOMPARE(form.GroupBox2->title(), "Nation:");
@@ -126,6 +128,34 @@ private slots:
             QCOMPARE(form.Edit6->accessibleName(), "UEFA Cup, place 3");
             QCOMPARE(form.AboutForm->windowTitle(), "About Vantrel");
         }
+    }
+
+    // One word for one action: the Save button says what File › Save and the
+    // questions' Save button say (shortened to fit, never another word), and Exit
+    // what File › Exit says.
+    void oneWordForOneAction_data()
+    {
+        QTest::addColumn<QByteArray>("lang");
+        QTest::newRow("C") << QByteArray("C");
+        for (const QString &language : languages) {
+            QTest::newRow(qPrintable(language)) << language.toLatin1() + ".UTF-8";
+        }
+    }
+    void oneWordForOneAction()
+    {
+        QFETCH(QByteArray, lang);
+        useLocale(lang, QByteArray());
+        TMainForm form;
+        QMessageBox question(QMessageBox::Warning, "Vantrel", "?", QMessageBox::Save | QMessageBox::Cancel);
+        const QString menu = withoutMnemonic(form.Save1->text());
+        const QString box = withoutMnemonic(question.button(QMessageBox::Save)->text());
+        QString button = form.Button2->text();
+        if (button.endsWith('.')) {
+            button.chop(1); // an abbreviation
+        }
+        QCOMPARE(menu, box);
+        QVERIFY2(menu.startsWith(button, Qt::CaseInsensitive), qPrintable(menu + " / " + form.Button2->text()));
+        QCOMPARE(withoutMnemonic(form.Exit1->text()), form.Button3->text());
     }
 
     // The error box and the questions speak the language too, their buttons
@@ -258,6 +288,7 @@ private slots:
         };
         fitsIn(about.Label2, about.width() - 8);
         fitsIn(about.Label3, about.Label4->x() - 6);
+        fitsIn(about.Label4, about.width() - 8);
         fitsIn(about.Label5, about.width() - 8);
         fitsIn(about.Label6, about.width() - 8);
         fitsIn(about.Label7, about.Button1->x() - 6);

@@ -29,6 +29,7 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
@@ -547,9 +548,41 @@ private slots:
                                                                "of data"));
         form().Edit3->paste();
         QVERIFY(form().Edit3->text().isEmpty());
+        // Nor may a line break (LF) go in: the game would show it inside the name.
         QApplication::clipboard()->setText(QString::fromUtf8("Atlético €\nLF"));
         form().Edit3->paste();
-        QCOMPARE(form().Edit3->text(), QString::fromUtf8("Atlético €\nLF"));
+        QVERIFY(form().Edit3->text().isEmpty());
+        QApplication::clipboard()->setText(QString::fromUtf8("Atlético €"));
+        form().Edit3->paste();
+        QCOMPARE(form().Edit3->text(), QString::fromUtf8("Atlético €"));
+    }
+
+    // A club the file gives with a line break in it is kept as it stands and can be
+    // edited, but no second line break goes in.
+    void aLineBreakTheFileHoldsIsKept()
+    {
+        QList<QByteArray> places(PlaceCount, "Club");
+        places[NationLayout[0].SlotCount()] = "Two\nLines"; // Denmark's first place, in Edit1
+        const QByteArray file = buildFile(places);
+        const QString path = m_dir.filePath("lf.cfg");
+        writeFile(path, file);
+        open(path);
+        pick(1);
+        QCOMPARE(form().Edit1->text(), QString("Two\nLines"));
+        form().Edit1->setFocus();
+        form().Edit1->end(false);
+        typeText(form().Edit1, "!");
+        QApplication::clipboard()->setText("\n");
+        form().Edit1->paste();
+        QCOMPARE(form().Edit1->text(), QString("Two\nLines!"));
+        auto *tip = form().findChild<QLabel *>("RefusedTip");
+        QVERIFY2(tip->isVisible() && tip->text().contains("A line break (LF) cannot be stored"),
+                 qPrintable(tip->text()));
+        QTest::mouseClick(form().Button1, Qt::LeftButton);
+        QTest::mouseClick(form().Button2, Qt::LeftButton);
+        QByteArray expected = file;
+        expected.replace("Two\nLines\r\n", "Two\nLines!\r\n");
+        QCOMPARE(readFile(path), expected);
     }
 
     void refusedCharactersAreNamedAtTheField_data()
@@ -568,6 +601,8 @@ private slots:
                                       << QString::fromUtf8("\"⚽\" (U+26BD)");
         QTest::newRow("pasted CR") << "pasted" << QString("Line\rbreak") << ""
                                    << "A line break (CR) cannot be stored";
+        QTest::newRow("pasted LF, a spreadsheet cell with Alt+Enter") << "pasted" << QString("Two\nlines") << ""
+                                                                      << "A line break (LF) cannot be stored";
         QTest::newRow("pasted 0x1A") << "pasted" << QString("End") + QChar(0x1A) + "data"
                                      << ""
                                      << "0x1A cannot be stored";
@@ -942,6 +977,35 @@ private slots:
             QTest::mouseClick(about->Button1, Qt::LeftButton);
             QVERIFY(about->isHidden());
         }
+    }
+
+    // Every line of the About box is true: the year and the licence as the package
+    // states them, where the manual is, and no address that leads nowhere.
+    void aboutBoxSaysWhatIsTrue()
+    {
+        const QString source = QDir::cleanPath(QStringLiteral(VANTREL_TEST_DATA "/../../../.."));
+        const QRegularExpressionMatch copyright = QRegularExpression("\\nCopyright: (\\d{4}) ")
+                                                      .match(QString::fromUtf8(readFile(source + "/data/copyright")));
+        QVERIFY(copyright.hasMatch());
+        const TAboutForm *about = form().AboutForm;
+        QString lines;
+        for (const QLabel *label : about->findChildren<QLabel *>()) {
+            lines += label->text() + '\n';
+        }
+        QVERIFY2(!lines.contains('@') && !lines.contains("://") && !lines.contains("www."), qPrintable(lines));
+        QVERIFY2(about->Label3->text().contains(copyright.captured(1)), qPrintable(about->Label3->text()));
+        // The manual it names is there: the README, and the manual page or the
+        // command-line program's own help.
+        QVERIFY(QFile::exists(source + "/README.md") && about->Label5->text().contains("README"));
+#ifdef Q_OS_WIN
+        QVERIFY2(about->Label5->text().contains("vantrel-cli help"), qPrintable(about->Label5->text()));
+#else
+        QVERIFY(QFile::exists(source + "/data/vantrel.1"));
+        QVERIFY2(about->Label5->text().contains("man vantrel"), qPrintable(about->Label5->text()));
+#endif
+        QVERIFY(readFile(source + "/COPYING").contains("GNU GENERAL PUBLIC LICENSE\n                       Version 3"));
+        const QString licence = about->Label6->text() + ' ' + about->Label7->text();
+        QVERIFY2(licence.contains("GNU GPL, version 3 or later"), qPrintable(licence));
     }
 
     void screenReadersHearEveryControl_data()
