@@ -251,7 +251,8 @@ private slots:
         QTest::newRow("LF line ends, set --as-game-reads") << lf << set + goAhead << 0 << "" << true;
         QTest::newRow("empty lines after the last, set") << game + "\r\n\r\n" << set << 0 << "" << true;
         QTest::newRow("a 0-byte file, set") << QByteArray("") << set << 0 << "" << true;
-        QTest::newRow("a missing file, import") << QByteArray() << import << 0 << "" << true;
+        QTest::newRow("a missing file, import --create")
+            << QByteArray() << (import + QStringList{"--create"}) << 0 << "" << true;
     }
 
     void oddFilesAreNeverWrittenUnseen()
