@@ -42,7 +42,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-cp "$build/src/model/tests/windows/tst_windows_files.exe" "$root/src/model/tests/data/euro.cfg" "$work/"
+cp "$build/src/save/tests/windows/tst_windows_files.exe" "$root/src/model/tests/data/euro.cfg" "$work/"
 # A folder that refuses new files to the user Wine runs as, with a file in it that
 # the user may write.
 mkdir "$work/locked"

@@ -5,9 +5,9 @@
 
 #include "Version.h"
 #include "model/Config.h"
-#include "model/FileAccess.h"
-#include "model/IoError.h"
-#include "model/NameCase.h"
+#include "save/FileAccess.h"
+#include "save/IoError.h"
+#include "save/NameCase.h"
 
 #include <cerrno>
 #include <cstdio>

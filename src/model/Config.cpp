@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/Config.h"
 
-#include "model/FileAccess.h"
+#include "save/FileAccess.h"
 
 #include <algorithm>
 #include <cstdint>

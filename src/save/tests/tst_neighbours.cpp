@@ -4,10 +4,10 @@
 // or a write in place that fails, devices, and the file's chattr flags. Saves
 // run in child processes, as the test's user and, as root, as another user.
 #include "model/Config.h"
-#include "model/FileAccess.h"
-#include "model/FileHooks.h"
 #include "model/Nations.h"
 #include "model/tests/TestSupport.h"
+#include "save/FileAccess.h"
+#include "save/FileHooks.h"
 
 #include <QDir>
 #include <QProcess>

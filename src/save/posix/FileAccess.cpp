@@ -35,11 +35,11 @@
 // disk, a rename refused, the name no longer the opened file). Once the new
 // content is renamed into place, or written and synced in place, the save has
 // succeeded: a failing close does not undo it.
-#include "model/FileAccess.h"
-#include "model/FileHooks.h"
-#include "model/InPlaceWrite.h"
-#include "model/IoError.h"
-#include "model/PosixFiles.h"
+#include "save/FileAccess.h"
+#include "save/FileHooks.h"
+#include "save/InPlaceWrite.h"
+#include "save/IoError.h"
+#include "save/posix/Internal.h"
 
 #include <cerrno>
 #include <fcntl.h>

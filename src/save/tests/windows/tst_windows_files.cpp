@@ -20,12 +20,12 @@
 // on Windows. There the test prepares and checks Unix links, modes and extended
 // attributes with /bin/sh, which Wine starts as it starts Windows programs.
 #include "model/Config.h"
-#include "model/FileAccess.h"
-#include "model/FileAccess_win.h" // underWine, which the second pass under Wine clears
-#include "model/FileHooks.h"
-#include "model/IoError.h"
 #include "model/Nations.h"
 #include "model/tests/FailureCode.h"
+#include "save/FileAccess.h"
+#include "save/FileHooks.h"
+#include "save/IoError.h"
+#include "save/win/Internal.h" // underWine, which the second pass under Wine clears
 
 #include <algorithm>
 #include <cstdio>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What every system shares: the write buffer and the content hash.
-#include "model/FileAccess.h"
+#include "save/FileAccess.h"
 
 #include <algorithm>
 #include <cstring>

@@ -6,8 +6,8 @@
 // FileCalls_win.cpp has the system's calls, its error numbers and the write in
 // place, FileAccess_win.cpp the load, the save's routes and the stamps.
 
-#include "model/FileHooks.h"
-#include "model/InPlaceWrite.h"
+#include "save/FileHooks.h"
+#include "save/InPlaceWrite.h"
 
 #include <cstdint>
 #include <string>

@@ -6,11 +6,11 @@
 // in any folder and any case) are refused before anything is opened, so that no
 // load or save waits on a port; pipes, folders and devices reached otherwise are
 // refused once opened. All with "File access denied".
-#include "model/FileAccess.h"
+#include "save/FileAccess.h"
 
-#include "model/FileAccess_win.h"
-#include "model/InPlaceWrite.h"
-#include "model/IoError.h"
+#include "save/InPlaceWrite.h"
+#include "save/IoError.h"
+#include "save/win/Internal.h"
 
 namespace vantrel {
 

@@ -8,7 +8,7 @@
 //   PosixInPlace.cpp  the in-place write (InPlaceWrite.cpp) on an open file;
 //   FileAccess_posix.cpp  reading, stamps, and the routes of a save.
 
-#include "model/InPlaceWrite.h"
+#include "save/InPlaceWrite.h"
 
 #include <cstdint>
 #include <string>
