@@ -229,7 +229,7 @@ FileStamp WriteConfig(const std::string &path, const NationTable &table, const S
     }
     file.commit();
     steps();
-    return file.written();
+    return file.stamp();
 }
 
 ReadReport ReadConfig(const std::string &path, const StepSink &steps, LineEnds ends)

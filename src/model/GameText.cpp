@@ -161,11 +161,6 @@ std::optional<std::string> PlaceBytes(std::string_view utf8)
     return bytes;
 }
 
-bool IsPlaceText(std::string_view utf8)
-{
-    return PlaceBytes(utf8).has_value();
-}
-
 std::string WhyNotPlaceText(std::string_view utf8)
 {
     for (size_t i = 0; i < utf8.size();) {

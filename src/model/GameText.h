@@ -38,9 +38,6 @@ bool IsPlaceBytes(std::string_view bytes);
 // and it may hold no CR and no 0x1A.
 std::optional<std::string> PlaceBytes(std::string_view utf8);
 
-// Whether a UTF-8 text can be stored as a place.
-bool IsPlaceText(std::string_view utf8);
-
 // Why a UTF-8 text cannot be stored as a place, naming the first character in the
 // way; empty when it can.
 std::string WhyNotPlaceText(std::string_view utf8);

@@ -600,7 +600,7 @@ bool TMainForm::mayReadLfLineEnds()
 bool TMainForm::mayOverwrite(const std::string &path)
 {
     const FileStamp now = StampFile(path);
-    if (m_configFileStamp ? SameContent(now, *m_configFileStamp) : !now.Exists) {
+    if (m_configFileStamp ? now == *m_configFileStamp : !now.Exists) {
         return true;
     }
     const QString what =

@@ -131,7 +131,6 @@ private slots:
             QCOMPARE(QByteArray::fromStdString(*got), bytes);
             QCOMPARE(IsPlaceBytes(*got), place);
         }
-        QCOMPARE(IsPlaceText(text), place);
         const std::optional<std::string> stored = PlaceBytes(text);
         QCOMPARE(stored.has_value(), place);
         if (stored) {

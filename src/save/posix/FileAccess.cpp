@@ -29,7 +29,7 @@
 //
 //  (*) and, if the new version had a name by then (always where new files
 //  cannot start unnamed: NFS, vfat; else only in the instant before its rename),
-//  that temporary file, which the next save of the file removes (PosixTemp.cpp).
+//  that temporary file, which the next save of the file removes (Temp.cpp).
 //
 // Replace turns to InPlace when it meets what a write in place does not (a full
 // disk, a rename refused, the name no longer the opened file). Once the new

@@ -301,7 +301,7 @@ private slots:
         const FileStamp saved = WriteConfig(at("euro.cfg").toStdString(), [] {});
         QCOMPARE(StampFile(at("euro.cfg").toStdString()), saved);
         writeFile(at("euro.cfg"), buildFile(placesOf("gam")));
-        QVERIFY(!SameContent(StampFile(at("euro.cfg").toStdString()), saved));
+        QVERIFY(StampFile(at("euro.cfg").toStdString()) != saved);
     }
 
     // Once the new content has the file's name, or is written and synced in

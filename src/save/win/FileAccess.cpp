@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Files on Windows: loads, the save's routes, and stamps. Paths reach the system
-// as FilePaths_win.cpp makes them (absolute, \\?\, Unix paths under Wine).
+// as Paths.cpp makes them (absolute, \\?\, Unix paths under Wine).
 //
 // Only regular files are read or written. Device names (CON, NUL, COM1, LPT1.cfg,
 // in any folder and any case) are refused before anything is opened, so that no

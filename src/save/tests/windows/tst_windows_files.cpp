@@ -25,7 +25,6 @@
 #include "save/FileAccess.h"
 #include "save/FileHooks.h"
 #include "save/IoError.h"
-#include "save/win/Internal.h" // underWine, which the second pass under Wine clears
 
 #include <algorithm>
 #include <cstdio>
@@ -878,13 +877,13 @@ void stampsTellChangesApart()
     CHECK(setWriteTime(file, t + second / 2));
     const FileStamp second_ = StampFile(utf8(file));
     CHECK(second_.Exists);
-    CHECK(!SameContent(first, second_));
+    CHECK(first != second_);
     CHECK(StampFile(utf8(file)) == second_);
 
     CHECK_EQ(load(utf8(fixturePath)), 0);
     CHECK_EQ(save(utf8(file)), 0);
     const FileStamp third = StampFile(utf8(file));
-    CHECK(SameContent(first, third));
+    CHECK(first == third);
 
     CHECK(!StampFile(dir.model(L"missing.cfg")).Exists);
     CHECK(!StampFile(utf8(dir.dir)).Exists);
