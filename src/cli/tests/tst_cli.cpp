@@ -14,9 +14,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#ifndef _WIN32
+#include <grp.h>
+#endif
 
 using namespace testsupport;
 

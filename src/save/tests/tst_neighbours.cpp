@@ -5,7 +5,7 @@
 // run in child processes, as the test's user and, as root, as another user.
 #include "model/Config.h"
 #include "model/Nations.h"
-#include "model/tests/TestSupport.h"
+#include "model/tests/ChildProcess.h"
 #include "save/FileAccess.h"
 #include "save/FileHooks.h"
 
