@@ -16,7 +16,9 @@
 
 #include <sys/stat.h>
 #include <unistd.h>
-#ifndef _WIN32
+#ifdef _WIN32
+using uid_t = int; // no users to run as: a Windows build runs as the one it has
+#else
 #include <grp.h>
 #endif
 
