@@ -11,8 +11,8 @@
 // The files live in a folder of their own under $BENCH_DIR (default /var/tmp, a
 // disk, where fsync does real work); the folder is removed at exit.
 #include "model/Config.h"
-#include "model/FileAccess.h"
 #include "model/Nations.h"
+#include "save/FileAccess.h"
 
 #include <benchmark/benchmark.h>
 

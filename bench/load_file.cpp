@@ -6,7 +6,7 @@
 // shell or program that started it is counted.
 #include "PeakMemory.h"
 #include "model/Config.h"
-#include "model/FileAccess.h"
+#include "save/FileAccess.h"
 
 #include <chrono>
 #include <cstdio>

@@ -21,8 +21,7 @@ release=$(echo "$build"/release/vantrel-*)
 [ -x "$release/vantrel.exe" ] || { echo "no release in $build: run scripts/windows first" >&2; exit 1; }
 
 work=$(mktemp -d)
-wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
-wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
+source "$root/scripts/lib/wine.sh"
 export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 xvfb= wm=
 cleanup() {

@@ -9,25 +9,13 @@ set -euo pipefail
 build=$1
 version=$2
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+source "$root/scripts/lib/package.sh"
 cd "$build"
-rm -f vantrel-cli_*.deb
-cpack -G DEB >/dev/null
-deb=$(ls vantrel-cli_*.deb)
-echo "package: $deb"
-dpkg-deb -c "$deb" | awk '{print $6}' | grep -v '/$'
-
-fail() { echo "package check failed: $*" >&2; exit 1; }
-unpacked=$(mktemp -d)
-trap 'rm -rf "$unpacked"' EXIT
-dpkg-deb -x "$deb" "$unpacked"
+make_package vantrel-cli
 [ "$(dpkg-deb -f "$deb" Package)" = vantrel-cli ] || fail "the package is not called vantrel-cli"
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "the package's version is not $version"
-for f in usr/bin/vantrel-cli \
-         usr/share/man/man1/vantrel-cli.1.gz \
-         usr/share/doc/vantrel-cli/copyright \
-         usr/share/doc/vantrel-cli/changelog.gz; do
-    [ -s "$unpacked/$f" ] || fail "$f is missing"
-done
+has_files usr/bin/vantrel-cli usr/share/man/man1/vantrel-cli.1.gz usr/share/doc/vantrel-cli/copyright \
+          usr/share/doc/vantrel-cli/changelog.gz
 others=$(cd "$unpacked" && find . -type f | sed 's|^\./||' | grep -v -x -e usr/bin/vantrel-cli \
          -e usr/share/man/man1/vantrel-cli.1.gz -e usr/share/doc/vantrel-cli/copyright \
          -e usr/share/doc/vantrel-cli/changelog.gz || true)
@@ -39,9 +27,8 @@ echo "depends: $depends"
 [[ $depends != *libstdc++* ]] || fail "the command-line program loads libstdc++ at every start"
 [[ $depends != *qt* ]] || fail "the command-line program depends on Qt"
 
-[ "$("$unpacked/usr/bin/vantrel-cli" --version)" = "Vantrel $version" ] || fail "vantrel-cli --version is not Vantrel $version"
+prints_version vantrel-cli "$version"
 shown=$("$unpacked/usr/bin/vantrel-cli" show "$root/src/model/tests/data/euro.cfg") || fail "vantrel-cli cannot show a euro.cfg"
 grep -q "Club Brugge" <<<"$shown" || fail "vantrel-cli does not show the places of a euro.cfg"
-warnings=$(zcat "$unpacked/usr/share/man/man1/vantrel-cli.1.gz" | groff -t -man -ww -z 2>&1)
-[ -z "$warnings" ] || fail "the man page has faults: $warnings"
+man_page_is_sound vantrel-cli
 echo "package check passed"

@@ -11,31 +11,21 @@
 set -euo pipefail
 build=$1
 id=org.vantrel.Vantrel
+source "$(dirname "${BASH_SOURCE[0]}")/package.sh"
 cd "$build"
-rm -f vantrel_*.deb
-cpack -G DEB >/dev/null
-deb=$(ls vantrel_*.deb)
-echo "package: $deb"
-dpkg-deb -c "$deb" | awk '{print $6}' | grep -v '/$'
-
-fail() { echo "package check failed: $*" >&2; exit 1; }
-unpacked=$(mktemp -d)
-trap 'rm -rf "$unpacked"' EXIT
-dpkg-deb -x "$deb" "$unpacked"
-for f in usr/bin/vantrel \
-         usr/bin/vantrel-cli \
-         usr/share/mime/packages/$id.xml \
-         usr/share/man/man1/vantrel.1.gz \
-         usr/share/man/man1/vantrel-cli.1.gz \
-         usr/share/doc/vantrel/changelog.gz \
-         usr/share/applications/$id.desktop \
-         usr/share/metainfo/$id.metainfo.xml \
-         usr/share/doc/vantrel/copyright \
-         usr/share/icons/hicolor/scalable/apps/$id.svg \
-         usr/share/icons/hicolor/48x48/apps/$id.png \
-         usr/share/icons/hicolor/256x256/apps/$id.png; do
-    [ -s "$unpacked/$f" ] || fail "$f is missing"
-done
+make_package vantrel
+has_files usr/bin/vantrel \
+          usr/bin/vantrel-cli \
+          usr/share/mime/packages/$id.xml \
+          usr/share/man/man1/vantrel.1.gz \
+          usr/share/man/man1/vantrel-cli.1.gz \
+          usr/share/doc/vantrel/changelog.gz \
+          usr/share/applications/$id.desktop \
+          usr/share/metainfo/$id.metainfo.xml \
+          usr/share/doc/vantrel/copyright \
+          usr/share/icons/hicolor/scalable/apps/$id.svg \
+          usr/share/icons/hicolor/48x48/apps/$id.png \
+          usr/share/icons/hicolor/256x256/apps/$id.png
 desktop-file-validate "$unpacked/usr/share/applications/$id.desktop" || fail "desktop entry is not valid"
 appstreamcli validate --no-net "$unpacked/usr/share/metainfo/$id.metainfo.xml" >/dev/null || fail "metainfo is not valid"
 grep -q "^Icon=$id$" "$unpacked/usr/share/applications/$id.desktop" || fail "the entry names another icon"
@@ -56,17 +46,11 @@ version=$(dpkg-deb -f "$deb" Version)
 release=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$unpacked/usr/share/metainfo/$id.metainfo.xml" | head -n 1)
 [ "$release" = "$version" ] || fail "the metainfo's newest release is '$release', the package's version $version"
 for program in vantrel vantrel-cli; do
-    printed=$(env -u DISPLAY -u WAYLAND_DISPLAY "$unpacked/usr/bin/$program" --version) || fail "$program does not run"
-    [ "$printed" = "Vantrel $version" ] || fail "$program --version prints '$printed', not 'Vantrel $version'"
+    prints_version $program "$version"
 done
 echo "version: $version"
 for page in vantrel vantrel-cli; do
-    gz=$unpacked/usr/share/man/man1/$page.1.gz
-    [ ! -e "${gz%.gz}" ] || fail "man1/$page.1 is there uncompressed too"
-    gzip -t "$gz" || fail "man1/$page.1.gz is not gzip"
-    warnings=$(zcat "$gz" | groff -t -man -ww -z 2>&1)
-    [ -z "$warnings" ] || fail "the manual page $page.1 has faults: $warnings"
-    zcat "$gz" | grep -q "^\.TH ${page^^} 1 " || fail "$page.1.gz is not the manual page of $page"
+    man_page_is_sound $page
 done
 
 # Debian's description: a synopsis of at most 80 characters, then lines of at most

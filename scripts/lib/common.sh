@@ -22,7 +22,7 @@ need_packages() {
     DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
-build_packages=(cmake make g++ qt6-base-dev libicu72 fonts-dejavu-core nlohmann-json3-dev)
+build_packages=(cmake make g++ qt6-base-dev libicu72 fonts-dejavu-core nlohmann-json3-dev libxxhash-dev)
 # lupdate and lrelease with their CMake functions, and Qt's own translations for the tests
 build_packages+=(qt6-l10n-tools qt6-tools-dev qt6-translations-l10n)
 # what the Debian package check needs, xdg-mime and its file-type lookup among them

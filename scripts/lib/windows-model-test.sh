@@ -16,9 +16,7 @@ cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake
       -DVANTREL_GUI=OFF -DBUILD_TESTING=ON -DVANTREL_WERROR=ON >/dev/null
 cmake --build "$build" --target tst_windows_files -j2
 
-# Debian's wine64 package keeps its programs out of PATH.
-wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
-wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
+source "$root/scripts/lib/wine.sh"
 if [ ! -x "$wine" ]; then
     echo "wine64 is not installed (apt-get install wine64): the Windows build is not run" >&2
     exit 77
@@ -42,7 +40,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-cp "$build/src/model/tests/windows/tst_windows_files.exe" "$root/src/model/tests/data/euro.cfg" "$work/"
+cp "$build/src/save/tests/windows/tst_windows_files.exe" "$root/src/model/tests/data/euro.cfg" "$work/"
 # A folder that refuses new files to the user Wine runs as, with a file in it that
 # the user may write.
 mkdir "$work/locked"
@@ -50,7 +48,6 @@ cp "$root/src/model/tests/data/euro.cfg" "$work/locked/"
 chmod 0666 "$work/locked/euro.cfg"
 chmod 0555 "$work/locked"
 
-windows_path() { echo "Z:${1//\//\\}"; }
 options=(--root 'C:' --locked "$(windows_path "$work/locked")")
 if [ "$(id -u)" -eq 0 ]; then
     # Another user's file, with an extended attribute, that the player's group may write.

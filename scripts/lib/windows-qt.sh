@@ -16,7 +16,7 @@ qt_windows_options=(-G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON -
     -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_testlib=ON -DFEATURE_tabletevent=OFF
     -DFEATURE_icu=OFF -DFEATURE_system_zlib=OFF -DFEATURE_freetype=OFF -DFEATURE_jpeg=OFF
     -DFEATURE_zstd=OFF)
-qt_windows_patch=$root/scripts/lib/qt-6.4.2-without-opengl.patch
+qt_windows_patch=$root/patches/qt-6.4.2-without-opengl.patch
 qt_windows_seed_sha256=${VANTREL_QT_WINDOWS_SHA256:-aa115b6fa7dcad86fce0d6d8670c1c944abb229ed41abd99ace8990ce175fcbe}
 # What building Qt needs beyond the Windows packages of common.sh.
 qt_windows_build_packages=(ninja-build patch xz-utils qt6-base-dev-tools)

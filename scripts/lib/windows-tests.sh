@@ -22,10 +22,7 @@ source "$root/scripts/lib/common.sh"
 step=$1
 dir=$(realpath -m "$2")
 export WINEPREFIX=$dir/wine-prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
-wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
-
-windows_path() { echo "Z:${1//\//\\}"; }
+source "$root/scripts/lib/wine.sh"
 
 # The places' lines of the fixture, which every check below loads.
 fixture=$root/src/model/tests/data/euro.cfg

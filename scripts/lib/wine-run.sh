@@ -5,11 +5,9 @@
 # and without a display (the tests draw with Qt's minimal platform), finding Qt's
 # DLLs in QT_BIN and MinGW's runtime where Debian installs it.
 set -euo pipefail
-# Debian's wine64 package keeps its programs out of PATH.
-wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
+source "$(dirname "${BASH_SOURCE[0]}")/wine.sh"
 qt_bin=$1
 shift
-windows_path() { echo "Z:${1//\//\\}"; }
 dlls="$(windows_path "$qt_bin");$(windows_path /usr/lib/gcc/x86_64-w64-mingw32/12-posix)"
 dlls+=";$(windows_path /usr/x86_64-w64-mingw32/lib)"
 # Tests that need a user whom a mode refuses skip when Wine runs as root.

@@ -2,9 +2,9 @@
 #include "cli/Table.h"
 
 #include "model/GameText.h"
-#include "model/NameCase.h"
 #include "model/Nations.h"
 #include "model/PlaceNames.h"
+#include "save/NameCase.h"
 
 #include <nlohmann/json.hpp>
 

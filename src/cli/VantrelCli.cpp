@@ -5,10 +5,10 @@
 
 #include "Version.h"
 #include "model/Config.h"
-#include "model/FileAccess.h"
-#include "model/IoError.h"
-#include "model/NameCase.h"
 #include "model/PlaceNames.h"
+#include "save/FileAccess.h"
+#include "save/IoError.h"
+#include "save/NameCase.h"
 
 #include <cerrno>
 #include <cstdint>

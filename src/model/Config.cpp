@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/Config.h"
 
-#include "model/FileAccess.h"
+#include "save/FileAccess.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -503,7 +503,7 @@ FileStamp WriteConfig(const std::string &path, const NationTable &table, const S
     }
     file.commit();
     steps();
-    return file.written();
+    return file.stamp();
 }
 
 ReadReport ReadConfig(const std::string &path, const StepSink &steps, LineEnds ends)

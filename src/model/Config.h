@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "model/FileAccess.h"
-#include "model/IoError.h"
 #include "model/Nations.h"
+#include "save/FileAccess.h"
+#include "save/IoError.h"
 
 #include <cstdint>
 #include <functional>

@@ -169,11 +169,6 @@ std::optional<std::string> PlaceBytes(std::string_view utf8, std::string_view he
     return bytes;
 }
 
-bool IsPlaceText(std::string_view utf8, std::string_view held)
-{
-    return PlaceBytes(utf8, held).has_value();
-}
-
 std::string WhyNotPlaceText(std::string_view utf8, std::string_view held)
 {
     for (size_t i = 0; i < utf8.size();) {

@@ -43,9 +43,6 @@ bool IsPlaceBytes(std::string_view bytes);
 // held does, so that a place read with one is kept, and edited, as it stands.
 std::optional<std::string> PlaceBytes(std::string_view utf8, std::string_view held = {});
 
-// Whether a UTF-8 text can be stored as a place that holds held.
-bool IsPlaceText(std::string_view utf8, std::string_view held = {});
-
 // Why a UTF-8 text cannot be stored as a place that holds held, naming the first
 // character in the way; empty when it can.
 std::string WhyNotPlaceText(std::string_view utf8, std::string_view held = {});

@@ -4,9 +4,9 @@
 #include "Version.h"
 #include "model/Config.h"
 #include "model/GameText.h"
-#include "model/NameCase.h"
 #include "model/Nations.h"
 #include "model/PlaceNames.h"
+#include "save/NameCase.h"
 #include "ui/About.h"
 #include "ui/FormKit.h"
 #include "ui/Translations.h"
@@ -705,7 +705,7 @@ bool TMainForm::mayDropOnSave()
 bool TMainForm::mayOverwrite(const std::string &path)
 {
     const FileStamp now = StampFile(path);
-    if (m_configFileStamp ? SameContent(now, *m_configFileStamp) : !now.Exists) {
+    if (m_configFileStamp ? now == *m_configFileStamp : !now.Exists) {
         return true;
     }
     const QString what =

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "model/Config.h"
-#include "model/FileAccess.h"
+#include "save/FileAccess.h"
 
 #include <QMainWindow>
 #include <QString>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Translations.h"
 
-#include "model/IoError.h"
+#include "save/IoError.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "model/IoError.h"
+#include "save/IoError.h"
 
 #include <QString>
 #include <QStringList>

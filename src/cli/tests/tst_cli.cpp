@@ -14,11 +14,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #ifdef _WIN32
 #include <windows.h>
+using uid_t = int; // no users to run as: a Windows build runs as the one it has
+#else
+#include <grp.h>
 #endif
 
 using namespace testsupport;

@@ -3,7 +3,7 @@
 
 // Shared by the Qt tests and the Windows runner, which has no Qt.
 
-#include "model/IoError.h"
+#include "save/IoError.h"
 
 #include <string>
 

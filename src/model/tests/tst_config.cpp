@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/Config.h"
-#include "model/FileAccess.h"
-#include "model/FileHooks.h"
 #include "model/Nations.h"
-#include "model/tests/TestSupport.h"
+#include "model/tests/ChildProcess.h"
+#include "save/FileAccess.h"
+#include "save/FileHooks.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -234,7 +234,7 @@ private slots:
         QVERIFY(stamp.Exists);
         QCOMPARE(stamp.Size, uint64_t(file.size()));
         QCOMPARE(stamp.Hash, HashBytes(file.constData(), size_t(file.size())));
-        QVERIFY(SameContent(stamp, StampFile(path("euro.cfg").toStdString())));
+        QVERIFY(stamp == StampFile(path("euro.cfg").toStdString()));
         for (int i = 0; i < NationCount; ++i) {
             for (int j = NationLayout[i].SlotCount(); j < FieldCount; ++j) {
                 QVERIFY(table[i].Slots[j].empty());
@@ -576,10 +576,10 @@ private slots:
         struct stat now;
         QCOMPARE(stat(name.c_str(), &now), 0);
         QCOMPARE(now.st_mtim.tv_nsec, st.st_mtim.tv_nsec);
-        QVERIFY(!SameContent(rewritten, loaded));
+        QVERIFY(rewritten != loaded);
 
         writeFile(file, "*Belgium\r\nAnderlecht\r\n");
-        QVERIFY(SameContent(StampFile(name), loaded));
+        QVERIFY(StampFile(name) == loaded);
         QVERIFY(QFile::remove(file));
         QVERIFY(!StampFile(name).Exists);
     }

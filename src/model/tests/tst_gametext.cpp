@@ -130,7 +130,6 @@ private slots:
             QCOMPARE(QByteArray::fromStdString(*got), bytes);
             QCOMPARE(IsPlaceBytes(*got), place);
         }
-        QCOMPARE(IsPlaceText(text), place);
         const std::optional<std::string> stored = PlaceBytes(text);
         QCOMPARE(stored.has_value(), place);
         if (stored) {
@@ -162,7 +161,6 @@ private slots:
         const std::string text = utf8.toStdString();
         QVERIFY(IsPlaceBytes(*Utf8ToGameText(text))); // the file can hold it as it stands
         QCOMPARE(PlaceBytes(text, held.toStdString()).has_value(), stored);
-        QCOMPARE(IsPlaceText(text, held.toStdString()), stored);
         const std::string why = WhyNotPlaceText(text, held.toStdString());
         QCOMPARE(why.empty(), stored);
         if (!stored) {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "model/IoError.h"
 #include "model/Nations.h"
 #include "model/PlaceNames.h"
+#include "save/IoError.h"
 #include "ui/About.h"
 #include "ui/Main.h"
 #include "ui/Translations.h"

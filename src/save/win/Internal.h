@@ -2,24 +2,18 @@
 #pragma once
 
 // What the Windows file code shares among its files, none of it part of the
-// model's interface: FilePaths_win.cpp turns the user's paths into the system's,
-// FileCalls_win.cpp has the system's calls, its error numbers and the write in
-// place, FileAccess_win.cpp the load, the save's routes and the stamps.
+// save's interface: Paths.cpp turns the user's paths into the system's, Calls.cpp
+// has the system's calls, its error numbers and the write in place, FileAccess.cpp
+// the load, the save's routes and the stamps.
 
-#include "model/FileHooks.h"
-#include "model/InPlaceWrite.h"
+#include "save/FileHooks.h"
+#include "save/InPlaceWrite.h"
 
 #include <cstdint>
 #include <string>
 #include <windows.h>
 
 namespace vantrel {
-
-// Whether this program runs under Wine, whose ntdll has wine_get_version. There a
-// file is a Unix file, and a new file renamed over it would lose its owner, mode
-// and extended attributes, which no Windows call can see or copy: saves write in
-// place. The Windows file test clears it to try the Windows routes under Wine.
-extern bool underWine;
 
 namespace win {
 
@@ -36,7 +30,7 @@ struct NameCalls {
 extern NameCalls nameCalls;
 extern const NameCalls systemNameCalls;
 
-// ---- paths (FilePaths_win.cpp)
+// ---- paths (Paths.cpp)
 
 // The path as the system is given it: absolute, its folders resolved as a direct
 // write resolves them, with the \\?\ prefix that lifts the limit of 260
@@ -62,15 +56,15 @@ std::wstring tempFolder();
 std::wstring localDataFolder();
 
 // Removes a file that the save made and named; false, with the reason in
-// GetLastError(), where it stays (see FileAccess_win.cpp for how a later save
+// GetLastError(), where it stays (see FileAccess.cpp for how a later save
 // removes it).
 bool removeMade(const std::wstring &path);
 
-// ---- calls on open files (FileCalls_win.cpp)
+// ---- calls on open files (Calls.cpp)
 
 constexpr DWORD maxChunk = 1u << 30; // the most one call reads or writes
 
-// The seam passes a file as an int (see FileCalls_win.cpp).
+// The seam passes a file as an int (see Calls.cpp).
 HANDLE handleOf(int fd);
 int fdOf(HANDLE handle);
 

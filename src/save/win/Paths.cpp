@@ -5,8 +5,8 @@
 // Wine a Unix path (/home/.../euro.cfg) works too: Wine gives it a drive. Device
 // names (CON, NUL, COM1, LPT1.cfg, in any folder and any case) are refused before
 // anything is opened, so that no load or save waits on a port.
-#include "model/FileAccess_win.h"
-#include "model/IoError.h"
+#include "save/IoError.h"
+#include "save/win/Internal.h"
 
 #include <string_view>
 

@@ -20,12 +20,11 @@
 // on Windows. There the test prepares and checks Unix links, modes and extended
 // attributes with /bin/sh, which Wine starts as it starts Windows programs.
 #include "model/Config.h"
-#include "model/FileAccess.h"
-#include "model/FileAccess_win.h" // underWine, which the second pass under Wine clears
-#include "model/FileHooks.h"
-#include "model/IoError.h"
 #include "model/Nations.h"
 #include "model/tests/FailureCode.h"
+#include "save/FileAccess.h"
+#include "save/FileHooks.h"
+#include "save/IoError.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -1257,13 +1256,13 @@ void stampsTellChangesApart()
     CHECK(setWriteTime(file, t + second / 2));
     const FileStamp second_ = StampFile(utf8(file));
     CHECK(second_.Exists);
-    CHECK(!SameContent(first, second_));
+    CHECK(first != second_);
     CHECK(StampFile(utf8(file)) == second_);
 
     CHECK_EQ(load(utf8(fixturePath)), 0);
     CHECK_EQ(save(utf8(file)), 0);
     const FileStamp third = StampFile(utf8(file));
-    CHECK(SameContent(first, third));
+    CHECK(first == third);
 
     CHECK(!StampFile(dir.model(L"missing.cfg")).Exists);
     CHECK(!StampFile(utf8(dir.dir)).Exists);

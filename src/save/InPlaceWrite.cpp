@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "model/InPlaceWrite.h"
+#include "save/InPlaceWrite.h"
 
-#include "model/IoError.h"
+#include "save/IoError.h"
 
 namespace vantrel {
 

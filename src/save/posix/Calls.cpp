@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The system calls of the POSIX side with their retries, and its error table.
-#include "model/FileAccess.h"
-#include "model/FileHooks.h"
-#include "model/IoError.h"
-#include "model/PosixFiles.h"
+#include "save/FileAccess.h"
+#include "save/FileHooks.h"
+#include "save/IoError.h"
+#include "save/posix/Internal.h"
 
 #include <algorithm>
 #include <cerrno>

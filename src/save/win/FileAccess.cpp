@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Files on Windows: loads, the save's routes, and stamps. Paths reach the system
-// as FilePaths_win.cpp makes them (absolute, \\?\, Unix paths under Wine).
+// as Paths.cpp makes them (absolute, \\?\, Unix paths under Wine).
 //
 // Only regular files are read or written. Device names (CON, NUL, COM1, LPT1.cfg,
 // in any folder and any case) are refused before anything is opened, so that no
 // load or save waits on a port; pipes, folders and devices reached otherwise are
 // refused once opened. All with "File access denied".
-#include "model/FileAccess.h"
+#include "save/FileAccess.h"
 
-#include "model/FileAccess_win.h"
-#include "model/InPlaceWrite.h"
-#include "model/IoError.h"
+#include "save/InPlaceWrite.h"
+#include "save/IoError.h"
+#include "save/win/Internal.h"
 
 #include <cwctype>
 #include <iterator>

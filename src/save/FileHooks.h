@@ -22,7 +22,13 @@ struct FileHooks {
 extern FileHooks fileHooks;
 extern const FileHooks systemFileHooks;
 
-#ifndef _WIN32
+#ifdef _WIN32
+// Whether this program runs under Wine, whose ntdll has wine_get_version. There a
+// file is a Unix file, and a new file renamed over it would lose its owner, mode
+// and extended attributes, which no Windows call can see or copy: saves write in
+// place. The Windows file test clears it to try the Windows routes under Wine.
+extern bool underWine;
+#else
 // The further calls of a POSIX save, each 0 or -1 with errno as the system's.
 struct SaveHooks {
     int (*Truncate)(int fd, long long length);

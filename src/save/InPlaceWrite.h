@@ -12,7 +12,7 @@
 //      that the file may be damaged and where that copy is.
 //
 // Each system implements InPlaceFile over its own handle and turns the result
-// into an IoError (Damaged() below when the file may be mixed).
+// into an IoError (IoError::Damaged() when the file may be mixed).
 
 #include <cstddef>
 #include <cstdint>

@@ -2,13 +2,13 @@
 #pragma once
 
 // The POSIX save's own tools, shared by its files and by nothing else:
-//   PosixCalls.cpp  the system calls with their retries, and the error table;
-//   PosixCarry.cpp  what a file carries besides its bytes, copied to a new file;
-//   PosixTemp.cpp   temporary files with their lock, mark and clean-up;
-//   PosixInPlace.cpp  the in-place write (InPlaceWrite.cpp) on an open file;
-//   FileAccess_posix.cpp  reading, stamps, and the routes of a save.
+//   Calls.cpp       the system calls with their retries, and the error table;
+//   Carry.cpp       what a file carries besides its bytes, copied to a new file;
+//   Temp.cpp        temporary files with their lock, mark and clean-up;
+//   InPlace.cpp     the in-place write (InPlaceWrite.cpp) on an open file;
+//   FileAccess.cpp  reading, stamps, and the routes of a save.
 
-#include "model/InPlaceWrite.h"
+#include "save/InPlaceWrite.h"
 
 #include <cstdint>
 #include <string>

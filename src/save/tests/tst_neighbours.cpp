@@ -4,10 +4,10 @@
 // or a write in place that fails, devices, and the file's chattr flags. Saves
 // run in child processes, as the test's user and, as root, as another user.
 #include "model/Config.h"
-#include "model/FileAccess.h"
-#include "model/FileHooks.h"
 #include "model/Nations.h"
-#include "model/tests/TestSupport.h"
+#include "model/tests/ChildProcess.h"
+#include "save/FileAccess.h"
+#include "save/FileHooks.h"
 
 #include <QDir>
 #include <QProcess>
@@ -301,7 +301,7 @@ private slots:
         const FileStamp saved = WriteConfig(at("euro.cfg").toStdString(), [] {});
         QCOMPARE(StampFile(at("euro.cfg").toStdString()), saved);
         writeFile(at("euro.cfg"), buildFile(placesOf("gam")));
-        QVERIFY(!SameContent(StampFile(at("euro.cfg").toStdString()), saved));
+        QVERIFY(StampFile(at("euro.cfg").toStdString()) != saved);
     }
 
     // Once the new content has the file's name, or is written and synced in

@@ -8,7 +8,7 @@
 
 // Files as the operating system gives them. Every failure is an IoError whose code
 // comes from one table of the system's error numbers (one per system, in
-// FileAccess_posix.cpp and FileAccess_win.cpp). Paths are UTF-8 on every system.
+// posix/Calls.cpp and win/Calls.cpp). Paths are UTF-8 on every system.
 
 namespace vantrel {
 
@@ -16,20 +16,24 @@ namespace vantrel {
 int IoCodeOf(int sysError, const std::string &path);
 
 // A 64-bit hash of bytes fed in pieces of any size: the same bytes give the same
-// hash however they are split. XXH64 with seed 0: 32 bytes a step in four
-// independent lanes, so that hashing costs little beside reading the bytes.
+// hash however they are split. XXH64 with seed 0, which costs little beside
+// reading the bytes.
 class ContentHash
 {
 public:
+    ContentHash();
+    ~ContentHash();
+    ContentHash(const ContentHash &) = delete;
+    ContentHash &operator=(const ContentHash &) = delete;
+
     void add(const char *data, size_t n);
     uint64_t value() const;
     uint64_t size() const { return m_total; } // the bytes added
 
 private:
-    uint64_t m_lane[4] = {0x60EA27EEADC0B5D6ull, 0xC2B2AE3D27D4EB4Full, 0, 0x61C8864E7A143579ull};
+    struct State; // xxhash's, kept out of this header
+    std::unique_ptr<State> m_state;
     uint64_t m_total = 0;
-    unsigned char m_pending[32] = {}; // the bytes of a step not yet complete
-    size_t m_pendingSize = 0;
 };
 
 // The ContentHash of bytes, in one call.
@@ -86,7 +90,7 @@ public:
     void commit();
     // With Stamping::Yes, the stamp of exactly the bytes written, which after
     // commit() are the file's; otherwise a stamp that does not exist.
-    FileStamp written() const;
+    FileStamp stamp() const;
 
     struct State; // the system's side of the save
 
@@ -104,10 +108,5 @@ private:
 // are always hashed: a same-size rewrite within one tick of the clock leaves the
 // identity, size and time as they were.
 FileStamp StampFile(const std::string &path);
-
-inline bool SameContent(const FileStamp &a, const FileStamp &b)
-{
-    return a == b;
-}
 
 } // namespace vantrel

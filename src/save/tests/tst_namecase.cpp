@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "model/NameCase.h"
+#include "save/NameCase.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "model/IoError.h"
+#include "save/IoError.h"
 
 #include <utility>
 

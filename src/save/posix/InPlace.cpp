@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The POSIX side of InPlaceWrite: an open file's calls, through the tests' seam.
-#include "model/FileHooks.h"
-#include "model/PosixFiles.h"
+#include "save/FileHooks.h"
+#include "save/posix/Internal.h"
 
 #include <cerrno>
 #include <cstdlib>

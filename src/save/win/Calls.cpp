@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The system's calls on open files, Windows' own error numbers, and the write in
 // place over a Windows handle.
-#include "model/FileAccess.h"
-#include "model/FileAccess_win.h"
-#include "model/IoError.h"
+#include "save/FileAccess.h"
+#include "save/IoError.h"
+#include "save/win/Internal.h"
 
 #include <algorithm>
 #include <iterator>

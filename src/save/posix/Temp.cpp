@@ -26,8 +26,8 @@
 // A save named from the start creates its file and then locks it; a cleaner
 // may take the file in between. So the save checks, once it holds the lock,
 // that the name is still its file, and else makes another.
-#include "model/FileHooks.h"
-#include "model/PosixFiles.h"
+#include "save/FileHooks.h"
+#include "save/posix/Internal.h"
 
 #include <cerrno>
 #include <fcntl.h>

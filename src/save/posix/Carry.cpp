@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a file carries besides its bytes, given to the new file that replaces it.
-#include "model/PosixFiles.h"
+#include "save/posix/Internal.h"
 
 #include <algorithm>
 #include <cerrno>

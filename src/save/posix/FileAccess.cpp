@@ -29,17 +29,17 @@
 //
 //  (*) and, if the new version had a name by then (always where new files
 //  cannot start unnamed: NFS, vfat; else only in the instant before its rename),
-//  that temporary file, which the next save of the file removes (PosixTemp.cpp).
+//  that temporary file, which the next save of the file removes (Temp.cpp).
 //
 // Replace turns to InPlace when it meets what a write in place does not (a full
 // disk, a rename refused, the name no longer the opened file). Once the new
 // content is renamed into place, or written and synced in place, the save has
 // succeeded: a failing close does not undo it.
-#include "model/FileAccess.h"
-#include "model/FileHooks.h"
-#include "model/InPlaceWrite.h"
-#include "model/IoError.h"
-#include "model/PosixFiles.h"
+#include "save/FileAccess.h"
+#include "save/FileHooks.h"
+#include "save/InPlaceWrite.h"
+#include "save/IoError.h"
+#include "save/posix/Internal.h"
 
 #include <cerrno>
 #include <fcntl.h>
