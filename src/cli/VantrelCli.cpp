@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <initializer_list>
+#include <new>
 #include <span>
 #include <string>
 #include <string_view>
@@ -324,6 +325,7 @@ int main(int argc, char **argv)
     };
 
     NationTable table; // the places of file: every place empty until it is read
+    std::string file;  // the euro.cfg named, for a message when memory runs out
     try {
         const CommandLine line = ParseCommandLine(program, std::span<char *const>(argv + 1, argc > 1 ? argc - 1 : 0));
         if (line.Version) {
@@ -344,7 +346,7 @@ int main(int argc, char **argv)
         }
 
         const bool lf = line.has("--lf");
-        std::string file(line.argument(0, ""));
+        file = line.argument(0, "");
         if (file == "-") {
             throw UsageError{"FILE names a euro.cfg on disk, not standard input or output; ./- names a file called -",
                              command};
@@ -383,6 +385,7 @@ int main(int argc, char **argv)
             const std::vector<PlaceEdit> edits =
                 checkTable(tablePath == "-" ? "standard input" : tablePath, readTable(tablePath),
                            windows1252 ? TableEncoding::Windows1252 : TableEncoding::Utf8);
+            const SaveLock lock(file); // from the read to the save: no other Vantrel's edit lost
             checkLineEnds(file, loadIfThere(file, ends, table), true);
             ApplyEdits(table, edits);
             save(file, table);
@@ -394,6 +397,7 @@ int main(int argc, char **argv)
             } catch (const TableError &e) {
                 throw Failure{UsageFailed, e.what()};
             }
+            const SaveLock lock(file);
             load(file, ends, table, true);
             ApplyEdits(table, edits);
             save(file, table);
@@ -403,6 +407,14 @@ int main(int argc, char **argv)
     } catch (const Failure &failure) {
         std::fprintf(stderr, "vantrel-cli: %s\n", failure.Message.c_str());
         return failure.Status;
+    } catch (const std::bad_alloc &) {
+        // Nothing is written before the whole table is in memory: the file is as it was.
+        if (file.empty()) {
+            std::fprintf(stderr, "vantrel-cli: out of memory\n");
+        } else {
+            std::fprintf(stderr, "vantrel-cli: %s: out of memory\n", file.c_str());
+        }
+        return FileFailed;
     }
     return Success;
 }

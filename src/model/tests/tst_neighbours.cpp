@@ -104,6 +104,16 @@ SysSize writesFail(int, const void *, size_t)
     return -1;
 }
 
+// The first write goes through in part; every later one fails.
+SysSize writesFailAfterOne(int fd, const void *buf, size_t n)
+{
+    if (newWrites++ == 0) {
+        return systemFileHooks.Write(fd, buf, std::min<size_t>(n, 200));
+    }
+    errno = EIO;
+    return -1;
+}
+
 long flagsOf(const QString &path)
 {
     const int fd = open(qPrintable(path), O_RDONLY | O_NONBLOCK);
@@ -327,38 +337,43 @@ private slots:
         QCOMPARE(readFile(at("euro.cfg")), buildFile(placesOf("new")));
     }
 
-    // A write in place that keeps failing: the old bytes go back, or the message
-    // says the file may be damaged and where a copy of its old bytes is.
+    // A write in place that keeps failing: the old bytes go back, or, with nothing
+    // written over yet, the reservation is cut back; else the message says the
+    // file may be damaged and where a copy of its old bytes is. The new content
+    // is longer, so that a reservation makes the file longer first.
     void inPlaceFailingOnTheWayBack_data()
     {
+        QTest::addColumn<int>("writes"); // 0 the new content's fail, 1 all fail, 2 all after the first
         QTest::addColumn<bool>("truncateFails");
-        QTest::addColumn<bool>("writesFail");
         QTest::addColumn<int>("code");
-        QTest::newRow("old bytes put back") << false << false << 1000 + EIO;
-        QTest::newRow("truncate fails too") << true << false << int(FileDamaged);
-        QTest::newRow("every write fails") << false << true << int(FileDamaged);
+        QTest::newRow("old bytes put back") << 0 << false << 1000 + EIO;
+        QTest::newRow("truncate fails too") << 0 << true << int(FileDamaged);
+        QTest::newRow("every write fails: reservation cut back") << 1 << false << 1000 + EIO;
+        QTest::newRow("every write fails, and the cut back") << 1 << true << int(FileDamaged);
+        QTest::newRow("writes fail for good after one") << 2 << false << int(FileDamaged);
     }
 
     void inPlaceFailingOnTheWayBack()
     {
+        QFETCH(int, writes);
         QFETCH(bool, truncateFails);
-        QFETCH(bool, writesFail);
         QFETCH(int, code);
         const QByteArray old = buildFile(placesOf("old"));
         makeFile("euro.cfg", old);
         QVERIFY(link(qPrintable(at("euro.cfg")), qPrintable(at("twin.cfg"))) == 0);
         QByteArray message;
-        QCOMPARE(saveAs(
-                     "euro.cfg", placesOf("new"),
-                     [&] {
-                         newWrites = 0;
-                         fileHooks.Write = writesFail ? ::writesFail : newContentFails;
-                         if (truncateFails) {
-                             saveHooks.Truncate = ::truncateFails;
-                         }
-                     },
-                     &message),
-                 code);
+        QCOMPARE(
+            saveAs(
+                "euro.cfg", placesOf("new longer"),
+                [&] {
+                    newWrites = 0;
+                    fileHooks.Write = writes == 0 ? newContentFails : writes == 1 ? writesFail : writesFailAfterOne;
+                    if (truncateFails) {
+                        saveHooks.Truncate = ::truncateFails;
+                    }
+                },
+                &message),
+            code);
         if (code != FileDamaged) {
             QCOMPARE(readFile(at("euro.cfg")), old);
             QCOMPARE(entries(), (QStringList{"euro.cfg", "twin.cfg"}));
@@ -367,6 +382,7 @@ private slots:
         const QString copy = at("euro.cfg.before-save");
         QVERIFY2(message.startsWith("The file may be damaged") && message.contains(copy.toUtf8()), message);
         QCOMPARE(readFile(copy), old);
+        QCOMPARE(entries(), (QStringList{"euro.cfg", "euro.cfg.before-save", "twin.cfg"}));
     }
 
     // Anything but a regular file is refused at once for a load: a device that
