@@ -91,6 +91,10 @@
         <source>A copy of the old content is in %1</source>
         <translation>En kopi af det gamle indhold ligger i %1</translation>
     </message>
+    <message>
+        <source>No copy of the old content could be kept</source>
+        <translation>Der kunne ikke gemmes en kopi af det gamle indhold</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -261,6 +265,10 @@ Read it with LF line ends? A save then writes it with the game&apos;s CR LF line
         <translation>har LF-linjeskift og intet CR, så spillet læser ingen pladser fra den: alle pladser vises tomme, og en gemning ville skrive dem tomme.
 
 Læs den med LF-linjeskift? En gemning skriver den derefter med spillets CR LF-linjeskift, alle klubber bevaret.</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Ikke nok hukommelse</translation>
     </message>
 </context>
 </TS>

@@ -91,6 +91,10 @@
         <source>A copy of the old content is in %1</source>
         <translation>Eine Kopie des alten Inhalts liegt in %1</translation>
     </message>
+    <message>
+        <source>No copy of the old content could be kept</source>
+        <translation>Eine Kopie des alten Inhalts ließ sich nicht anlegen</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -261,6 +265,10 @@ Read it with LF line ends? A save then writes it with the game&apos;s CR LF line
         <translation>hat LF-Zeilenenden und kein CR, daher liest das Spiel keine Plätze daraus: Alle Plätze erscheinen leer, und Speichern würde sie leer schreiben.
 
 Mit LF-Zeilenenden lesen? Speichern schreibt die Datei dann mit den CR-LF-Zeilenenden des Spiels, alle Vereine bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Nicht genügend Arbeitsspeicher</translation>
     </message>
 </context>
 </TS>

@@ -91,6 +91,10 @@
         <source>A copy of the old content is in %1</source>
         <translation>Hay una copia del contenido anterior en %1</translation>
     </message>
+    <message>
+        <source>No copy of the old content could be kept</source>
+        <translation>No se pudo guardar una copia del contenido anterior</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -261,6 +265,10 @@ Read it with LF line ends? A save then writes it with the game&apos;s CR LF line
         <translation>tiene finales de línea LF y ningún CR, así que el juego no lee ninguna plaza: todas las plazas aparecen vacías y al guardar se escribirían vacías.
 
 ¿Leerlo con finales de línea LF? Al guardar se escribirá con los finales CR LF del juego, conservando todos los clubes.</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Memoria insuficiente</translation>
     </message>
 </context>
 </TS>

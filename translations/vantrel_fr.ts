@@ -91,6 +91,10 @@
         <source>A copy of the old content is in %1</source>
         <translation>Une copie de l’ancien contenu se trouve dans %1</translation>
     </message>
+    <message>
+        <source>No copy of the old content could be kept</source>
+        <translation>Aucune copie de l’ancien contenu n’a pu être conservée</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -261,6 +265,10 @@ Read it with LF line ends? A save then writes it with the game&apos;s CR LF line
         <translation>a des fins de ligne LF et aucun CR : le jeu n’y lit donc aucune place. Toutes les places apparaissent vides, et un enregistrement les écrirait vides.
 
 Lire le fichier avec des fins de ligne LF ? Un enregistrement l’écrira ensuite avec les fins de ligne CR LF du jeu, tous les clubs conservés.</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Mémoire insuffisante</translation>
     </message>
 </context>
 </TS>

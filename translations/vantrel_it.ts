@@ -91,6 +91,10 @@
         <source>A copy of the old content is in %1</source>
         <translation>Una copia del contenuto precedente è in %1</translation>
     </message>
+    <message>
+        <source>No copy of the old content could be kept</source>
+        <translation>Non è stato possibile conservare una copia del contenuto precedente</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -261,6 +265,10 @@ Read it with LF line ends? A save then writes it with the game&apos;s CR LF line
         <translation>ha fine riga LF e nessun CR, quindi il gioco non vi legge alcun posto: tutti i posti appaiono vuoti e un salvataggio li scriverebbe vuoti.
 
 Leggerlo con fine riga LF? Un salvataggio lo scriverà poi con i fine riga CR LF del gioco, conservando tutte le squadre.</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Memoria insufficiente</translation>
     </message>
 </context>
 </TS>

@@ -91,6 +91,10 @@
         <source>A copy of the old content is in %1</source>
         <translation>En kopi av det gamle innholdet ligger i %1</translation>
     </message>
+    <message>
+        <source>No copy of the old content could be kept</source>
+        <translation>Det var ikke mulig å ta vare på en kopi av det gamle innholdet</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -261,6 +265,10 @@ Read it with LF line ends? A save then writes it with the game&apos;s CR LF line
         <translation>har LF-linjeskift og ingen CR, så spillet leser ingen plasser fra den: alle plasser vises tomme, og lagring ville skrive dem tomme.
 
 Lese den med LF-linjeskift? Lagring skriver den da med spillets CR LF-linjeskift, alle klubber beholdt.</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Ikke nok minne</translation>
     </message>
 </context>
 </TS>

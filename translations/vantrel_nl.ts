@@ -91,6 +91,10 @@
         <source>A copy of the old content is in %1</source>
         <translation>Een kopie van de oude inhoud staat in %1</translation>
     </message>
+    <message>
+        <source>No copy of the old content could be kept</source>
+        <translation>Er kon geen kopie van de oude inhoud worden bewaard</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -261,6 +265,10 @@ Read it with LF line ends? A save then writes it with the game&apos;s CR LF line
         <translation>heeft LF-regeleinden en geen CR, dus het spel leest er geen plaatsen uit: alle plaatsen zijn leeg, en opslaan zou ze leeg schrijven.
 
 Met LF-regeleinden lezen? Opslaan schrijft het bestand dan met de CR LF-regeleinden van het spel, met behoud van alle clubs.</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Onvoldoende geheugen</translation>
     </message>
 </context>
 </TS>

@@ -91,6 +91,10 @@
         <source>A copy of the old content is in %1</source>
         <translation>Há uma cópia do conteúdo anterior em %1</translation>
     </message>
+    <message>
+        <source>No copy of the old content could be kept</source>
+        <translation>Não foi possível guardar uma cópia do conteúdo anterior</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -261,6 +265,10 @@ Read it with LF line ends? A save then writes it with the game&apos;s CR LF line
         <translation>tem fins de linha LF e nenhum CR, pelo que o jogo não lê nenhuma vaga: todas as vagas aparecem vazias e guardar escrevê-las-ia vazias.
 
 Ler com fins de linha LF? Guardar escreve-o depois com os fins de linha CR LF do jogo, mantendo todos os clubes.</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Memória insuficiente</translation>
     </message>
 </context>
 </TS>

@@ -91,6 +91,10 @@
         <source>A copy of the old content is in %1</source>
         <translation>En kopia av det gamla innehållet finns i %1</translation>
     </message>
+    <message>
+        <source>No copy of the old content could be kept</source>
+        <translation>Ingen kopia av det gamla innehållet kunde sparas</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -261,6 +265,10 @@ Read it with LF line ends? A save then writes it with the game&apos;s CR LF line
         <translation>har LF-radslut och inga CR, så spelet läser inga platser ur den: alla platser visas tomma, och att spara skulle skriva dem tomma.
 
 Läsa den med LF-radslut? Att spara skriver den sedan med spelets CR LF-radslut, alla klubbar kvar.</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Slut på minne</translation>
     </message>
 </context>
 </TS>

@@ -278,6 +278,7 @@ int OutFile::State::createLinked()
         target.resize(size_t(n));
         end = target[0] == '/' ? target : folderOf(end) + '/' + target;
     }
+    saveHooks.BeforeCreate();
     const int made = openRetry(AT_FDCWD, end.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY, 0666);
     if (made < 0) {
         return errno == EEXIST ? openRetry(AT_FDCWD, path.c_str(), O_RDWR | O_NONBLOCK | O_NOCTTY) : -1;
@@ -359,6 +360,8 @@ void OutFile::commit()
     // save, so its failures are not the save's.
     if (s.dirFd >= 0 && s.route != State::Route::InPlace) {
         ::fsync(s.dirFd); // the rename reaches the disk too
+    }
+    if (s.dirFd >= 0) {
         removeLeftovers(s.dirFd, s.name);
     }
     for (int *open : {&s.temp.fd, &s.fd}) {

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QAction;
@@ -123,7 +124,7 @@ private:
     static QString whyRefused(const QString &text);
     void sayRefused(QLineEdit *edit, const QString &proposed);
     void hideRefusedTip();
-    bool mayOverwrite(const std::string &path);
+    bool mayOverwrite(const std::string &path, std::unique_ptr<SaveLock> &lock);
     void withProgress(const QString &status, const std::function<void(const StepSink &)> &operation);
     void step();
     void setStatus(const QString &text);

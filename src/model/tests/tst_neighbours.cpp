@@ -25,6 +25,7 @@
 #include <sys/un.h>
 #include <sys/xattr.h>
 #include <unistd.h>
+#include <vector>
 
 using namespace vantrel;
 using namespace testsupport;
@@ -50,6 +51,16 @@ int noUnnamedFiles(int, int, unsigned)
 void killSelf()
 {
     raise(SIGKILL);
+}
+
+// Another program makes the file a dangling link points to, just before the save does.
+QString madeByAnother;
+void anotherMakesIt()
+{
+    QFile file(madeByAnother);
+    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        file.write("another program's file\n");
+    }
 }
 
 // The second save, while the first waits between naming its file and renaming it.
@@ -261,6 +272,86 @@ private slots:
         }
         QVERIFY(entries().contains(left[0]));
         QVERIFY(!entries().contains(left[1]));
+    }
+
+    // With every temporary name taken by leftovers that cannot be removed yet (a
+    // save in progress holds them, as another user's would be kept), saves still
+    // succeed and add nothing; once free, the next save removes every one.
+    void everyTemporaryNameTaken_data()
+    {
+        QTest::addColumn<bool>("missing");
+        QTest::newRow("the file is there") << false;
+        QTest::newRow("the file is created") << true;
+    }
+
+    void everyTemporaryNameTaken()
+    {
+        QFETCH(bool, missing);
+        makeFile("euro.cfg", buildFile(placesOf("old")));
+        // Saves killed before their rename, each leftover then held as a save in
+        // progress holds it, until a save finds no name left and writes in place.
+        QStringList leftovers;
+        std::vector<int> held;
+        int code = NoAnswer;
+        for (int k = 0; k < 100 && code == NoAnswer; ++k) {
+            code = saveAs("euro.cfg", placesOf("killed"), [] { saveHooks.BeforeRename = killSelf; });
+            for (const QString &name : entries()) {
+                if (name != "euro.cfg" && !leftovers.contains(name)) {
+                    const int fd = open(qPrintable(at(name)), O_RDWR | O_CLOEXEC);
+                    struct flock lock = {};
+                    lock.l_type = F_WRLCK;
+                    QVERIFY(fd >= 0 && fcntl(fd, F_OFD_SETLK, &lock) == 0);
+                    held.push_back(fd);
+                    leftovers.append(name);
+                }
+            }
+        }
+        QCOMPARE(code, 0);
+        QVERIFY2(leftovers.size() >= 8, qPrintable(leftovers.join(' ')));
+        leftovers.append("euro.cfg");
+        leftovers.sort();
+        QCOMPARE(entries(), leftovers);
+        if (missing) {
+            QVERIFY(QFile::remove(at("euro.cfg")));
+        }
+        QCOMPARE(saveAs("euro.cfg", placesOf("new"), [] {}), 0);
+        QCOMPARE(readFile(at("euro.cfg")), buildFile(placesOf("new")));
+        QCOMPARE(entries(), leftovers);
+        for (const int fd : held) {
+            close(fd);
+        }
+        QCOMPARE(saveAs("euro.cfg", placesOf("newer"), [] {}), 0);
+        QCOMPARE(readFile(at("euro.cfg")), buildFile(placesOf("newer")));
+        QCOMPARE(entries(), QStringList{"euro.cfg"});
+    }
+
+    // A save through a link to a missing file makes that file only where nothing
+    // is yet: another program's file made there first is written in place as any
+    // existing file, and a failing save leaves it whole.
+    void createThroughLinkRemovesOnlyItsOwn_data()
+    {
+        QTest::addColumn<bool>("another");
+        QTest::newRow("the save makes the file") << false;
+        QTest::newRow("another program makes it first") << true;
+    }
+
+    void createThroughLinkRemovesOnlyItsOwn()
+    {
+        QFETCH(bool, another);
+        QVERIFY(symlink("target.cfg", qPrintable(at("euro.cfg"))) == 0);
+        madeByAnother = at("target.cfg");
+        QCOMPARE(saveAs("euro.cfg", placesOf("new"),
+                        [&] {
+                            if (another) {
+                                saveHooks.BeforeCreate = anotherMakesIt;
+                            }
+                            fileHooks.Write = writesFail;
+                        }),
+                 1000 + EIO);
+        QCOMPARE(entries(), another ? QStringList({"euro.cfg", "target.cfg"}) : QStringList{"euro.cfg"});
+        if (another) {
+            QCOMPARE(readFile(at("target.cfg")), QByteArray("another program's file\n"));
+        }
     }
 
     // A second save runs while the first waits between naming and renaming: both
