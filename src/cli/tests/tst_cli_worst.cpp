@@ -111,11 +111,19 @@ private slots:
         QCOMPARE(entries(), names);
     }
 
-    // Two in-place saves (the file has a second name), the first held at its
-    // ftruncate while the second starts: the second waits, and the file ends with
-    // both changes.
+    // Two in-place saves (the file has a second name), the first held at a call
+    // while the second starts: the second waits, and the file ends with both
+    // changes.
+    void secondSaveWaitsForAHeldOne_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::newRow("held before writing (fallocate)") << "fallocate";
+        QTest::newRow("held after writing (ftruncate)") << "ftruncate";
+    }
+
     void secondSaveWaitsForAHeldOne()
     {
+        QFETCH(QString, call);
         const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
         if (strace.isEmpty()) {
             QSKIP("strace is not installed");
@@ -126,7 +134,7 @@ private slots:
         QProcess held;
         held.setProgram(strace);
         held.setArguments(
-            QStringList{"-f", "-o", "/dev/null", "-P", euro(), "-e", "inject=ftruncate:delay_enter=1500000:when=1"}
+            QStringList{"-f", "-o", "/dev/null", "-P", euro(), "-e", "inject=" + call + ":delay_enter=1500000:when=1"}
             + setArguments(euro(), QStringLiteral("Spain"), QString(40, u'A')));
         held.start();
         QVERIFY(held.waitForStarted());
