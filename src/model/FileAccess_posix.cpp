@@ -13,7 +13,8 @@
 //    /dev/full)                                write would
 //  nothing: no file at the path       Create   no file, or the whole new one (*)
 //  a link to a file that is not yet   InPlace  the created file, empty or part
-//                                              written
+//    (made with O_EXCL; a failure              written
+//    removes only that file)
 //  a file with one name, in a folder  Replace  the old file whole or the new one
 //    of its file system that takes a           whole (*)
 //    new file carrying all it has
@@ -31,10 +32,15 @@
 //  cannot start unnamed: NFS, vfat; else only in the instant before its rename),
 //  that temporary file, which the next save of the file removes (PosixTemp.cpp).
 //
-// Replace turns to InPlace when it meets what a write in place does not (a full
-// disk, a rename refused, the name no longer the opened file). Once the new
-// content is renamed into place, or written and synced in place, the save has
-// succeeded: a failing close does not undo it.
+// Create makes the file itself, in place, and Replace turns to InPlace, when all
+// the temporary names are taken (PosixTemp.cpp). Replace turns to InPlace when it
+// meets what a write in place does not (a full disk, a rename refused, the name
+// no longer the opened file). InPlace writes under the lock of other Vantrel
+// saves (PosixLock.cpp): two are never interleaved. A write in place that fails
+// before it has written over any old byte only cuts its reservation back; later,
+// it puts the old bytes back, else keeps them in a copy it has read back
+// (InPlaceWrite.cpp). Once the new content is renamed into place, or written
+// and synced in place, the save has succeeded: a failing close does not undo it.
 #include "model/FileAccess.h"
 #include "model/FileHooks.h"
 #include "model/InPlaceWrite.h"
