@@ -91,6 +91,10 @@
         <source>A copy of the old content is in %1</source>
         <translation>En kopi af det gamle indhold ligger i %1</translation>
     </message>
+    <message>
+        <source>No copy of the old content could be kept</source>
+        <translation>Der kunne ikke gemmes en kopi af det gamle indhold</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -341,6 +345,10 @@ Gem alligevel?</translation>
     <message>
         <source>A line break (LF) cannot be stored: the game would show it inside the club&apos;s name.</source>
         <translation>Et linjeskift (LF) kan ikke gemmes: spillet ville vise det inde i klubbens navn.</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Ikke nok hukommelse</translation>
     </message>
 </context>
 </TS>

@@ -91,6 +91,10 @@
         <source>A copy of the old content is in %1</source>
         <translation>Eine Kopie des alten Inhalts liegt in %1</translation>
     </message>
+    <message>
+        <source>No copy of the old content could be kept</source>
+        <translation>Eine Kopie des alten Inhalts ließ sich nicht anlegen</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -341,6 +345,10 @@ Trotzdem sichern?</translation>
     <message>
         <source>A line break (LF) cannot be stored: the game would show it inside the club&apos;s name.</source>
         <translation>Ein Zeilenumbruch (LF) kann nicht gespeichert werden: Das Spiel würde ihn im Namen des Vereins zeigen.</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Nicht genügend Arbeitsspeicher</translation>
     </message>
 </context>
 </TS>

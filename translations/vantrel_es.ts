@@ -91,6 +91,10 @@
         <source>A copy of the old content is in %1</source>
         <translation>Hay una copia del contenido anterior en %1</translation>
     </message>
+    <message>
+        <source>No copy of the old content could be kept</source>
+        <translation>No se pudo guardar una copia del contenido anterior</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -341,6 +345,10 @@ Save anyway?</source>
     <message>
         <source>A line break (LF) cannot be stored: the game would show it inside the club&apos;s name.</source>
         <translation>Un salto de línea (LF) no se puede guardar: el juego lo mostraría dentro del nombre del club.</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Memoria insuficiente</translation>
     </message>
 </context>
 </TS>

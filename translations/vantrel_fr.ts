@@ -91,6 +91,10 @@
         <source>A copy of the old content is in %1</source>
         <translation>Une copie de l’ancien contenu se trouve dans %1</translation>
     </message>
+    <message>
+        <source>No copy of the old content could be kept</source>
+        <translation>Aucune copie de l’ancien contenu n’a pu être conservée</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -341,6 +345,10 @@ Enregistrer quand même&#xa0;?</translation>
     <message>
         <source>A line break (LF) cannot be stored: the game would show it inside the club&apos;s name.</source>
         <translation>Un saut de ligne (LF) ne peut pas être enregistré : le jeu l’afficherait dans le nom du club.</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Mémoire insuffisante</translation>
     </message>
 </context>
 </TS>

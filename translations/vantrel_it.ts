@@ -91,6 +91,10 @@
         <source>A copy of the old content is in %1</source>
         <translation>Una copia del contenuto precedente è in %1</translation>
     </message>
+    <message>
+        <source>No copy of the old content could be kept</source>
+        <translation>Non è stato possibile conservare una copia del contenuto precedente</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -341,6 +345,10 @@ Salvare comunque?</translation>
     <message>
         <source>A line break (LF) cannot be stored: the game would show it inside the club&apos;s name.</source>
         <translation>Un ritorno a capo (LF) non può essere salvato: il gioco lo mostrerebbe nel nome della squadra.</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Memoria insufficiente</translation>
     </message>
 </context>
 </TS>

@@ -91,6 +91,10 @@
         <source>A copy of the old content is in %1</source>
         <translation>En kopi av det gamle innholdet ligger i %1</translation>
     </message>
+    <message>
+        <source>No copy of the old content could be kept</source>
+        <translation>Det var ikke mulig å ta vare på en kopi av det gamle innholdet</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -341,6 +345,10 @@ Lagre likevel?</translation>
     <message>
         <source>A line break (LF) cannot be stored: the game would show it inside the club&apos;s name.</source>
         <translation>Et linjeskift (LF) kan ikke lagres: spillet ville vise det inne i klubbens navn.</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Ikke nok minne</translation>
     </message>
 </context>
 </TS>

@@ -91,6 +91,10 @@
         <source>A copy of the old content is in %1</source>
         <translation>Een kopie van de oude inhoud staat in %1</translation>
     </message>
+    <message>
+        <source>No copy of the old content could be kept</source>
+        <translation>Er kon geen kopie van de oude inhoud worden bewaard</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -341,6 +345,10 @@ Toch opslaan?</translation>
     <message>
         <source>A line break (LF) cannot be stored: the game would show it inside the club&apos;s name.</source>
         <translation>Een regeleinde (LF) kan niet worden opgeslagen: het spel zou het in de naam van de club tonen.</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Onvoldoende geheugen</translation>
     </message>
 </context>
 </TS>

@@ -91,6 +91,10 @@
         <source>A copy of the old content is in %1</source>
         <translation>Há uma cópia do conteúdo anterior em %1</translation>
     </message>
+    <message>
+        <source>No copy of the old content could be kept</source>
+        <translation>Não foi possível guardar uma cópia do conteúdo anterior</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -341,6 +345,10 @@ Guardar mesmo assim?</translation>
     <message>
         <source>A line break (LF) cannot be stored: the game would show it inside the club&apos;s name.</source>
         <translation>Uma quebra de linha (LF) não pode ser guardada: o jogo mostrá-la-ia dentro do nome do clube.</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Memória insuficiente</translation>
     </message>
 </context>
 </TS>

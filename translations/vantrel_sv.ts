@@ -91,6 +91,10 @@
         <source>A copy of the old content is in %1</source>
         <translation>En kopia av det gamla innehållet finns i %1</translation>
     </message>
+    <message>
+        <source>No copy of the old content could be kept</source>
+        <translation>Ingen kopia av det gamla innehållet kunde sparas</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -341,6 +345,10 @@ Spara ändå?</translation>
     <message>
         <source>A line break (LF) cannot be stored: the game would show it inside the club&apos;s name.</source>
         <translation>En radbrytning (LF) kan inte sparas: spelet skulle visa den inne i klubbens namn.</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Slut på minne</translation>
     </message>
 </context>
 </TS>

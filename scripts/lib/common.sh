@@ -25,6 +25,8 @@ need_packages() {
 build_packages=(cmake make g++ qt6-base-dev libicu72 fonts-dejavu-core nlohmann-json3-dev libxxhash-dev)
 # lupdate and lrelease with their CMake functions, and Qt's own translations for the tests
 build_packages+=(qt6-l10n-tools qt6-tools-dev qt6-translations-l10n)
+# the save's tests fail system calls for real with strace's fault injection
+build_packages+=(strace)
 # what the Debian package check needs, xdg-mime and its file-type lookup among them
 package_packages=(dpkg-dev file desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl groff-base libglib2.0-bin lintian)
 # what the Windows build of the model and its run under Wine need (attr: the

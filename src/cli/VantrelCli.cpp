@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <initializer_list>
 #include <optional>
+#include <new>
 #include <span>
 #include <string>
 #include <string_view>
@@ -450,6 +451,7 @@ int main(int argc, char **argv)
     };
 
     NationTable table; // the places of file: every place empty until it is read
+    std::string file;  // the euro.cfg named, for a message when memory runs out
     try {
         const CommandLine line = ParseCommandLine(program, std::span<char *const>(argv + 1, argc > 1 ? argc - 1 : 0));
         if (line.Version) {
@@ -470,7 +472,7 @@ int main(int argc, char **argv)
         }
 
         const bool lf = line.has("--lf");
-        std::string file(line.argument(0, ""));
+        file = line.argument(0, "");
         if (file == "-") {
             throw UsageError{"FILE names a euro.cfg on disk, not standard input or output; ./- names a file called -",
                              command};
@@ -509,6 +511,7 @@ int main(int argc, char **argv)
             const std::string_view format =
                 line.has("--format") ? choice(line, "--format", {"json", "csv"}, true) : std::string_view();
             const bool asGameReads = line.has("--as-game-reads");
+            const SaveLock lock(file); // from the read to the save: no other Vantrel's edit lost
             if (line.has("--create")) {
                 checkLosses(file, loadIfThere(file, ends, table), true, asGameReads);
             } else {
@@ -524,6 +527,7 @@ int main(int argc, char **argv)
             ApplyEdits(table, edits);
             save(file, table);
         } else if (command == "set") {
+            const SaveLock lock(file);
             load(file, ends, table, true, line.has("--as-game-reads"));
             std::vector<PlaceEdit> edits;
             try {
@@ -543,6 +547,14 @@ int main(int argc, char **argv)
     } catch (const Failure &failure) {
         std::fprintf(stderr, "vantrel-cli: %s\n", failure.Message.c_str());
         return failure.Status;
+    } catch (const std::bad_alloc &) {
+        // Nothing is written before the whole table is in memory: the file is as it was.
+        if (file.empty()) {
+            std::fprintf(stderr, "vantrel-cli: out of memory\n");
+        } else {
+            std::fprintf(stderr, "vantrel-cli: %s: out of memory\n", file.c_str());
+        }
+        return FileFailed;
     }
     return Success;
 }

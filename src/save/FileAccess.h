@@ -104,6 +104,25 @@ private:
     bool m_stamping;
 };
 
+// Holds every other Vantrel's save of the file at path off, from before it is
+// read until it has been written back, so that a load, a change and a save are
+// one step and no Vantrel's edit is lost to another's. Waits for the save that
+// holds it now. Where no lock can be had (a file the user may not write, a file
+// system without locks), it holds nothing, and the save goes on as before.
+// A save of this process under the lock does not wait for it.
+class SaveLock
+{
+public:
+    explicit SaveLock(const std::string &path);
+    ~SaveLock();
+    SaveLock(const SaveLock &) = delete;
+    SaveLock &operator=(const SaveLock &) = delete;
+
+private:
+    intptr_t m_handle = -1;
+    bool m_file = false; // the file itself, not its folder
+};
+
 // Stamps the file at path; a file that cannot be read counts as missing. The bytes
 // are always hashed: a same-size rewrite within one tick of the clock leaves the
 // identity, size and time as they were.

@@ -39,6 +39,9 @@ struct SaveHooks {
     int (*OpenUnnamed)(int dirFd, int flags, unsigned mode);
     // Called between giving the new version a name and renaming it into place.
     void (*BeforeRename)();
+    // Called before a save makes the missing file a link points to, where another
+    // program may make it first.
+    void (*BeforeCreate)();
 };
 extern SaveHooks saveHooks;
 extern const SaveHooks systemSaveHooks;

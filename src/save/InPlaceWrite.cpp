@@ -23,11 +23,15 @@ int readAll(InPlaceFile &file, std::string &out)
     }
 }
 
-int writeAll(InPlaceFile &file, const std::string &bytes)
+// changed tells whether any byte of the file has been written over, or its
+// length set, so far.
+int writeAll(InPlaceFile &file, const std::string &bytes, bool &changed)
 {
     for (size_t done = 0; done < bytes.size();) {
         size_t put = 0;
-        if (const int error = file.writeAt(done, bytes.data() + done, bytes.size() - done, put)) {
+        const int error = file.writeAt(done, bytes.data() + done, bytes.size() - done, put);
+        changed = changed || put > 0;
+        if (error != 0) {
             return error;
         }
         done += put;
@@ -36,16 +40,28 @@ int writeAll(InPlaceFile &file, const std::string &bytes)
 }
 
 // Writes bytes as the file's whole content; 0 or the first error.
-int writeWhole(InPlaceFile &file, const std::string &bytes)
+int writeWhole(InPlaceFile &file, const std::string &bytes, bool &changed)
 {
-    int error = writeAll(file, bytes);
+    int error = writeAll(file, bytes, changed);
     if (error == 0) {
         error = file.truncate(bytes.size());
+        changed = changed || error == 0;
     }
     if (error == 0) {
         error = file.sync();
     }
     return error;
+}
+
+// Sets the file back to its old length, where a reservation made it longer:
+// whether the file now holds just its old bytes.
+bool cutBack(InPlaceFile &file, uint64_t oldSize)
+{
+    uint64_t now = 0;
+    if (file.size(now) == 0 && now == oldSize) {
+        return true;
+    }
+    return file.truncate(oldSize) == 0 && file.size(now) == 0 && now == oldSize;
 }
 
 } // namespace
@@ -65,19 +81,23 @@ InPlaceResult WriteInPlace(InPlaceFile &file, const std::string &content, OldByt
     if (result.Error != 0) {
         return result;
     }
+    bool changed = false;
     if (content.size() > oldSize) {
-        if ((result.Error = file.reserve(oldSize, content.size())) != 0) {
-            file.truncate(oldSize); // what the reservation made longer
-            return result;
-        }
+        result.Error = file.reserve(oldSize, content.size());
     }
-    if ((result.Error = writeWhole(file, content)) == 0) {
+    if (result.Error == 0 && (result.Error = writeWhole(file, content, changed)) == 0) {
         return result;
     }
     if (old == OldBytes::None) {
         return result;
     }
-    if (old == OldBytes::Keep && writeWhole(file, before) == 0) {
+    // Nothing of the old bytes written over yet: what the reservation added is
+    // all there is to undo, and the file is as it was.
+    if (!changed && cutBack(file, oldSize)) {
+        return result;
+    }
+    bool restored = false;
+    if (old == OldBytes::Keep && writeWhole(file, before, restored) == 0) {
         return result; // as it was: the first error is what went wrong
     }
     result.Damaged = true;

@@ -7,9 +7,13 @@
 //   1. read the old bytes (unless the file cannot be read or the save created it);
 //   2. reserve the new size, so that a full disk refuses before any byte changes;
 //   3. write the new bytes from the start, cut the file to their length, sync;
-//   4. on a failure in 3: write the old bytes back, cut to the old length, sync;
-//   5. when 4 fails too, put a copy of the old bytes somewhere safe and report
-//      that the file may be damaged and where that copy is.
+//   4. on a failure in 2 or 3 before any old byte is written over: cut the file
+//      back to its old length, and report the first error with the file as it was;
+//   5. on a later failure in 3: write the old bytes back, cut to the old length,
+//      sync;
+//   6. when 4 or 5 fails too, put a copy of the old bytes somewhere safe and
+//      report that the file may be damaged and where that copy is, or that none
+//      could be kept.
 //
 // Each system implements InPlaceFile over its own handle and turns the result
 // into an IoError (IoError::Damaged() when the file may be mixed).
@@ -42,7 +46,9 @@ public:
     virtual int sync() = 0;
     // Stores bytes (the file's old content) in a new file of their own, beside
     // the file if possible, else in a safe place; its path, or "" when none could
-    // be made.
+    // be made. A copy is named only once it is on disk and reads back as bytes;
+    // one that cannot be made whole is removed again, so no empty or partial copy
+    // is ever left.
     virtual std::string keepCopy(const std::string &bytes) = 0;
 };
 

@@ -29,7 +29,7 @@ IoError IoError::Damaged(int cause, std::string copy)
     if (!copy.empty()) {
         error.m_message += " A copy of the old content is in " + copy;
     } else {
-        error.m_message.pop_back();
+        error.m_message += " No copy of the old content could be kept";
     }
     error.m_cause = cause;
     error.m_copy = std::move(copy);

@@ -39,6 +39,7 @@
 #include <array>
 #include <climits>
 #include <exception>
+#include <new>
 #include <stdexcept>
 
 namespace vantrel {
@@ -359,6 +360,8 @@ void TMainForm::reportFailures(const std::function<void()> &work)
         work();
     } catch (const IoError &e) {
         ShowErrorBox(this, IoErrorText(e));
+    } catch (const std::bad_alloc &) {
+        ShowErrorBox(this, tr("Out of memory"));
     } catch (const std::exception &e) {
         ShowErrorBox(this, QString::fromUtf8(e.what()));
     }
@@ -702,12 +705,15 @@ bool TMainForm::mayDropOnSave()
 // Whether the file at path may be written: yes when it is still what Vantrel last
 // loaded or saved, or when no file is there yet; otherwise as the user answers.
 // A file whose last load failed was never seen, so writing over it asks too.
-bool TMainForm::mayOverwrite(const std::string &path)
+// The question is asked without the lock, which another Vantrel's save may then
+// take; an answer to save over the file takes it again.
+bool TMainForm::mayOverwrite(const std::string &path, std::unique_ptr<SaveLock> &lock)
 {
     const FileStamp now = StampFile(path);
     if (m_configFileStamp ? now == *m_configFileStamp : !now.Exists) {
         return true;
     }
+    lock.reset();
     const QString what =
         !m_configFileStamp ? tr("was not loaded: its last load failed.\nSave the places shown over it?")
         : now.Exists
@@ -718,7 +724,11 @@ bool TMainForm::mayOverwrite(const std::string &path)
                     QMessageBox::Save | QMessageBox::Cancel, this);
     box.setObjectName(QStringLiteral("ChangedOnDiskBox"));
     box.setDefaultButton(QMessageBox::Cancel);
-    return box.exec() == QMessageBox::Save;
+    if (box.exec() != QMessageBox::Save) {
+        return false;
+    }
+    lock = std::make_unique<SaveLock>(path);
+    return true;
 }
 
 void TMainForm::SaveConfig()
@@ -726,7 +736,13 @@ void TMainForm::SaveConfig()
     // Never a euro.cfg beside an EURO.CFG that appeared since the load.
     ConfigFileName = inAnyCase(ConfigFileName);
     const std::string file = modelPath(ConfigFileName);
-    if (!mayOverwrite(file) || !mayDropOnSave()) {
+    // Asked before the lock: a box left open must not hold other saves off.
+    if (!mayDropOnSave()) {
+        return;
+    }
+    // Another Vantrel's save waits from the comparison to the write.
+    auto lock = std::make_unique<SaveLock>(file);
+    if (!mayOverwrite(file, lock)) {
         return;
     }
     FileStamp saved;

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -128,7 +129,7 @@ private:
     static QString whyRefused(const QString &text, const std::string &held);
     void sayRefused(QLineEdit *edit, const QString &proposed, const std::string &held);
     void hideRefusedTip();
-    bool mayOverwrite(const std::string &path);
+    bool mayOverwrite(const std::string &path, std::unique_ptr<SaveLock> &lock);
     void withProgress(const QString &status, const std::function<void(const StepSink &)> &operation);
     void step();
     void setStatus(const QString &text);

@@ -158,7 +158,7 @@ QString IoErrorText(const IoError &error)
                                                         "content could not be put back.")
                        .arg(IoErrorText(error.cause()));
     if (error.copy().empty()) {
-        text.chop(1); // the error box adds the full stop
+        text += QLatin1Char(' ') + QCoreApplication::translate("Model", "No copy of the old content could be kept");
     } else {
         text += QLatin1Char(' ')
                 + QCoreApplication::translate("Model", "A copy of the old content is in %1")

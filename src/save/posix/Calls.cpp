@@ -70,7 +70,7 @@ constexpr ErrorCodeRow errorCodes[] = {
 
 const FileHooks systemFileHooks{sysRead, sysWrite};
 FileHooks fileHooks = systemFileHooks;
-const SaveHooks systemSaveHooks{sysTruncate, sysSync, sysClose, sysOpenUnnamed, noPause};
+const SaveHooks systemSaveHooks{sysTruncate, sysSync, sysClose, sysOpenUnnamed, noPause, noPause};
 SaveHooks saveHooks = systemSaveHooks;
 
 int IoCodeOf(int sysError, const std::string &path)

@@ -13,7 +13,8 @@
 //    /dev/full)                                write would
 //  nothing: no file at the path       Create   no file, or the whole new one (*)
 //  a link to a file that is not yet   InPlace  the created file, empty or part
-//                                              written
+//    (made with O_EXCL; a failure              written
+//    removes only that file)
 //  a file with one name, in a folder  Replace  the old file whole or the new one
 //    of its file system that takes a           whole (*)
 //    new file carrying all it has
@@ -31,10 +32,15 @@
 //  cannot start unnamed: NFS, vfat; else only in the instant before its rename),
 //  that temporary file, which the next save of the file removes (Temp.cpp).
 //
-// Replace turns to InPlace when it meets what a write in place does not (a full
-// disk, a rename refused, the name no longer the opened file). Once the new
-// content is renamed into place, or written and synced in place, the save has
-// succeeded: a failing close does not undo it.
+// Create makes the file itself, in place, and Replace turns to InPlace, when all
+// the temporary names are taken (Temp.cpp). Replace turns to InPlace when it
+// meets what a write in place does not (a full disk, a rename refused, the name
+// no longer the opened file). InPlace writes under the lock of other Vantrel
+// saves (Lock.cpp): two are never interleaved. A write in place that fails
+// before it has written over any old byte only cuts its reservation back; later,
+// it puts the old bytes back, else keeps them in a copy it has read back
+// (InPlaceWrite.cpp). Once the new content is renamed into place, or written
+// and synced in place, the save has succeeded: a failing close does not undo it.
 #include "save/FileAccess.h"
 #include "save/FileHooks.h"
 #include "save/InPlaceWrite.h"
@@ -106,11 +112,12 @@ void InFile::close()
 
 namespace {
 
-// Failures of the rename route that a write in place may not meet.
+// Failures of the rename route that a write in place may not meet. EEXIST:
+// every temporary name is taken.
 bool routeRefused(int error)
 {
-    return error == EACCES || error == EPERM || error == EBUSY || error == EXDEV || error == EROFS || error == ENOSPC
-           || error == EDQUOT;
+    return error == EEXIST || error == EACCES || error == EPERM || error == EBUSY || error == EXDEV || error == EROFS
+           || error == ENOSPC || error == EDQUOT;
 }
 
 } // namespace
@@ -148,6 +155,7 @@ struct OutFile::State {
     [[noreturn]] void fail(int sysError) const { throw IoError(IoCodeOf(sysError, path)); }
 
     void chooseRoute();
+    int createLinked();
     void toInPlace();
     void commitCreate();
     void commitReplace();
@@ -177,10 +185,11 @@ void OutFile::State::chooseRoute()
     struct stat link;
     if (fd < 0 && errno == ENOENT && ::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
         // A link to a file that does not exist yet: as a direct write would, the
-        // kernel creates the link's target, if it lets the user follow the link.
-        fd = openRetry(AT_FDCWD, path.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_NOCTTY, 0666);
-        created = fd >= 0;
-        oldBytes = OldBytes::None;
+        // save creates the link's target (the kernel has just followed the link
+        // for this user), but only where nothing is yet, so that a failed save
+        // removes its own file and never one another program has just made.
+        fd = createLinked();
+        oldBytes = created ? OldBytes::None : OldBytes::Keep;
     } else if (fd < 0 && errno == ENOENT) {
         route = Route::Create;
         name = nameOf(path);
@@ -191,9 +200,22 @@ void OutFile::State::chooseRoute()
             fail(errno);
         }
         // Permission bits and ACL as a direct create gives them (umask, default ACL).
-        if (const int error = temp.make(dirFd, 0666, name)) {
+        const int error = temp.make(dirFd, 0666, name);
+        if (error == 0) {
+            return;
+        }
+        if (error != EEXIST) {
             fail(error);
         }
+        // Every temporary name taken (leftovers another user owns): the file
+        // itself is made, and written in place.
+        fd = openRetry(dirFd, name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY, 0666);
+        if (fd < 0 || ::fstat(fd, &old) != 0) {
+            fail(errno);
+        }
+        route = Route::InPlace;
+        created = true;
+        oldBytes = OldBytes::None;
         return;
     }
     if (fd < 0 || ::fstat(fd, &old) != 0) {
@@ -229,6 +251,57 @@ void OutFile::State::chooseRoute()
         return;
     }
     route = Route::Replace;
+}
+
+// The file a link with nothing at its end points to, made by this save: its
+// descriptor, or -1 with errno. Should another program make the file first, it
+// is opened as it is, as an existing file.
+int OutFile::State::createLinked()
+{
+    std::string end = path;
+    for (int hops = 0;; ++hops) {
+        struct stat st;
+        if (hops == 40) {
+            errno = ELOOP;
+            return -1;
+        }
+        if (::lstat(end.c_str(), &st) != 0) {
+            if (errno != ENOENT) {
+                return -1;
+            }
+            break;
+        }
+        if (!S_ISLNK(st.st_mode)) {
+            // Made meanwhile: opened as any existing file.
+            return openRetry(AT_FDCWD, path.c_str(), O_RDWR | O_NONBLOCK | O_NOCTTY);
+        }
+        std::string target(4096, '\0');
+        const ssize_t n = ::readlink(end.c_str(), target.data(), target.size());
+        if (n <= 0 || size_t(n) >= target.size()) {
+            errno = n < 0 ? errno : ENAMETOOLONG;
+            return -1;
+        }
+        target.resize(size_t(n));
+        end = target[0] == '/' ? target : folderOf(end) + '/' + target;
+    }
+    saveHooks.BeforeCreate();
+    const int made = openRetry(AT_FDCWD, end.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY, 0666);
+    if (made < 0) {
+        return errno == EEXIST ? openRetry(AT_FDCWD, path.c_str(), O_RDWR | O_NONBLOCK | O_NOCTTY) : -1;
+    }
+    // The path must lead to the file made, as the kernel resolves it.
+    struct stat mine;
+    struct stat there;
+    if (::fstat(made, &mine) == 0 && ::stat(path.c_str(), &there) == 0 && sameFile(mine, there)) {
+        created = true;
+        return made;
+    }
+    if (::fstat(made, &mine) == 0 && ::lstat(end.c_str(), &there) == 0 && sameFile(mine, there)) {
+        ::unlink(end.c_str());
+    }
+    ::close(made);
+    errno = EBUSY;
+    return -1;
 }
 
 // Leaves the rename route part way: what was written so far comes back into memory.
@@ -293,6 +366,8 @@ void OutFile::commit()
     // save, so its failures are not the save's.
     if (s.dirFd >= 0 && s.route != State::Route::InPlace) {
         ::fsync(s.dirFd); // the rename reaches the disk too
+    }
+    if (s.dirFd >= 0) {
         removeLeftovers(s.dirFd, s.name);
     }
     for (int *open : {&s.temp.fd, &s.fd}) {
@@ -345,6 +420,11 @@ void OutFile::State::commitReplace()
 
 void OutFile::State::commitInPlace()
 {
+    // Never interleaved with another Vantrel's write of the file: under the lock
+    // of a load-change-save of this process, else under one of its own.
+    if (!created && !lockHeldHere(old)) {
+        lockForWriting(fd); // without locks (some FUSE), as a direct write
+    }
     const InPlaceResult result = writeInPlace(fd, dirFd, name.empty() ? nameOf(path) : name, pending, oldBytes);
     if (result.Damaged) {
         throw IoError::Damaged(IoCodeOf(result.Error, path), result.Copy);

@@ -65,42 +65,59 @@ public:
     {
         // Beside the file if its folder is known and takes it, else a private file
         // in the temporary folder.
-        int fd = -1;
-        std::string where;
         if (m_dirFd >= 0) {
-            for (int k = 1; k < 100 && fd < 0; ++k) {
-                where = m_name;
-                where += ".before-save";
+            for (int k = 1; k < 100; ++k) {
+                std::string where = m_name + ".before-save";
                 if (k > 1) {
                     where += '-';
                     where += std::to_string(k);
                 }
-                fd = openRetry(m_dirFd, where.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_NOFOLLOW, 0600);
+                const int fd = openRetry(m_dirFd, where.c_str(), O_CREAT | O_EXCL | O_RDWR | O_NOFOLLOW, 0600);
+                if (fd < 0 && errno == EEXIST) {
+                    continue;
+                }
+                if (fd >= 0 && holds(fd, bytes, m_dirFd, where)) {
+                    std::string real(4096, '\0');
+                    const ssize_t n = ::readlink(procPath(fd).c_str(), real.data(), real.size());
+                    ::close(fd);
+                    return n > 0 ? real.substr(0, size_t(n)) : where;
+                }
+                break;
             }
-            if (fd >= 0) {
-                std::string real(4096, '\0');
-                const ssize_t n = ::readlink(procPath(fd).c_str(), real.data(), real.size());
-                where = n > 0 ? real.substr(0, size_t(n)) : where;
-            }
         }
-        if (fd < 0) {
-            const char *tmp = std::getenv("TMPDIR");
-            std::string pattern = tmp && *tmp ? tmp : "/tmp";
-            pattern += '/';
-            pattern += m_name.empty() ? std::string("euro.cfg") : m_name;
-            pattern += ".before-save-XXXXXX";
-            fd = ::mkostemp(pattern.data(), O_CLOEXEC);
-            where = pattern;
+        const char *tmp = std::getenv("TMPDIR");
+        std::string pattern = tmp && *tmp ? tmp : "/tmp";
+        pattern += '/';
+        pattern += m_name.empty() ? std::string("euro.cfg") : m_name;
+        pattern += ".before-save-XXXXXX";
+        const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+        if (fd >= 0 && holds(fd, bytes, AT_FDCWD, pattern)) {
+            ::close(fd);
+            return pattern;
         }
-        if (fd < 0) {
-            return {};
-        }
-        const bool ok = writeBytes(fd, bytes) && ::fsync(fd) == 0;
-        ::close(fd);
-        return ok ? where : std::string();
+        return {};
     }
 
 private:
+    // Writes bytes to the new file fd, called name in dirFd, syncs it and reads it
+    // back: true when it holds them; otherwise the file is closed and removed.
+    static bool holds(int fd, const std::string &bytes, int dirFd, const std::string &name)
+    {
+        std::string back;
+        if (writeBytes(fd, bytes) && ::fsync(fd) == 0 && readAll(fd, back) == 0 && back == bytes) {
+            return true;
+        }
+        struct stat mine;
+        struct stat there;
+        if (::fstat(fd, &mine) == 0 && ::fstatat(dirFd, name.c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0
+            && sameFile(mine, there)) {
+            ::unlinkat(dirFd, name.c_str(), 0);
+        }
+        ::close(fd);
+        return false;
+    }
+
+    // The copy's writes bypass the tests' seam, which stands for the file's own.
     static bool writeBytes(int fd, const std::string &bytes)
     {
         for (size_t done = 0; done < bytes.size();) {

@@ -6,6 +6,7 @@
 //   Carry.cpp       what a file carries besides its bytes, copied to a new file;
 //   Temp.cpp        temporary files with their lock, mark and clean-up;
 //   InPlace.cpp     the in-place write (InPlaceWrite.cpp) on an open file;
+//   Lock.cpp        the lock that holds other Vantrel saves of a file off;
 //   FileAccess.cpp  reading, stamps, and the routes of a save.
 
 #include "save/InPlaceWrite.h"
@@ -43,6 +44,11 @@ bool copyMetadata(int from, const struct stat &old, int to, bool *writingMayClea
 // The folder holding the file the kernel opened as fd, and its name there, read
 // from /proc. False when that cannot be told for sure.
 bool locate(int fd, const struct stat &st, int &dirFd, std::string &name);
+
+// Whether this process holds the SaveLock of the file st (Lock.cpp).
+bool lockHeldHere(const struct stat &st);
+// Waits for, then takes, the lock SaveLock takes, on the open file fd.
+int lockForWriting(int fd);
 
 // A new file for the content being saved, in the folder dirFd.
 struct TempFile {

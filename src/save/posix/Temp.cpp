@@ -18,9 +18,10 @@
 //   letters that follow from the saved file's name and a slot number, a dash and
 //   four letters that check them under a key of this program: no one types it
 //   by chance, and a user's ".vantrel-notes123" or ".vantrel-ABCDEFGH" is not
-//   one. A save tries the names of the eight slots in turn (random ones after
-//   them should all be taken) and afterwards looks up just those eight: no save
-//   lists the folder, however many files it holds.
+//   one. A save tries the names of sixteen slots in turn and afterwards looks
+//   up just those sixteen: no save lists the folder, however many files it
+//   holds, and none leaves a name that a later save would not look up. With all
+//   sixteen taken (leftovers another user owns), a save writes in place.
 // - Only the saver's own regular files with a single name are removed.
 //
 // A save named from the start creates its file and then locks it; a cleaner
@@ -31,8 +32,8 @@
 
 #include <cerrno>
 #include <fcntl.h>
-#include <random>
 #include <unistd.h>
+#include <utility>
 
 namespace vantrel::posix {
 
@@ -56,27 +57,20 @@ std::string checkOf(const std::string &random)
     return check;
 }
 
-// The names a save of the file target tries for its temporary, in turn: a few
-// that follow from target's name, which a later save looks up without listing
-// the folder, then random ones should all of those be taken.
-constexpr int slotCount = 8;
+// The names a save of the file target tries for its temporary, in turn. They
+// follow from target's name alone, so that a later save finds every one a killed
+// save can have left without listing the folder.
+constexpr int slotCount = 16;
 
-std::string candidateName(const std::string &target, int attempt)
+std::string candidateName(const std::string &target, int slot)
 {
     std::string letters8;
-    if (attempt < slotCount) {
-        uint64_t hash = 0xcbf29ce484222325ull;
-        for (const char c : target + '/' + std::to_string(attempt)) {
-            hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3ull;
-        }
-        for (; letters8.size() < randomLength; hash /= sizeof letters - 1) {
-            letters8 += letters[hash % (sizeof letters - 1)];
-        }
-    } else {
-        std::random_device random;
-        while (letters8.size() < randomLength) {
-            letters8 += letters[random() % (sizeof letters - 1)];
-        }
+    uint64_t hash = 0xcbf29ce484222325ull;
+    for (const char c : target + '/' + std::to_string(slot)) {
+        hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3ull;
+    }
+    for (; letters8.size() < randomLength; hash /= sizeof letters - 1) {
+        letters8 += letters[hash % (sizeof letters - 1)];
     }
     std::string name = prefix;
     name += letters8;
@@ -114,8 +108,8 @@ int TempFile::make(int dirFd, unsigned mode, const std::string &forTarget)
     if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
         return errno;
     }
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string candidate = candidateName(target, attempt);
+    for (int slot = 0; slot < slotCount; ++slot) {
+        const std::string candidate = candidateName(target, slot);
         fd = openRetry(dirFd, candidate.c_str(), O_CREAT | O_EXCL | O_RDWR | O_NOFOLLOW, mode);
         if (fd < 0 && errno != EEXIST) {
             return errno;
@@ -124,17 +118,23 @@ int TempFile::make(int dirFd, unsigned mode, const std::string &forTarget)
             continue;
         }
         // Between the create and the lock a cleaner may take it (vfat): then the
-        // name is no longer ours, and another one is made.
+        // name is no longer ours, and the next slot is tried.
         struct stat mine;
         struct stat there;
         lockFile(fd, F_WRLCK, true);
-        if (::fstat(fd, &mine) == 0 && ::fstatat(dirFd, candidate.c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0
-            && sameFile(mine, there)) {
+        if (::fstat(fd, &mine) != 0 || ::fstatat(dirFd, candidate.c_str(), &there, AT_SYMLINK_NOFOLLOW) != 0) {
+            // Which file the name holds cannot be told (a file system whose
+            // identities fail): it is the one just made, and goes with the save.
+            const int error = errno;
+            ::unlinkat(dirFd, candidate.c_str(), 0);
+            ::close(std::exchange(fd, -1));
+            return error;
+        }
+        if (sameFile(mine, there)) {
             name = candidate;
             return 0;
         }
-        ::close(fd);
-        fd = -1;
+        ::close(std::exchange(fd, -1));
     }
     return EEXIST;
 }
@@ -144,8 +144,8 @@ int TempFile::giveName(int dirFd)
     if (!name.empty()) {
         return 0;
     }
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string candidate = candidateName(target, attempt);
+    for (int slot = 0; slot < slotCount; ++slot) {
+        const std::string candidate = candidateName(target, slot);
         if (::linkat(AT_FDCWD, procPath(fd).c_str(), dirFd, candidate.c_str(), AT_SYMLINK_FOLLOW) == 0) {
             name = candidate;
             return 0;

@@ -25,6 +25,7 @@
 #include <sys/un.h>
 #include <sys/xattr.h>
 #include <unistd.h>
+#include <vector>
 
 using namespace vantrel;
 using namespace testsupport;
@@ -50,6 +51,16 @@ int noUnnamedFiles(int, int, unsigned)
 void killSelf()
 {
     raise(SIGKILL);
+}
+
+// Another program makes the file a dangling link points to, just before the save does.
+QString madeByAnother;
+void anotherMakesIt()
+{
+    QFile file(madeByAnother);
+    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        file.write("another program's file\n");
+    }
 }
 
 // The second save, while the first waits between naming its file and renaming it.
@@ -100,6 +111,16 @@ SysSize newContentFails(int fd, const void *buf, size_t n)
 
 SysSize writesFail(int, const void *, size_t)
 {
+    errno = EIO;
+    return -1;
+}
+
+// The first write goes through in part; every later one fails.
+SysSize writesFailAfterOne(int fd, const void *buf, size_t n)
+{
+    if (newWrites++ == 0) {
+        return systemFileHooks.Write(fd, buf, std::min<size_t>(n, 200));
+    }
     errno = EIO;
     return -1;
 }
@@ -253,6 +274,86 @@ private slots:
         QVERIFY(!entries().contains(left[1]));
     }
 
+    // With every temporary name taken by leftovers that cannot be removed yet (a
+    // save in progress holds them, as another user's would be kept), saves still
+    // succeed and add nothing; once free, the next save removes every one.
+    void everyTemporaryNameTaken_data()
+    {
+        QTest::addColumn<bool>("missing");
+        QTest::newRow("the file is there") << false;
+        QTest::newRow("the file is created") << true;
+    }
+
+    void everyTemporaryNameTaken()
+    {
+        QFETCH(bool, missing);
+        makeFile("euro.cfg", buildFile(placesOf("old")));
+        // Saves killed before their rename, each leftover then held as a save in
+        // progress holds it, until a save finds no name left and writes in place.
+        QStringList leftovers;
+        std::vector<int> held;
+        int code = NoAnswer;
+        for (int k = 0; k < 100 && code == NoAnswer; ++k) {
+            code = saveAs("euro.cfg", placesOf("killed"), [] { saveHooks.BeforeRename = killSelf; });
+            for (const QString &name : entries()) {
+                if (name != "euro.cfg" && !leftovers.contains(name)) {
+                    const int fd = open(qPrintable(at(name)), O_RDWR | O_CLOEXEC);
+                    struct flock lock = {};
+                    lock.l_type = F_WRLCK;
+                    QVERIFY(fd >= 0 && fcntl(fd, F_OFD_SETLK, &lock) == 0);
+                    held.push_back(fd);
+                    leftovers.append(name);
+                }
+            }
+        }
+        QCOMPARE(code, 0);
+        QVERIFY2(leftovers.size() >= 8, qPrintable(leftovers.join(' ')));
+        leftovers.append("euro.cfg");
+        leftovers.sort();
+        QCOMPARE(entries(), leftovers);
+        if (missing) {
+            QVERIFY(QFile::remove(at("euro.cfg")));
+        }
+        QCOMPARE(saveAs("euro.cfg", placesOf("new"), [] {}), 0);
+        QCOMPARE(readFile(at("euro.cfg")), buildFile(placesOf("new")));
+        QCOMPARE(entries(), leftovers);
+        for (const int fd : held) {
+            close(fd);
+        }
+        QCOMPARE(saveAs("euro.cfg", placesOf("newer"), [] {}), 0);
+        QCOMPARE(readFile(at("euro.cfg")), buildFile(placesOf("newer")));
+        QCOMPARE(entries(), QStringList{"euro.cfg"});
+    }
+
+    // A save through a link to a missing file makes that file only where nothing
+    // is yet: another program's file made there first is written in place as any
+    // existing file, and a failing save leaves it whole.
+    void createThroughLinkRemovesOnlyItsOwn_data()
+    {
+        QTest::addColumn<bool>("another");
+        QTest::newRow("the save makes the file") << false;
+        QTest::newRow("another program makes it first") << true;
+    }
+
+    void createThroughLinkRemovesOnlyItsOwn()
+    {
+        QFETCH(bool, another);
+        QVERIFY(symlink("target.cfg", qPrintable(at("euro.cfg"))) == 0);
+        madeByAnother = at("target.cfg");
+        QCOMPARE(saveAs("euro.cfg", placesOf("new"),
+                        [&] {
+                            if (another) {
+                                saveHooks.BeforeCreate = anotherMakesIt;
+                            }
+                            fileHooks.Write = writesFail;
+                        }),
+                 1000 + EIO);
+        QCOMPARE(entries(), another ? QStringList({"euro.cfg", "target.cfg"}) : QStringList{"euro.cfg"});
+        if (another) {
+            QCOMPARE(readFile(at("target.cfg")), QByteArray("another program's file\n"));
+        }
+    }
+
     // A second save runs while the first waits between naming and renaming: both
     // succeed, and one whole version and nothing else is left.
     void twoSavesAtOnce_data()
@@ -327,38 +428,43 @@ private slots:
         QCOMPARE(readFile(at("euro.cfg")), buildFile(placesOf("new")));
     }
 
-    // A write in place that keeps failing: the old bytes go back, or the message
-    // says the file may be damaged and where a copy of its old bytes is.
+    // A write in place that keeps failing: the old bytes go back, or, with nothing
+    // written over yet, the reservation is cut back; else the message says the
+    // file may be damaged and where a copy of its old bytes is. The new content
+    // is longer, so that a reservation makes the file longer first.
     void inPlaceFailingOnTheWayBack_data()
     {
+        QTest::addColumn<int>("writes"); // 0 the new content's fail, 1 all fail, 2 all after the first
         QTest::addColumn<bool>("truncateFails");
-        QTest::addColumn<bool>("writesFail");
         QTest::addColumn<int>("code");
-        QTest::newRow("old bytes put back") << false << false << 1000 + EIO;
-        QTest::newRow("truncate fails too") << true << false << int(FileDamaged);
-        QTest::newRow("every write fails") << false << true << int(FileDamaged);
+        QTest::newRow("old bytes put back") << 0 << false << 1000 + EIO;
+        QTest::newRow("truncate fails too") << 0 << true << int(FileDamaged);
+        QTest::newRow("every write fails: reservation cut back") << 1 << false << 1000 + EIO;
+        QTest::newRow("every write fails, and the cut back") << 1 << true << int(FileDamaged);
+        QTest::newRow("writes fail for good after one") << 2 << false << int(FileDamaged);
     }
 
     void inPlaceFailingOnTheWayBack()
     {
+        QFETCH(int, writes);
         QFETCH(bool, truncateFails);
-        QFETCH(bool, writesFail);
         QFETCH(int, code);
         const QByteArray old = buildFile(placesOf("old"));
         makeFile("euro.cfg", old);
         QVERIFY(link(qPrintable(at("euro.cfg")), qPrintable(at("twin.cfg"))) == 0);
         QByteArray message;
-        QCOMPARE(saveAs(
-                     "euro.cfg", placesOf("new"),
-                     [&] {
-                         newWrites = 0;
-                         fileHooks.Write = writesFail ? ::writesFail : newContentFails;
-                         if (truncateFails) {
-                             saveHooks.Truncate = ::truncateFails;
-                         }
-                     },
-                     &message),
-                 code);
+        QCOMPARE(
+            saveAs(
+                "euro.cfg", placesOf("new longer"),
+                [&] {
+                    newWrites = 0;
+                    fileHooks.Write = writes == 0 ? newContentFails : writes == 1 ? writesFail : writesFailAfterOne;
+                    if (truncateFails) {
+                        saveHooks.Truncate = ::truncateFails;
+                    }
+                },
+                &message),
+            code);
         if (code != FileDamaged) {
             QCOMPARE(readFile(at("euro.cfg")), old);
             QCOMPARE(entries(), (QStringList{"euro.cfg", "twin.cfg"}));
@@ -367,6 +473,7 @@ private slots:
         const QString copy = at("euro.cfg.before-save");
         QVERIFY2(message.startsWith("The file may be damaged") && message.contains(copy.toUtf8()), message);
         QCOMPARE(readFile(copy), old);
+        QCOMPARE(entries(), (QStringList{"euro.cfg", "euro.cfg.before-save", "twin.cfg"}));
     }
 
     // Anything but a regular file is refused at once for a load: a device that
