@@ -25,12 +25,12 @@ class TestConcurrentSaves : public QObject
     }
 
     // Sets nation's first UEFA Cup place to text: with set, or with an import of
-    // a table on standard input, which makes a missing file.
+    // a table on standard input, which with --create makes a missing file.
     void start(QProcess &process, bool import, const QString &nation, const QByteArray &text)
     {
         process.setProgram(QStringLiteral(VANTREL_CLI));
         if (import) {
-            process.setArguments({QStringLiteral("import"), euro()});
+            process.setArguments({QStringLiteral("import"), euro(), QStringLiteral("--create")});
         } else {
             process.setArguments({QStringLiteral("set"), euro(), nation, QStringLiteral("UEFA Cup"),
                                   QStringLiteral("1"), QString::fromLatin1(text)});
