@@ -106,6 +106,7 @@ private:
     void SaveConfig();
 
     void createControls();
+    void setListItemHeight();
     void createMenu();
     QFileDialog *openDialog();
     void connectHandlers();
