@@ -4,10 +4,11 @@
 #   windows-tests.sh build DIR       scripts/windows into DIR with the tests, the zip
 #                                    and the installer in DIR/dist; a fresh Wine prefix
 #                                    DIR/wine-prefix that every step below shares
-#   windows-tests.sh ctest DIR TEST [display]
+#   windows-tests.sh ctest DIR TEST [display [DPI]]
 #                                    one QtTest program of that build under Wine, with
 #                                    Qt's minimal platform or, with display, its windows
-#                                    platform on a private X display
+#                                    platform on a private X display at DPI dots per
+#                                    inch (96 unless given)
 #   windows-tests.sh window DIR      from the zip alone: vantrel-cli.exe shows the 84
 #                                    places; vantrel.exe on a private X display with a
 #                                    window manager opens euro.cfg given as Z:\..., shows
@@ -51,6 +52,10 @@ ctest)
     if [ "${4:-}" = display ]; then
         # Windows drawn for real, on a private display: Qt for Windows has no
         # offscreen platform, and the minimal one makes no native windows.
+        "$wineserver" -w
+        # At the screen resolution asked for (96 dots per inch when none is).
+        env -u DISPLAY "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD \
+            /d "${5:-96}" /f >/dev/null 2>&1
         "$wineserver" -w
         start_display
         platform=(QT_QPA_PLATFORM=windows VANTREL_WINE_DISPLAY="$DISPLAY")
