@@ -259,5 +259,6 @@ Section "Uninstall"
     Delete "$INSTDIR\*.dll"
     Delete "$INSTDIR\qt.conf"
     Delete "$INSTDIR\COPYING.txt"
+    Delete "$INSTDIR\README.txt"
     RMDir "$INSTDIR"
 SectionEnd
