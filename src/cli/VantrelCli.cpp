@@ -394,6 +394,10 @@ int main(int argc, char **argv)
             throw UsageError{"FILE names a euro.cfg on disk, not standard input or output; ./- names a file called -",
                              command};
         }
+        if (file.empty()) {
+            // No file has no name: not found, as the system says on Linux, on every system.
+            throw Failure{FileFailed, shownName(file) + ": " + IoErrorMessage(FileNotFound) + "."};
+        }
         // As Windows and Wine do, euro.cfg names an EURO.CFG when no euro.cfg is there.
         file = PathInAnyCase(file);
         const LineEnds ends = lf ? LineEnds::Lf : LineEnds::Game;

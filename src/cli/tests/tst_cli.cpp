@@ -596,6 +596,11 @@ private slots:
         for (QString &arg : args) {
             arg.replace(QLatin1String("@euro.cfg"), euro());
         }
+#ifdef _WIN32
+        if (closed) {
+            QSKIP("under Wine a program started without standard output is given one all the same");
+        }
+#endif
         QProcess process;
         process.setProgram(QStringLiteral(VANTREL_CLI));
         process.setArguments(args);
