@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QLabel>
+#include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QScreen>
@@ -26,19 +27,27 @@ const char *const formFamilies[] = {
     "Verdana",       "DejaVu Sans",          "Noto Sans",
 };
 
-// Around a push button's text, only the frame.
+// A push button's text drawn in the whole button inside its frame. Styles draw
+// it clipped to their contents rectangle, which on a 17-pixel button cuts the
+// descenders off.
 class FormButtonStyle final : public QProxyStyle
 {
 public:
     using QProxyStyle::QProxyStyle;
 
-    QRect subElementRect(SubElement element, const QStyleOption *option, const QWidget *widget) const override
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override
     {
-        if (element == SE_PushButtonContents) {
-            const int frame = pixelMetric(PM_DefaultFrameWidth, option, widget);
-            return option->rect.adjusted(frame, frame, -frame, -frame);
+        if (element == CE_PushButtonLabel && widget) {
+            if (const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option)) {
+                const int frame = pixelMetric(PM_DefaultFrameWidth, option, widget);
+                QStyleOptionButton whole(*button);
+                whole.rect = widget->rect().adjusted(frame, frame, -frame, -frame);
+                QProxyStyle::drawControl(element, &whole, painter, widget);
+                return;
+            }
         }
-        return QProxyStyle::subElementRect(element, option, widget);
+        QProxyStyle::drawControl(element, option, painter, widget);
     }
 };
 

@@ -20,8 +20,6 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QTimer>
 #include <QTranslator>
 #include <QtTest>
@@ -67,6 +65,30 @@ QString withoutMnemonic(QString text)
 int rightOfText(const QWidget *w, const QString &text, int margin = 0)
 {
     return w->x() + margin + w->fontMetrics().horizontalAdvance(withoutMnemonic(text));
+}
+
+// How many dark pixels a copy of button with text shows at height h.
+int darkPixels(const QPushButton &button, const QString &text, int h)
+{
+    QPushButton copy(text);
+    copy.setStyle(button.style());
+    copy.setFont(button.font());
+    copy.resize(button.width(), h);
+    const QImage image = copy.grab().toImage();
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            dark += qGray(image.pixel(x, y)) < 96;
+        }
+    }
+    return dark;
+}
+
+// How many dark pixels the text of button shows when it is h high: the same
+// whatever the height, unless the text is cut.
+int ink(const QPushButton &button, int h)
+{
+    return darkPixels(button, button.text(), h) - darkPixels(button, QString(), h);
 }
 
 } // namespace
@@ -302,14 +324,12 @@ private slots:
         // Whole in height too: each button's text inside its frame, each label above
         // its field, and all twelve nations in the list without scrolling.
         for (QPushButton *b : {form.Button1, form.Button2, form.Button3, about.Button1}) {
-            QStyleOptionButton option;
-            option.initFrom(b);
-            option.text = b->text();
-            const QRect contents = b->style()->subElementRect(QStyle::SE_PushButtonContents, &option, b);
-            QVERIFY2(b->fontMetrics().height() <= contents.height(), qPrintable(QString("%1: text %2 high, room for %3")
-                                                                                    .arg(b->text())
-                                                                                    .arg(b->fontMetrics().height())
-                                                                                    .arg(contents.height())));
+            // (Smoothing may place the text a fraction of a pixel otherwise.)
+            const int shown = ink(*b, b->height());
+            const int whole = ink(*b, b->height() * 3);
+            QVERIFY2(
+                shown * 100 >= whole * 97,
+                qPrintable(QString("%1: %2 dark pixels, %3 on a taller button").arg(b->text()).arg(shown).arg(whole)));
         }
         const std::pair<QLabel *, QLineEdit *> labelAbove[] = {
             {form.Label1, form.Edit1}, {form.Label2, form.Edit3},  {form.Label3, form.Edit8},
