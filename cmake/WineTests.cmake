@@ -42,6 +42,12 @@ if(BUILD_TESTING AND MINGW_CXX AND VANTREL_GUI AND NOT WIN32 AND NOT VANTREL_SAN
             add_test(NAME windows_${test} COMMAND ${windows_tests} ctest ${windows_dir} ${test} display)
             list(APPEND windows_steps windows_${test})
         endforeach()
+        # Every text whole and every nation listed at 150 and 200 per cent too.
+        foreach(dpi 144 192)
+            add_test(NAME windows_tst_languages_${dpi}
+                COMMAND ${windows_tests} ctest ${windows_dir} tst_languages display ${dpi})
+            list(APPEND windows_steps windows_tst_languages_${dpi})
+        endforeach()
         add_test(NAME windows_window COMMAND ${windows_tests} window ${windows_dir})
         add_test(NAME windows_setup COMMAND ${windows_tests} setup ${windows_dir})
         list(APPEND windows_steps windows_window windows_setup)

@@ -2,17 +2,22 @@
 ; The Windows installer, made by scripts/windows with Debian's nsis:
 ;   makensis -DVERSION=2.0 -DSTAGE=<the release folder> -DOUTFILE=<setup.exe> -DICON=<vantrel.ico> vantrel.nsi
 ; Installs for every user under Program Files, with a Start-menu shortcut, an
-; uninstaller listed in Add/Remove Programs and "Open with Vantrel" for euro.cfg.
-; /S installs (and uninstalls) silently.
+; uninstaller listed in Add/Remove Programs and "Open with Vantrel" for euro.cfg,
+; and (an option, on by default) Vantrel's folder on the user's PATH, so that a new
+; command prompt finds vantrel-cli. Speaks the system's language where it is one
+; of Vantrel's. /S installs (and uninstalls) silently.
 Unicode true
 ; 64-bit: a 32-bit installer would land in Program Files (x86) and the 32-bit registry.
 Target amd64-unicode
 
 !include "MUI2.nsh"
+!include "LogicLib.nsh"
+!include "WinMessages.nsh"
 
 !define APP "Vantrel"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Vantrel"
 !define APP_PATH_KEY "Software\Microsoft\Windows\CurrentVersion\App Paths\vantrel.exe"
+!define ENVIRONMENT_KEY "Environment"
 
 Name "${APP} ${VERSION}"
 OutFile "${OUTFILE}"
@@ -32,14 +37,66 @@ VIAddVersionKey "LegalCopyright" "GPL-3.0-or-later"
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
-!define MUI_FINISHPAGE_RUN "$INSTDIR\vantrel.exe"
+; The GPL is shown for information: it asks nothing of the user, so Next, not "I Agree".
+!define MUI_LICENSEPAGE_TEXT_BOTTOM "$(LicenceIsInformation)"
+!define MUI_LICENSEPAGE_BUTTON "$(^NextBtn)"
 !insertmacro MUI_PAGE_LICENSE "${STAGE}\COPYING.txt"
+!define MUI_COMPONENTSPAGE_NODESC
+!insertmacro MUI_PAGE_COMPONENTS
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
+; Started as the user, not from this elevated installer: an elevated window takes
+; no files dragged from Explorer.
+!define MUI_FINISHPAGE_RUN
+!define MUI_FINISHPAGE_RUN_FUNCTION StartAsUser
 !insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
+
+; English first: the language for a system whose language is none of these.
 !insertmacro MUI_LANGUAGE "English"
+!insertmacro MUI_LANGUAGE "Danish"
+!insertmacro MUI_LANGUAGE "Dutch"
+!insertmacro MUI_LANGUAGE "French"
+!insertmacro MUI_LANGUAGE "German"
+!insertmacro MUI_LANGUAGE "Italian"
+!insertmacro MUI_LANGUAGE "Norwegian"
+!insertmacro MUI_LANGUAGE "Portuguese"
+!insertmacro MUI_LANGUAGE "Spanish"
+!insertmacro MUI_LANGUAGE "Swedish"
+
+LangString LicenceIsInformation ${LANG_ENGLISH} "Vantrel is free software. This licence gives you the right to use, share and change it; you need not accept it to install Vantrel."
+LangString LicenceIsInformation ${LANG_DANISH} "Vantrel er fri software. Licensen giver dig ret til at bruge, dele og ændre programmet; du behøver ikke acceptere den for at installere Vantrel."
+LangString LicenceIsInformation ${LANG_DUTCH} "Vantrel is vrije software. Deze licentie geeft u het recht het te gebruiken, te delen en te wijzigen; u hoeft haar niet te aanvaarden om Vantrel te installeren."
+LangString LicenceIsInformation ${LANG_FRENCH} "Vantrel est un logiciel libre. Cette licence vous donne le droit de l'utiliser, de le partager et de le modifier ; vous n'avez pas à l'accepter pour installer Vantrel."
+LangString LicenceIsInformation ${LANG_GERMAN} "Vantrel ist freie Software. Diese Lizenz gibt Ihnen das Recht, es zu benutzen, weiterzugeben und zu ändern; Sie müssen sie nicht annehmen, um Vantrel zu installieren."
+LangString LicenceIsInformation ${LANG_ITALIAN} "Vantrel è software libero. Questa licenza ti dà il diritto di usarlo, condividerlo e modificarlo; non devi accettarla per installare Vantrel."
+LangString LicenceIsInformation ${LANG_NORWEGIAN} "Vantrel er fri programvare. Lisensen gir deg rett til å bruke, dele og endre programmet; du trenger ikke godta den for å installere Vantrel."
+LangString LicenceIsInformation ${LANG_PORTUGUESE} "O Vantrel é software livre. Esta licença dá-lhe o direito de o usar, partilhar e alterar; não precisa de a aceitar para instalar o Vantrel."
+LangString LicenceIsInformation ${LANG_SPANISH} "Vantrel es software libre. Esta licencia le da derecho a usarlo, compartirlo y modificarlo; no necesita aceptarla para instalar Vantrel."
+LangString LicenceIsInformation ${LANG_SWEDISH} "Vantrel är fri programvara. Licensen ger dig rätt att använda, dela och ändra programmet; du behöver inte godkänna den för att installera Vantrel."
+
+LangString PathSection ${LANG_ENGLISH} "vantrel-cli on the PATH"
+LangString PathSection ${LANG_DANISH} "vantrel-cli i PATH"
+LangString PathSection ${LANG_DUTCH} "vantrel-cli in het PATH"
+LangString PathSection ${LANG_FRENCH} "vantrel-cli dans le PATH"
+LangString PathSection ${LANG_GERMAN} "vantrel-cli im PATH"
+LangString PathSection ${LANG_ITALIAN} "vantrel-cli nel PATH"
+LangString PathSection ${LANG_NORWEGIAN} "vantrel-cli i PATH"
+LangString PathSection ${LANG_PORTUGUESE} "vantrel-cli no PATH"
+LangString PathSection ${LANG_SPANISH} "vantrel-cli en el PATH"
+LangString PathSection ${LANG_SWEDISH} "vantrel-cli i PATH"
+
+LangString PathTooLong ${LANG_ENGLISH} "Your PATH is too long to be changed safely; add or remove $INSTDIR by hand."
+LangString PathTooLong ${LANG_DANISH} "Din PATH er for lang til at blive ændret sikkert; tilføj eller fjern $INSTDIR manuelt."
+LangString PathTooLong ${LANG_DUTCH} "Uw PATH is te lang om veilig te wijzigen; voeg $INSTDIR met de hand toe of verwijder het."
+LangString PathTooLong ${LANG_FRENCH} "Votre PATH est trop long pour être modifié sans risque ; ajoutez ou retirez $INSTDIR à la main."
+LangString PathTooLong ${LANG_GERMAN} "Ihr PATH ist zu lang, um ihn sicher zu ändern; fügen Sie $INSTDIR von Hand hinzu oder entfernen Sie es."
+LangString PathTooLong ${LANG_ITALIAN} "Il tuo PATH è troppo lungo per modificarlo in sicurezza; aggiungi o togli $INSTDIR a mano."
+LangString PathTooLong ${LANG_NORWEGIAN} "PATH-en din er for lang til å endres trygt; legg til eller fjern $INSTDIR for hånd."
+LangString PathTooLong ${LANG_PORTUGUESE} "O seu PATH é demasiado longo para ser alterado com segurança; acrescente ou retire $INSTDIR à mão."
+LangString PathTooLong ${LANG_SPANISH} "Su PATH es demasiado largo para modificarlo con seguridad; añada o quite $INSTDIR a mano."
+LangString PathTooLong ${LANG_SWEDISH} "Din PATH är för lång för att ändras säkert; lägg till eller ta bort $INSTDIR för hand."
 
 Function .onInit
     SetRegView 64
@@ -51,7 +108,8 @@ Function un.onInit
     SetShellVarContext all
 FunctionEnd
 
-Section "Vantrel"
+Section "Vantrel" SecVantrel
+    SectionIn RO
     SetOutPath "$INSTDIR"
     File /r "${STAGE}\*.*"
     WriteUninstaller "$INSTDIR\uninstall.exe"
@@ -79,10 +137,117 @@ Section "Vantrel"
     WriteRegStr HKLM "Software\Classes\SystemFileAssociations\.cfg\shell\Vantrel\command" "" '"$INSTDIR\vantrel.exe" "%1"'
 SectionEnd
 
+; NSIS holds at most NSIS_MAX_STRLEN characters in a variable: a longer PATH would
+; come back cut, so it is left as it is and the user told.
+!define PATH_ROOM 1000
+Var PathValue ; a PATH as the registry holds it, %VARIABLES% unexpanded
+Var PathKept  ; the same without the entry looked for
+Var PathFound ; "1" when it held that entry
+
+; PathWithout: PathValue without its first entry equal to $R5 (in any case, as
+; Windows compares paths) in PathKept, every other character as it was.
+!macro PATH_WITHOUT prefix
+Function ${prefix}PathWithout
+    StrCpy $PathFound "0"
+    StrCpy $PathKept ""
+    StrCpy $R0 "$PathValue;"
+    StrCpy $R3 "0" ; whether an entry was kept yet
+    ${DoUntil} $R0 == ""
+        StrCpy $R1 0
+        ${Do}
+            StrCpy $R2 $R0 1 $R1
+            ${IfThen} $R2 == ";" ${|} ${Break} ${|}
+            IntOp $R1 $R1 + 1
+        ${Loop}
+        StrCpy $R4 $R0 $R1
+        IntOp $R1 $R1 + 1
+        StrCpy $R0 $R0 "" $R1
+        ${If} $PathFound == "0"
+        ${AndIf} $R4 == $R5
+            StrCpy $PathFound "1"
+        ${ElseIf} $R3 == "0"
+            StrCpy $PathKept $R4
+            StrCpy $R3 "1"
+        ${Else}
+            StrCpy $PathKept "$PathKept;$R4"
+        ${EndIf}
+    ${Loop}
+FunctionEnd
+!macroend
+!insertmacro PATH_WITHOUT ""
+!insertmacro PATH_WITHOUT "un."
+
+Section "$(PathSection)" SecPath
+    StrCpy $R5 $INSTDIR
+    ClearErrors
+    ReadRegStr $PathValue HKCU "${ENVIRONMENT_KEY}" "Path"
+    ${If} ${Errors}
+        StrCpy $PathValue ""
+        StrCpy $R6 1 ; no Path of the user's own before: uninstall removes the value
+    ${Else}
+        StrCpy $R6 0
+    ${EndIf}
+    Call PathWithout
+    StrLen $R7 "$PathValue;$INSTDIR"
+    ${If} $PathFound == "1"
+        DetailPrint "PATH: $INSTDIR"
+    ${ElseIf} $R7 > ${PATH_ROOM}
+        DetailPrint "$(PathTooLong)"
+        MessageBox MB_OK|MB_ICONEXCLAMATION "$(PathTooLong)" /SD IDOK
+    ${Else}
+        ; At the end, with no empty entry: taking it off again gives the PATH as it was.
+        StrCpy $R8 $PathValue 1 -1
+        ${If} $R6 == 1
+            StrCpy $PathValue "$INSTDIR"
+        ${ElseIf} $R8 == ";"
+            StrCpy $PathValue "$PathValue$INSTDIR;"
+        ${Else}
+            StrCpy $PathValue "$PathValue;$INSTDIR"
+        ${EndIf}
+        WriteRegExpandStr HKCU "${ENVIRONMENT_KEY}" "Path" $PathValue
+        ; What uninstall takes off again: this entry, and the value if it made it.
+        WriteRegStr HKLM "${UNINSTALL_KEY}" "PathEntry" "$INSTDIR"
+        WriteRegDWORD HKLM "${UNINSTALL_KEY}" "PathCreated" $R6
+        SendMessage ${HWND_BROADCAST} ${WM_SETTINGCHANGE} 0 "STR:Environment" /TIMEOUT=5000
+    ${EndIf}
+SectionEnd
+
+Function StartAsUser
+    Exec '"$WINDIR\explorer.exe" "$INSTDIR\vantrel.exe"'
+FunctionEnd
+
 Section "Uninstall"
+    ; The PATH entry the installer added, if it did, and nothing else of the PATH.
+    ReadRegStr $R5 HKLM "${UNINSTALL_KEY}" "PathEntry"
+    ${If} $R5 != ""
+        ReadRegStr $PathValue HKCU "${ENVIRONMENT_KEY}" "Path"
+        StrLen $R7 $PathValue
+        ${If} $R7 > ${PATH_ROOM}
+            DetailPrint "$(PathTooLong)"
+            MessageBox MB_OK|MB_ICONEXCLAMATION "$(PathTooLong)" /SD IDOK
+        ${Else}
+            Call un.PathWithout
+            ReadRegDWORD $R6 HKLM "${UNINSTALL_KEY}" "PathCreated"
+            ${If} $PathFound == "1"
+                ${If} $PathKept == ""
+                ${AndIf} $R6 == 1
+                    DeleteRegValue HKCU "${ENVIRONMENT_KEY}" "Path"
+                ${Else}
+                    WriteRegExpandStr HKCU "${ENVIRONMENT_KEY}" "Path" $PathKept
+                ${EndIf}
+                SendMessage ${HWND_BROADCAST} ${WM_SETTINGCHANGE} 0 "STR:Environment" /TIMEOUT=5000
+            ${EndIf}
+        ${EndIf}
+    ${EndIf}
+
     Delete "$SMPROGRAMS\${APP}.lnk"
     DeleteRegKey HKLM "Software\Classes\SystemFileAssociations\.cfg\shell\Vantrel"
     DeleteRegKey HKLM "Software\Classes\.cfg\OpenWithList\vantrel.exe"
+    ; The keys above them too when nothing else is in them: install may have made them.
+    DeleteRegKey /ifempty /ifnovalues HKLM "Software\Classes\SystemFileAssociations\.cfg\shell"
+    DeleteRegKey /ifempty /ifnovalues HKLM "Software\Classes\SystemFileAssociations\.cfg"
+    DeleteRegKey /ifempty /ifnovalues HKLM "Software\Classes\.cfg\OpenWithList"
+    DeleteRegKey /ifempty /ifnovalues HKLM "Software\Classes\.cfg"
     DeleteRegKey HKLM "Software\Classes\Applications\vantrel.exe"
     DeleteRegKey HKLM "${APP_PATH_KEY}"
     DeleteRegKey HKLM "${UNINSTALL_KEY}"
@@ -94,5 +259,6 @@ Section "Uninstall"
     Delete "$INSTDIR\*.dll"
     Delete "$INSTDIR\qt.conf"
     Delete "$INSTDIR\COPYING.txt"
+    Delete "$INSTDIR\README.txt"
     RMDir "$INSTDIR"
 SectionEnd

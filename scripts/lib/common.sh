@@ -34,8 +34,10 @@ package_packages=(dpkg-dev file desktop-file-utils appstream shared-mime-info xd
 windows_packages=(g++-mingw-w64-x86-64-posix wine64 attr)
 # the Windows release (scripts/windows): the icon, the zip and the installer
 windows_release_packages=(imagemagick zip nsis)
-# the window's tests under Wine: a private X display with a window manager
-windows_test_packages=(xvfb openbox xdotool)
+# the window's tests under Wine: a private X display with a window manager, and
+# Liberation Sans, which has Arial's metrics, for the window's font where Wine
+# has no Windows fonts
+windows_test_packages=(xvfb openbox xdotool fonts-liberation2)
 
 # start_display [COMMAND...]: a private Xvfb on a display taken at random among
 # those whose socket and lock file are both absent, started through COMMAND when

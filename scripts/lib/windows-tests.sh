@@ -4,17 +4,20 @@
 #   windows-tests.sh build DIR       scripts/windows into DIR with the tests, the zip
 #                                    and the installer in DIR/dist; a fresh Wine prefix
 #                                    DIR/wine-prefix that every step below shares
-#   windows-tests.sh ctest DIR TEST [display]
+#   windows-tests.sh ctest DIR TEST [display [DPI]]
 #                                    one QtTest program of that build under Wine, with
 #                                    Qt's minimal platform or, with display, its windows
-#                                    platform on a private X display
+#                                    platform on a private X display at DPI dots per
+#                                    inch (96 unless given)
 #   windows-tests.sh window DIR      from the zip alone: vantrel-cli.exe shows the 84
 #                                    places; vantrel.exe on a private X display with a
 #                                    window manager opens euro.cfg given as Z:\..., shows
 #                                    its window "Vantrel" and no error box, and Ctrl+S
 #                                    saves the file byte for byte
 #   windows-tests.sh setup DIR       setup.exe /S installs under Program Files with an
-#                                    uninstaller in Add/Remove Programs; that removes it
+#                                    uninstaller in Add/Remove Programs and vantrel-cli
+#                                    on the user's PATH; that removes it, leaving the
+#                                    PATH and the registry as they were
 #   windows-tests.sh cleanup DIR     ends the prefix's wineserver
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
@@ -47,6 +50,10 @@ ctest)
         # Windows drawn for real, on a private display: Qt for Windows has no
         # offscreen platform, and the minimal one makes no native windows.
         "$wineserver" -w
+        # At the screen resolution asked for (96 dots per inch when none is).
+        env -u DISPLAY "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD \
+            /d "${5:-96}" /f >/dev/null 2>&1
+        "$wineserver" -w
         start_display
         platform=(QT_QPA_PLATFORM=windows VANTREL_WINE_DISPLAY="$DISPLAY")
     fi
@@ -74,9 +81,25 @@ window)
     cp "$fixture" "$work/game/euro.cfg"
     euro=$(windows_path "$work/game/euro.cfg")
 
-    places=$(env -u DISPLAY "$wine" "$release/vantrel-cli.exe" show "$euro" | wc -l)
+    env -u DISPLAY "$wine" "$release/vantrel-cli.exe" show "$euro" >"$work/show.txt"
+    places=$(wc -l <"$work/show.txt")
     echo "vantrel-cli.exe show: $places lines"
     [ "$places" -eq 84 ]
+    # Into a file UTF-8 bytes as they are; on a console (Wine's, on a terminal
+    # that script gives it) the same letters, whatever the console's code page.
+    for club in "Atlético Madrid" "Malmö FF"; do
+        grep -q "  $club\$" "$work/show.txt" || { echo "show into a file: no \"$club\" in UTF-8" >&2; exit 1; }
+    done
+    LANG=C.UTF-8 script -qec "env -u DISPLAY '$wine' '$release/vantrel-cli.exe' show '$euro'" /dev/null \
+        </dev/null >"$work/console.txt"
+    for club in "Atlético Madrid" "Malmö FF"; do
+        grep -q "  $club"$'\r' "$work/console.txt" || {
+            echo "show on a console: no \"$club\"; it showed:" >&2
+            grep -a -E 'Spain  *Cup Winners|Sweden  *UEFA Cup  *1 ' "$work/console.txt" >&2
+            exit 1
+        }
+    done
+    echo "vantrel-cli.exe show: accents right on a console and in a file"
 
     start_display
     openbox --sm-disable >/dev/null 2>&1 &
@@ -126,31 +149,64 @@ setup)
     installed="$WINEPREFIX/drive_c/Program Files/Vantrel"
     key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Vantrel'
     run() { env -u DISPLAY -u WAYLAND_DISPLAY "$wine" "$@"; }
-    run "$setup" /S
-    "$wineserver" -w
-    for file in vantrel.exe vantrel-cli.exe uninstall.exe Qt6Core.dll platforms/qwindows.dll; do
-        [ -f "$installed/$file" ] || { echo "setup.exe /S installed no $file in $installed" >&2; exit 1; }
+    # Every key the installer writes into, and the user's PATH, as reg shows them.
+    keys=('HKLM\Software\Classes\.cfg' 'HKLM\Software\Classes\SystemFileAssociations\.cfg'
+          'HKLM\Software\Classes\Applications\vantrel.exe' "$key"
+          'HKLM\Software\Microsoft\Windows\CurrentVersion\App Paths\vantrel.exe')
+    registry() {
+        local k
+        for k in "${keys[@]}"; do
+            echo "== $k"
+            run reg query "$k" /s 2>&1 | tr -d '\r' || true
+        done
+        echo "== PATH"
+        run reg query 'HKCU\Environment' /v Path 2>&1 | tr -d '\r' || true
+    }
+    # Twice: with no PATH of the user's own, and with one (an unexpanded entry and a
+    # trailing ; in it), which uninstall must give back as it was.
+    for user_path in '' 'C:\Tools;%USERPROFILE%\bin;'; do
+        run reg delete 'HKCU\Environment' /v Path /f >/dev/null 2>&1 || true
+        if [ -n "$user_path" ]; then
+            run reg add 'HKCU\Environment' /v Path /t REG_EXPAND_SZ /d "$user_path" /f >/dev/null
+        fi
+        "$wineserver" -w
+        before=$(registry)
+        run "$setup" /S
+        "$wineserver" -w
+        for file in vantrel.exe vantrel-cli.exe uninstall.exe Qt6Core.dll platforms/qwindows.dll; do
+            [ -f "$installed/$file" ] || { echo "setup.exe /S installed no $file in $installed" >&2; exit 1; }
+        done
+        shortcut="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Vantrel.lnk"
+        [ -f "$shortcut" ] || { echo "setup.exe /S made no Start-menu shortcut" >&2; exit 1; }
+        run reg query "$key" /v UninstallString | grep -F 'C:\Program Files\Vantrel\uninstall.exe'
+        run reg query 'HKLM\Software\Classes\SystemFileAssociations\.cfg\shell\Vantrel\command' | grep -F vantrel.exe
+        [ "$(run "$installed/vantrel-cli.exe" show "$(windows_path "$fixture")" | wc -l)" -eq 84 ]
+        # A new command prompt finds vantrel-cli on the PATH.
+        version=$(run cmd /c vantrel-cli --version 2>&1 | tr -d '\r')
+        [ "$version" = "Vantrel $(sed -n 's/^project(Vantrel VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")" ] || {
+            echo "cmd /c vantrel-cli --version after setup.exe /S: $version" >&2
+            run reg query 'HKCU\Environment' >&2
+            exit 1
+        }
+        echo "setup.exe /S installed Vantrel in C:\\Program Files\\Vantrel, vantrel-cli on the PATH"
+        # The uninstaller runs a copy of itself and returns at once.
+        run "$installed/uninstall.exe" /S
+        for _ in $(seq 60); do
+            [ -e "$installed" ] || break
+            sleep 0.5
+        done
+        "$wineserver" -w
+        [ ! -e "$shortcut" ] || { echo "uninstall.exe /S left the Start-menu shortcut" >&2; exit 1; }
+        [ ! -e "$installed" ] || { echo "uninstall.exe /S left $installed" >&2; ls -R "$installed" >&2; exit 1; }
+        after=$(registry)
+        if [ "$after" != "$before" ]; then
+            echo "uninstall.exe /S did not leave the registry as it was:" >&2
+            diff <(echo "$before") <(echo "$after") >&2
+            exit 1
+        fi
+        echo "uninstall.exe /S removed it, the PATH and every key as before"
     done
-    shortcut="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Vantrel.lnk"
-    [ -f "$shortcut" ] || { echo "setup.exe /S made no Start-menu shortcut" >&2; exit 1; }
-    run reg query "$key" /v UninstallString | grep -F 'C:\Program Files\Vantrel\uninstall.exe'
-    run reg query 'HKLM\Software\Classes\SystemFileAssociations\.cfg\shell\Vantrel\command' | grep -F vantrel.exe
-    [ "$(run "$installed/vantrel-cli.exe" show "$(windows_path "$fixture")" | wc -l)" -eq 84 ]
-    echo "setup.exe /S installed Vantrel in C:\\Program Files\\Vantrel"
-    # The uninstaller runs a copy of itself and returns at once.
-    run "$installed/uninstall.exe" /S
-    for _ in $(seq 60); do
-        [ -e "$installed" ] || break
-        sleep 0.5
-    done
-    "$wineserver" -w
-    [ ! -e "$shortcut" ] || { echo "uninstall.exe /S left the Start-menu shortcut" >&2; exit 1; }
-    [ ! -e "$installed" ] || { echo "uninstall.exe /S left $installed" >&2; ls -R "$installed" >&2; exit 1; }
-    if run reg query "$key" >/dev/null 2>&1; then
-        echo "uninstall.exe /S left $key" >&2
-        exit 1
-    fi
-    echo "uninstall.exe /S removed it"
+    run reg delete 'HKCU\Environment' /v Path /f >/dev/null 2>&1 || true
     ;;
 cleanup)
     "$wineserver" -k 2>/dev/null || true

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // vantrel-cli: shows, exports, imports and sets the places of one euro.cfg.
 #include "cli/CommandLine.h"
+#include "cli/StandardStreams.h"
 #include "cli/Table.h"
 
 #include "Version.h"
@@ -14,13 +15,18 @@
 #include <cstdint>
 #include <cstdio>
 #include <initializer_list>
-#include <optional>
 #include <new>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
@@ -43,6 +49,22 @@ struct Failure {
     std::string Message;
 };
 
+// A message on standard error; one that cannot be written is lost, as there is
+// nowhere left to tell of it.
+void printError(const std::string &text)
+{
+    try {
+        WriteStandard(StandardStream::Error, text);
+    } catch (const StreamError &) {
+    }
+}
+
+// A file's name as messages show it: an empty one as '', so that it still shows.
+std::string shownName(const std::string &name)
+{
+    return name.empty() ? "''" : name;
+}
+
 // Runs op on the file called name; an IoError becomes the window's message for it.
 template<typename Op>
 void onFile(const std::string &name, Op op)
@@ -50,7 +72,7 @@ void onFile(const std::string &name, Op op)
     try {
         op();
     } catch (const IoError &e) {
-        throw Failure{FileFailed, name + ": " + e.what() + "."};
+        throw Failure{FileFailed, shownName(name) + ": " + e.what() + "."};
     }
 }
 
@@ -101,7 +123,7 @@ void checkLosses(const std::string &file, const ReadReport &report, bool toChang
                                              "with the game's CR LF, every club kept. --as-game-reads writes it as "
                                              "the game reads it, every place empty."};
         }
-        std::fprintf(stderr, "vantrel-cli: warning: %s; --lf reads LF as line ends.\n", found.c_str());
+        printError("vantrel-cli: warning: " + found + "; --lf reads LF as line ends.\n");
         return;
     }
     std::string found = file + ": ";
@@ -114,9 +136,8 @@ void checkLosses(const std::string &file, const ReadReport &report, bool toChang
                                        + ": writing the places back would drop what the game does not read of it; "
                                          "nothing written. --as-game-reads writes it back as the game reads it."};
     }
-    std::fprintf(stderr,
-                 "vantrel-cli: warning: %s: the game does not read all of it; the places are as it reads them.\n",
-                 found.c_str());
+    printError("vantrel-cli: warning: " + found
+               + ": the game does not read all of it; the places are as it reads them.\n");
 }
 
 // vantrel-cli reads and writes at once and never asks whether the file changed in
@@ -134,7 +155,7 @@ ReadReport loadIfThere(const std::string &file, LineEnds ends, NationTable &tabl
         return readConfig(file, ends, table);
     } catch (const IoError &e) {
         if (e.code() != FileNotFound) {
-            throw Failure{FileFailed, file + ": " + e.what() + "."};
+            throw Failure{FileFailed, shownName(file) + ": " + e.what() + "."};
         }
     }
     return ReadReport{};
@@ -207,26 +228,46 @@ void refuseOutputOver(const std::string &file, const std::string &output)
 // A word the user should see, that does not stop the command.
 void warn(const std::string &what)
 {
-    std::fprintf(stderr, "vantrel-cli: warning: %s\n", what.c_str());
+    printError("vantrel-cli: warning: " + what + "\n");
 }
 
 void print(std::string_view text)
 {
-    onFile("standard output", [&] {
-        if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) {
-            throw IoError(IoCodeOf(errno, ""));
-        }
-    });
+    try {
+        WriteStandard(StandardStream::Output, text);
+    } catch (const StreamError &e) {
+        throw Failure{FileFailed, "standard output: " + e.Reason + "."};
+    }
 }
 
-void printed()
+#ifndef _WIN32
+// Whether path names a pipe, such as /dev/stdout when standard output is one.
+bool isPipe(const std::string &path)
 {
-    onFile("standard output", [&] {
-        if (std::fflush(stdout) != 0) {
-            throw IoError(IoCodeOf(errno, ""));
-        }
-    });
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && S_ISFIFO(st.st_mode);
 }
+
+// Writes a table into the pipe called path as the shell's > would: a pipe holds
+// no file to replace, and its reader takes the table as it comes.
+template<typename Write>
+void toPipe(const std::string &path, Write write)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        onFile(path, [&] { throw IoError(IoCodeOf(errno, path)); });
+    }
+    try {
+        TableWriter out([fd](std::string_view s) { WriteAll(fd, s); });
+        write(out);
+        out.finish();
+    } catch (const StreamError &e) {
+        ::close(fd);
+        throw Failure{FileFailed, path + ": " + e.Reason + "."};
+    }
+    ::close(fd);
+}
+#endif
 
 // Writes a table as write gives it, piece by piece, to the file called path,
 // through the same safe save as euro.cfg, or to standard output for "-".
@@ -237,9 +278,14 @@ void output(const std::string &path, Write write)
         TableWriter out(print);
         write(out);
         out.finish();
-        printed();
         return;
     }
+#ifndef _WIN32
+    if (isPipe(path)) {
+        toPipe(path, write);
+        return;
+    }
+#endif
     onFile(path, [&] {
         OutFile file(path, Stamping::No);
         TableWriter out([&file](std::string_view s) { file.write(s.data(), s.size()); });
@@ -422,6 +468,7 @@ static std::vector<std::string> utf8Arguments()
 
 int main(int argc, char **argv)
 {
+    PrepareStandardStreams();
 #ifdef _WIN32
     std::vector<std::string> utf8 = utf8Arguments();
     std::vector<char *> utf8Argv;
@@ -446,7 +493,7 @@ int main(int argc, char **argv)
             see += ' ';
             see += e.Command;
         }
-        std::fprintf(stderr, "vantrel-cli: %s (see vantrel-cli %s)\n", e.Message.c_str(), see.c_str());
+        printError("vantrel-cli: " + e.Message + " (see vantrel-cli " + see + ")\n");
         return UsageFailed;
     };
 
@@ -456,7 +503,6 @@ int main(int argc, char **argv)
         const CommandLine line = ParseCommandLine(program, std::span<char *const>(argv + 1, argc > 1 ? argc - 1 : 0));
         if (line.Version) {
             print("Vantrel " VANTREL_VERSION "\n");
-            printed();
             return Success;
         }
         const std::string_view command = line.Command ? line.Command->Name : "";
@@ -467,7 +513,6 @@ int main(int argc, char **argv)
                 throw UsageError{"'" + std::string(topic) + "' is not a vantrel-cli command", {}, true};
             }
             print(about ? CommandHelp(program, *about) : ProgramHelp(program));
-            printed();
             return Success;
         }
 
@@ -476,6 +521,10 @@ int main(int argc, char **argv)
         if (file == "-") {
             throw UsageError{"FILE names a euro.cfg on disk, not standard input or output; ./- names a file called -",
                              command};
+        }
+        if (file.empty()) {
+            // No file has no name: not found, as the system says on Linux, on every system.
+            throw Failure{FileFailed, shownName(file) + ": " + IoErrorMessage(FileNotFound) + "."};
         }
         // As Windows and Wine do, euro.cfg names an EURO.CFG when no euro.cfg is there.
         file = PathInAnyCase(file);
@@ -545,10 +594,11 @@ int main(int argc, char **argv)
     } catch (const UsageError &e) {
         return usageError(e);
     } catch (const Failure &failure) {
-        std::fprintf(stderr, "vantrel-cli: %s\n", failure.Message.c_str());
+        printError("vantrel-cli: " + failure.Message + "\n");
         return failure.Status;
     } catch (const std::bad_alloc &) {
         // Nothing is written before the whole table is in memory: the file is as it was.
+        // The C library's own buffer, as a message built in a string may need memory.
         if (file.empty()) {
             std::fprintf(stderr, "vantrel-cli: out of memory\n");
         } else {

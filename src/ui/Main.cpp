@@ -55,6 +55,9 @@ struct FieldDef {
     QLineEdit *TMainForm::*member;
 };
 
+// The nation list's item height, as the design gives it.
+constexpr int listItemHeight = 13;
+
 constexpr std::array<FieldDef, FieldCount> fieldDefs{{
     {"Edit1", 24, 40, &TMainForm::Edit1},
     {"Edit2", 24, 64, &TMainForm::Edit2},
@@ -246,6 +249,7 @@ void TMainForm::createControls()
     for (const NationInfo &n : NationLayout) {
         ListBox1->addItem(QString::fromLatin1(n.ListText));
     }
+    setListItemHeight();
     Button1 = PlaceWidget(new QPushButton(tr("Apply Changes"), GroupBox1), "Button1", 16, 184, 89, 17);
 
     Button2 = PlaceWidget(new QPushButton(tr("Save"), client), "Button2", 408, 216, 57, 17);
@@ -290,6 +294,17 @@ void TMainForm::createControls()
     }
     for (qsizetype k = 1; k < order.size(); ++k) {
         setTabOrder(order[k - 1], order[k]);
+    }
+}
+
+// The design's item height of 13, whatever a style adds around a line of text: so
+// all twelve nations show in the list without scrolling.
+void TMainForm::setListItemHeight()
+{
+    const QFontMetrics metrics(ListBox1->font());
+    for (int k = 0; k < ListBox1->count(); ++k) {
+        QListWidgetItem *item = ListBox1->item(k);
+        item->setSizeHint(QSize(metrics.horizontalAdvance(item->text()) + 4, listItemHeight));
     }
 }
 

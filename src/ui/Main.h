@@ -108,6 +108,7 @@ private:
     void SaveConfig();
 
     void createControls();
+    void setListItemHeight();
     void createMenu();
     QFileDialog *openDialog();
     void connectHandlers();

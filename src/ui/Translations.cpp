@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTranslator>
 
 #include <memory>
@@ -67,24 +68,17 @@ void install(std::unique_ptr<QTranslator> translator)
     QCoreApplication::installTranslator(translator.release()); // owned by the application object
 }
 
-// Qt's own translations for locale, so that the standard dialogs speak with the
-// windows. Norwegian Bokmål has none; its readers take Nynorsk's, as Debian's
-// language fallbacks for Bokmål do. Some languages have only the older, whole
-// catalog (qt_sv, qt_pt_PT) rather than qtbase_xx.
-void installQtTranslations(const QLocale &locale)
+// Qt's own translations for the language called name, so that the standard
+// dialogs speak with the windows.
+void installQtTranslations(const QString &name)
 {
     const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    QList<QLocale> locales{locale};
-    if (locale.language() == QLocale::NorwegianBokmal) {
-        locales.append(QLocale(QLocale::NorwegianNynorsk, QLocale::Norway));
-    }
-    for (const QLocale &l : locales) {
-        for (const QString &catalog : {QStringLiteral("qtbase"), QStringLiteral("qt")}) {
-            auto translator = std::make_unique<QTranslator>(QCoreApplication::instance());
-            if (translator->load(l, catalog, QStringLiteral("_"), folder)) {
-                install(std::move(translator));
-                return;
-            }
+    for (const QString &catalog : QtCatalogs(name)) {
+        auto translator = std::make_unique<QTranslator>(QCoreApplication::instance());
+        // No search delimiters: qt_pt_PT must not fall back to some other qt_pt file.
+        if (translator->load(catalog, folder, QString())) {
+            install(std::move(translator));
+            return;
         }
     }
 }
@@ -127,11 +121,41 @@ QString InstallTranslations(const QStringList &languages)
         }
         const QString language = own->language();
         // Installed last, Vantrel's translation is asked first.
-        installQtTranslations(locale);
+        installQtTranslations(name);
         install(std::move(own));
         return language;
     }
     return QString();
+}
+
+QStringList QtCatalogs(const QString &language)
+{
+    // "pt_PT.UTF-8", "pt-PT" or "pt": the language and the territory, if given.
+    const QStringList parts = language.section(u'.', 0, 0).section(u'@', 0, 0).split(QRegularExpression("[_-]"));
+    const QString code = parts.first().toLower();
+    const QString territory = parts.size() > 1 ? parts.at(1).toUpper() : QString();
+    QStringList names;
+    if (!territory.isEmpty()) {
+        names << code + u'_' + territory;
+    }
+    if (code == u"pt") {
+        names << QStringLiteral("pt_PT"); // Vantrel's Portuguese is Portugal's
+    }
+    names << code;
+    // Where Qt has none: Brazil's Portuguese; for Bokmål, Qt's Nynorsk, the other
+    // written Norwegian, which every Norwegian reads.
+    if (code == u"pt") {
+        names << QStringLiteral("pt_BR");
+    } else if (code == u"nb" || code == u"no") {
+        names << QStringLiteral("nb") << QStringLiteral("no") << QStringLiteral("nn");
+    }
+    names.removeDuplicates();
+    // qtbase holds the dialogs; some languages have only the older, whole qt catalogue.
+    QStringList catalogs;
+    for (const QString &n : names) {
+        catalogs << QStringLiteral("qtbase_") + n << QStringLiteral("qt_") + n;
+    }
+    return catalogs;
 }
 
 QString ModelText(std::string_view english)

@@ -25,6 +25,12 @@ QStringList UserLanguages();
 // language installed, such as "de", or an empty string for English.
 QString InstallTranslations(const QStringList &languages);
 
+// The names of Qt's translation catalogues for language ("pt_PT.UTF-8", "nb-NO",
+// "de"), nearest first: the language as given, then as Vantrel speaks it, then
+// the nearest that Qt has where it has none (Brazil's Portuguese after Portugal's,
+// Nynorsk for Bokmål).
+QStringList QtCatalogs(const QString &language);
+
 // An English text of the model, as the window shows it: in the user's language.
 QString ModelText(std::string_view english);
 

@@ -621,6 +621,8 @@ private slots:
                                         << QByteArray() << 1 << QByteArray("euro.cfg: File access denied.\n");
         QTest::newRow("full output") << QStringList{"export", "@euro.cfg"} << QByteArray() << 1
                                      << QByteArray("vantrel-cli: standard output: Disk full.\n");
+        QTest::newRow("empty file name") << QStringList{"show", ""} << QByteArray() << 1
+                                         << QByteArray("vantrel-cli: '': File not found.\n");
     }
     void badInputsChangeNothing()
     {
@@ -682,6 +684,93 @@ private slots:
         QCOMPARE(run.Out, QByteArray());
         QCOMPARE(readFile(euro()), readFile(fixture));
         QCOMPARE(entries(), before);
+    }
+
+    // Standard output that takes nothing: the program says why, in its own words,
+    // and ends with status 1 rather than silently or by a signal.
+    void standardOutputThatFailsSaysWhy_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<bool>("closed"); // closed, or a pipe no one reads
+        QTest::addColumn<QByteArray>("message");
+        const QStringList show{"show", "@euro.cfg"};
+        const QStringList exportJson{"export", "@euro.cfg"};
+        QTest::newRow("show, closed") << show << true << QByteArray("vantrel-cli: standard output: Closed.\n");
+        QTest::newRow("export, closed") << exportJson << true << QByteArray("vantrel-cli: standard output: Closed.\n");
+        QTest::newRow("version, closed") << QStringList{"--version"} << true
+                                         << QByteArray("vantrel-cli: standard output: Closed.\n");
+        QTest::newRow("show, broken pipe")
+            << show << false << QByteArray("vantrel-cli: standard output: Broken pipe.\n");
+        QTest::newRow("help, broken pipe")
+            << QStringList{"help"} << false << QByteArray("vantrel-cli: standard output: Broken pipe.\n");
+    }
+    void standardOutputThatFailsSaysWhy()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(bool, closed);
+        QFETCH(QByteArray, message);
+        for (QString &arg : args) {
+            arg.replace(QLatin1String("@euro.cfg"), euro());
+        }
+#ifdef _WIN32
+        if (closed) {
+            QSKIP("under Wine a program started without standard output is given one all the same");
+        }
+#endif
+        QProcess process;
+        process.setProgram(QStringLiteral(VANTREL_CLI));
+        process.setArguments(args);
+#ifdef _WIN32
+        // A pipe whose reading end is already gone, or no handle at all.
+        SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+        HANDLE reader = nullptr;
+        HANDLE writer = nullptr;
+        QVERIFY(CreatePipe(&reader, &writer, &inherited, 0));
+        CloseHandle(reader);
+        process.setCreateProcessArgumentsModifier([closed, writer](QProcess::CreateProcessArguments *a) {
+            a->startupInfo->hStdOutput = closed ? nullptr : writer;
+        });
+#else
+        process.setChildProcessModifier([closed] {
+            int pipeEnds[2];
+            if (closed) {
+                ::close(STDOUT_FILENO);
+            } else if (::pipe(pipeEnds) != 0 || ::close(pipeEnds[0]) != 0 || ::dup2(pipeEnds[1], STDOUT_FILENO) < 0) {
+                _exit(250);
+            }
+        });
+#endif
+        const Run run = RunToEnd(process, {});
+#ifdef _WIN32
+        CloseHandle(writer);
+#endif
+        QCOMPARE(run.Err, message);
+        QCOMPARE(run.Status, 1);
+        QCOMPARE(readFile(euro()), readFile(fixture));
+    }
+
+    // -o names a pipe, such as /dev/stdout in a pipeline: the table goes into it
+    // as into standard output.
+    void exportIntoAPipe()
+    {
+#ifdef _WIN32
+        QSKIP("a path names no pipe on Windows");
+#else
+        const QString fifo = path(QStringLiteral("fifo"));
+        QVERIFY(mkfifo(qPrintable(fifo), 0600) == 0);
+        QProcess process;
+        process.setProgram(QStringLiteral(VANTREL_CLI));
+        process.setArguments({"export", euro(), "--format", "csv", "-o", fifo});
+        process.start();
+        QFile reader(fifo);
+        QVERIFY(reader.open(QIODevice::ReadOnly)); // waits for the program to open it
+        const QByteArray table = reader.readAll();
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.readAllStandardError(), QByteArray());
+        QCOMPARE(process.exitCode(), 0);
+        QCOMPARE(table, cli({"export", "@euro.cfg", "--format", "csv"}).Out);
+        QVERIFY(table.startsWith("nation,competition,place,club\r\n"));
+#endif
     }
 
     // What each help says in the program's own words: every argument named with what

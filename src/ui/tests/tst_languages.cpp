@@ -3,20 +3,25 @@
 #include "model/PlaceNames.h"
 #include "save/IoError.h"
 #include "ui/About.h"
+#include "ui/FormKit.h"
 #include "ui/Main.h"
 #include "ui/Translations.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -60,6 +65,30 @@ QString withoutMnemonic(QString text)
 int rightOfText(const QWidget *w, const QString &text, int margin = 0)
 {
     return w->x() + margin + w->fontMetrics().horizontalAdvance(withoutMnemonic(text));
+}
+
+// How many dark pixels a copy of button with text shows at height h.
+int darkPixels(const QPushButton &button, const QString &text, int h)
+{
+    QPushButton copy(text);
+    copy.setStyle(button.style());
+    copy.setFont(button.font());
+    copy.resize(button.width(), h);
+    const QImage image = copy.grab().toImage();
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            dark += qGray(image.pixel(x, y)) < 96;
+        }
+    }
+    return dark;
+}
+
+// How many dark pixels the text of button shows when it is h high: the same
+// whatever the height, unless the text is cut.
+int ink(const QPushButton &button, int h)
+{
+    return darkPixels(button, button.text(), h) - darkPixels(button, QString(), h);
 }
 
 } // namespace
@@ -203,6 +232,36 @@ private slots:
         QCOMPARE(question.button(QMessageBox::Cancel)->text(), cancel);
     }
 
+    // Qt's standard dialogs speak the nearest language Qt's translations have:
+    // Portugal's Portuguese before Brazil's, Nynorsk for Bokmål, for which Qt has none.
+    void qtDialogsSpeakTheNearestLanguage_data()
+    {
+        QTest::addColumn<QByteArray>("lang");
+        QTest::addColumn<QString>("nearest"); // the catalogue the dialogs should speak from
+        QTest::newRow("pt_PT") << QByteArray("pt_PT.UTF-8") << "qt_pt_PT";
+        QTest::newRow("pt") << QByteArray("pt") << "qt_pt_PT";
+        QTest::newRow("pt_BR") << QByteArray("pt_BR.UTF-8") << "qtbase_pt_BR";
+        QTest::newRow("nb_NO") << QByteArray("nb_NO.UTF-8") << "qtbase_nn";
+        QTest::newRow("sv_SE") << QByteArray("sv_SE.UTF-8") << "qt_sv";
+        QTest::newRow("de_DE") << QByteArray("de_DE.UTF-8") << "qtbase_de";
+    }
+
+    void qtDialogsSpeakTheNearestLanguage()
+    {
+        QFETCH(QByteArray, lang);
+        QFETCH(QString, nearest);
+        QTranslator expected;
+        if (!expected.load(nearest, QLibraryInfo::path(QLibraryInfo::TranslationsPath), QString())) {
+            QSKIP("this Qt has no translations of its own");
+        }
+        useLocale(lang, QByteArray());
+        QVERIFY(!expected.translate("QFileDialog", "File &name:").isEmpty());
+        for (const char *text : {"File &name:", "Look in:", "Files of type:"}) {
+            const QString want = expected.translate("QFileDialog", text); // empty: the catalogue has none
+            QCOMPARE(QCoreApplication::translate("QFileDialog", text), want.isEmpty() ? QString(text) : want);
+        }
+    }
+
     // The model keeps its texts in English and free of Qt; the window translates
     // every one of them, and in English shows them exactly as the model has them.
     void everyModelTextIsTranslated()
@@ -292,6 +351,47 @@ private slots:
         fitsIn(about.Label5, about.width() - 8);
         fitsIn(about.Label6, about.width() - 8);
         fitsIn(about.Label7, about.Button1->x() - 6);
+
+        // Whole in height too: each button's text inside its frame, each label above
+        // its field, and all twelve nations in the list without scrolling.
+        for (QPushButton *b : {form.Button1, form.Button2, form.Button3, about.Button1}) {
+            // (Smoothing may place the text a fraction of a pixel otherwise.)
+            const int shown = ink(*b, b->height());
+            const int whole = ink(*b, b->height() * 3);
+            QVERIFY2(
+                shown * 100 >= whole * 97,
+                qPrintable(QString("%1: %2 dark pixels, %3 on a taller button").arg(b->text()).arg(shown).arg(whole)));
+        }
+        const std::pair<QLabel *, QLineEdit *> labelAbove[] = {
+            {form.Label1, form.Edit1}, {form.Label2, form.Edit3},  {form.Label3, form.Edit8},
+            {form.Label4, form.Edit4}, {form.Label5, form.Edit10},
+        };
+        for (const auto &[label, edit] : labelAbove) {
+            QVERIFY2(label->y() + label->fontMetrics().height() <= edit->y(), qPrintable(label->text()));
+        }
+        form.show();
+        QListWidget *list = form.ListBox1;
+        QCOMPARE(list->count(), NationCount);
+        const QRect last = list->visualItemRect(list->item(NationCount - 1));
+        QVERIFY2(list->viewport()->rect().contains(last), qPrintable(QString("Sweden at %1..%2, the list shows 0..%3")
+                                                                         .arg(last.top())
+                                                                         .arg(last.bottom())
+                                                                         .arg(list->viewport()->height() - 1)));
+        QVERIFY2(list->fontMetrics().height() <= last.height(), qPrintable(QString::number(last.height())));
+    }
+
+    // The windows' font is the one asked for, not a fallback the system picked:
+    // under Wine without Windows' fonts that was a serif one.
+    void fontIsTheOneAskedFor()
+    {
+        const QFont font = FormFont();
+        QCOMPARE(font.pointSize(), 8);
+#ifdef _WIN32
+        QCOMPARE(QFontInfo(font).family().toLower(), font.family().toLower());
+#endif
+        TMainForm form;
+        QCOMPARE(QFontInfo(form.Button1->font()).family(), QFontInfo(font).family());
+        QCOMPARE(QFontInfo(form.AboutForm->Button1->font()).family(), QFontInfo(font).family());
     }
 };
 
