@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/StandardStreams.h"
 
-#include "model/FileAccess.h"
-#include "model/IoError.h"
+#include "save/FileAccess.h"
+#include "save/IoError.h"
 
 #include <algorithm>
 #include <cerrno>
