@@ -119,19 +119,26 @@ void onHistory(const std::string &file, Op op)
     }
 }
 
-// Saves through writeFile, keeping in the history the bytes on disk before (when
-// they are not its latest version) and bytes, the content written, after.
+// Saves through writeFile, keeping in the history the bytes on disk (unless kept
+// already) and bytes, the content written, as a version by by: kept just before
+// the write, and forgotten again when it fails.
 template<typename Write>
 void saveWithHistory(const std::string &file, const std::string &bytes, Author by, Write writeFile)
 {
     std::optional<FileHistory> history;
+    int kept = 0;
     onHistory(file, [&] {
         history.emplace(file);
         history->keepFound();
+        kept = history->keep(bytes, by);
     });
-    onFile(file, writeFile);
-    if (history) {
-        onHistory(file, [&] { history->keep(bytes, by); });
+    try {
+        onFile(file, writeFile);
+    } catch (...) {
+        if (kept) {
+            onHistory(file, [&] { history->forget(kept); });
+        }
+        throw;
     }
 }
 

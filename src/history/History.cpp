@@ -277,33 +277,17 @@ std::string FileHistory::content(const Version &version) const
     return *std::move(bytes);
 }
 
-// The number of the latest version, and its content's name in content; 0 when
-// none is kept.
-int FileHistory::latestNumber(std::string *content) const
+// The numbers of the versions kept, in order.
+std::vector<int> FileHistory::numbers() const
 {
-    const std::string entries = m_folder + store::Separator + "versions";
     std::vector<int> numbers;
-    for (const std::string &name : store::FolderNames(entries)) {
+    for (const std::string &name : store::FolderNames(m_folder + store::Separator + "versions")) {
         if (const int number = numberOfName(name)) {
             numbers.push_back(number);
         }
     }
     std::sort(numbers.begin(), numbers.end());
-    if (numbers.empty()) {
-        return 0;
-    }
-    if (content) {
-        // The newest entry that reads; a damaged one names no content.
-        content->clear();
-        for (auto n = numbers.rbegin(); n != numbers.rend(); ++n) {
-            const std::optional<std::string> text = store::ReadFile(entries + store::Separator + entryName(*n));
-            if (const std::optional<Version> version = text ? parseEntry(*text) : std::nullopt) {
-                *content = version->Content;
-                break;
-            }
-        }
-    }
-    return numbers.back();
+    return numbers;
 }
 
 void FileHistory::keepFound()
@@ -312,11 +296,29 @@ void FileHistory::keepFound()
     if (!bytes) {
         return;
     }
-    std::string latest;
-    latestNumber(&latest);
-    if (latest != ContentName(*bytes)) {
+    if (!isRecent(ContentName(*bytes))) {
         keep(*bytes, Author::Found);
     }
+}
+
+// Whether one of the latest versions kept has the content called content.
+bool FileHistory::isRecent(const std::string &content) const
+{
+    const std::vector<int> kept = numbers();
+    const std::string entries = m_folder + store::Separator + "versions" + store::Separator;
+    for (size_t k = kept.size(); k > 0 && k + RecentVersions > kept.size(); --k) {
+        const std::optional<std::string> text = store::ReadFile(entries + entryName(kept[k - 1]));
+        const std::optional<Version> version = text ? parseEntry(*text) : std::nullopt;
+        if (version && version->Content == content) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void FileHistory::forget(int number)
+{
+    store::RemoveFile(m_folder + store::Separator + "versions" + store::Separator + entryName(number));
 }
 
 int FileHistory::keep(std::string_view bytes, Author author)
@@ -333,9 +335,14 @@ int FileHistory::keep(std::string_view bytes, Author author)
         store::PutFile(m_folder, object, bytes, false);
     }
     const std::string entries = m_folder + store::Separator + "versions" + store::Separator;
-    version.Number = latestNumber(nullptr) + 1;
+    const std::vector<int> kept = numbers();
+    version.Number = kept.empty() ? 1 : kept.back() + 1;
     while (!store::PutFile(m_folder, entries + entryName(version.Number), entryText(version), true)) {
-        ++version.Number; // another saver took this number
+        // Another saver took this number. Bytes found on disk may be what it kept.
+        if (author == Author::Found && isRecent(version.Content)) {
+            return 0;
+        }
+        ++version.Number;
     }
     prune();
     return version.Number;
@@ -346,16 +353,10 @@ int FileHistory::keep(std::string_view bytes, Author author)
 void FileHistory::prune()
 {
     const std::string entries = m_folder + store::Separator + "versions";
-    std::vector<int> numbers;
-    for (const std::string &name : store::FolderNames(entries)) {
-        if (const int number = numberOfName(name)) {
-            numbers.push_back(number);
-        }
-    }
+    const std::vector<int> numbers = this->numbers();
     if (numbers.size() <= size_t(KeptVersions) + 1) {
         return;
     }
-    std::sort(numbers.begin(), numbers.end());
     for (size_t k = 1; k + KeptVersions < numbers.size(); ++k) {
         store::RemoveFile(entries + store::Separator + entryName(numbers[k]));
     }

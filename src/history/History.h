@@ -30,6 +30,7 @@
 namespace vantrel {
 
 constexpr int KeptVersions = 100;
+constexpr int RecentVersions = 16;
 
 // The store could not be read or written: why, in the system's words.
 class HistoryError : public std::runtime_error
@@ -86,12 +87,17 @@ public:
     // Where a version's bytes are, to read them as a file.
     std::string contentPath(const Version &version) const;
 
-    // Keeps the bytes on disk at file() as found there, unless they are the latest
-    // version kept (or there is no file). Call before a save replaces them.
+    // Keeps the bytes on disk at file() as found there, unless there is no file or
+    // they are one of the latest versions kept (RecentVersions): a saver keeps its
+    // version just before it writes, so that another saver at the same moment may
+    // find either on disk and takes neither for a stranger's. Call before a save.
     void keepFound();
-    // Keeps bytes as a new version by author and returns its number; then drops
-    // what falls outside the bound.
+    // Keeps bytes as a new version by author and returns its number (0 for bytes
+    // found on disk that another saver kept meanwhile); then drops
+    // what falls outside the bound. A save keeps what it writes just before it
+    // writes it, and forgets it when the write fails.
     int keep(std::string_view bytes, Author author);
+    void forget(int number);
 
     std::optional<Draft> draft() const;
     void keepDraft(const Draft &draft);
@@ -99,7 +105,8 @@ public:
 
 private:
     void makeFolders();
-    int latestNumber(std::string *content) const;
+    std::vector<int> numbers() const;
+    bool isRecent(const std::string &content) const;
     void prune();
 
     std::string m_root;

@@ -102,7 +102,8 @@ std::string ResolvedPath(const std::string &path)
     }
     std::string resolved = utf8(buffer, n);
     if (resolved.rfind("\\\\?\\UNC\\", 0) == 0) {
-        resolved = "\\" + resolved.substr(7);
+        resolved.erase(0, 6); // \\?\UNC\server\share: \\server\share
+        resolved[0] = '\\';
     } else if (resolved.rfind("\\\\?\\", 0) == 0) {
         resolved = resolved.substr(4);
     }

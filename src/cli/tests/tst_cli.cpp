@@ -464,9 +464,10 @@ private slots:
             << import << good << 2
             << QByteArray("line 1: the first line must be the header nation,competition,place,club");
         QTest::newRow("empty table") << import << QByteArray() << 2 << QByteArray("standard input: the table is empty");
-        QTest::newRow("no command") << QStringList() << QByteArray() << 2
-                                    << QByteArray(
-                                           "vantrel-cli: a command is needed: show, export, import, set or help");
+        QTest::newRow("no command")
+            << QStringList() << QByteArray() << 2
+            << QByteArray(
+                   "vantrel-cli: a command is needed: show, export, import, set, history, diff, restore or help");
         QTest::newRow("unknown command") << QStringList{"bogus", "@euro.cfg"} << QByteArray() << 2
                                          << QByteArray("vantrel-cli: 'bogus' is not a vantrel-cli command");
         QTest::newRow("help of an unknown command") << QStringList{"help", "bogus"} << QByteArray() << 2
