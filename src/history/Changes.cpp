@@ -64,4 +64,30 @@ std::string ConfigBytes(const NationTable &table)
     return bytes;
 }
 
+NationTable ConfigPlaces(std::string_view bytes)
+{
+    bytes = bytes.substr(0, bytes.find('\x1A'));
+    const auto nextLine = [&bytes] {
+        const size_t cr = bytes.find('\r');
+        const std::string_view line = bytes.substr(0, cr);
+        bytes.remove_prefix(cr == std::string_view::npos ? bytes.size() : cr + 1);
+        if (!bytes.empty() && bytes.front() == '\n' && cr != std::string_view::npos) {
+            bytes.remove_prefix(1);
+        }
+        return line;
+    };
+    NationTable table;
+    nextLine();
+    for (int i = 0; i < NationCount; ++i) {
+        if (i > 0) {
+            nextLine();
+            nextLine();
+        }
+        for (int j = 0; j < NationLayout[i].SlotCount(); ++j) {
+            table[i].Slots[j] = std::string(nextLine());
+        }
+    }
+    return table;
+}
+
 } // namespace vantrel

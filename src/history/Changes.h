@@ -33,4 +33,8 @@ std::string ChangeLine(const PlaceChange &change);
 // The bytes of euro.cfg that hold table, exactly as a save writes them.
 std::string ConfigBytes(const NationTable &table);
 
+// The places bytes of euro.cfg hold, read by line position as the game reads them
+// (a CR ends a line and takes one LF after it along; 0x1A ends the data).
+NationTable ConfigPlaces(std::string_view bytes);
+
 } // namespace vantrel

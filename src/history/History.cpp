@@ -168,6 +168,11 @@ std::string ContentName(std::string_view bytes)
     return hex16(HashBytes(bytes.data(), bytes.size())) + "-" + std::to_string(bytes.size());
 }
 
+std::string ContentName(const FileStamp &stamp)
+{
+    return hex16(stamp.Hash) + "-" + std::to_string(stamp.Size);
+}
+
 std::string HistoryRoot()
 {
 #ifdef _WIN32

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/FileAccess.h"
+
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -59,8 +61,10 @@ struct Draft {
     std::string Bytes; // the draft as a save would write it
 };
 
-// The name the store gives bytes: hash and size.
+// The name the store gives bytes: hash and size; the same from the stamp of a file
+// that holds them.
 std::string ContentName(std::string_view bytes);
+std::string ContentName(const FileStamp &stamp);
 
 // The folder of all histories; empty when the environment names none.
 std::string HistoryRoot();
