@@ -165,7 +165,7 @@ THistoryForm::THistoryForm(const FileHistory &history, QWidget *parent)
     if (VersionList->topLevelItemCount() > 0) {
         VersionList->setCurrentItem(VersionList->topLevelItem(0));
     }
-    resize(760, 360);
+    resize(880, 380);
 }
 
 void THistoryForm::restoreClicked()
