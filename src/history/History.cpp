@@ -334,20 +334,43 @@ int FileHistory::keep(std::string_view bytes, Author author)
     version.By = author;
     version.Content = ContentName(bytes);
     const std::string object = contentPath(version);
-    if (store::Exists(object)) {
-        store::Touch(object); // there already: spared by a sweep running now
-    } else {
-        store::PutFile(m_folder, object, bytes, false);
-    }
     const std::string entries = m_folder + store::Separator + "versions" + store::Separator;
     const std::vector<int> kept = numbers();
     version.Number = kept.empty() ? 1 : kept.back() + 1;
-    while (!store::PutFile(m_folder, entries + entryName(version.Number), entryText(version), true)) {
+    // The content and the entry written, then synced together, then put in place in
+    // that order: an entry never names content that is not on disk.
+    std::vector<std::string> temporaries;
+    const bool newContent = !store::Exists(object);
+    if (newContent) {
+        temporaries.push_back(store::WriteTemporary(m_folder, bytes));
+    } else {
+        store::Touch(object); // there already: spared by a sweep running now
+    }
+    try {
+        temporaries.push_back(store::WriteTemporary(m_folder, entryText(version)));
+    } catch (...) {
+        for (const std::string &t : temporaries) {
+            store::RemoveFile(t);
+        }
+        throw;
+    }
+    store::SyncTemporaries(temporaries);
+    if (newContent) {
+        try {
+            store::PlaceTemporary(temporaries.front(), object, false);
+        } catch (...) {
+            store::RemoveFile(temporaries.back());
+            throw;
+        }
+    }
+    bool placed = store::PlaceTemporary(temporaries.back(), entries + entryName(version.Number), true);
+    while (!placed) {
         // Another saver took this number. Bytes found on disk may be what it kept.
         if (author == Author::Found && isRecent(version.Content)) {
             return 0;
         }
         ++version.Number;
+        placed = store::PutFile(m_folder, entries + entryName(version.Number), entryText(version), true);
     }
     prune();
     return version.Number;
@@ -365,12 +388,17 @@ void FileHistory::prune()
     for (size_t k = 1; k + KeptVersions < numbers.size(); ++k) {
         store::RemoveFile(entries + store::Separator + entryName(numbers[k]));
     }
+    // Contents a dropped version alone named are swept once there are a few: each
+    // sweep reads every entry.
+    const std::string objects = m_folder + store::Separator + "objects";
+    if (store::FolderNames(objects).size() <= size_t(KeptVersions) + 1 + RecentVersions) {
+        return;
+    }
     std::vector<std::string> warnings;
     std::set<std::string> named;
     for (const Version &version : versions(warnings)) {
         named.insert(version.Content);
     }
-    const std::string objects = m_folder + store::Separator + "objects";
     for (const std::string &name : store::FolderNames(objects)) {
         const std::string path = objects + store::Separator + name;
         if (!named.count(name) && store::OlderThan(path, SweepAfter)) {

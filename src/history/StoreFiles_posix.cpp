@@ -174,6 +174,96 @@ bool PutFile(const std::string &folder, const std::string &target, std::string_v
     return placed;
 }
 
+std::string WriteTemporary(const std::string &folder, std::string_view bytes)
+{
+    static std::atomic<unsigned> counter{0};
+    std::string temp;
+    int fd = -1;
+    for (int attempt = 0; fd < 0; ++attempt) {
+        temp = folder + "/.new-" + std::to_string(::getpid()) + "-t" + std::to_string(counter++);
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0 && (errno != EEXIST || attempt > 100)) {
+            fail("cannot write in", folder, errno);
+        }
+    }
+    for (size_t done = 0; done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            const int error = errno;
+            ::close(fd);
+            ::unlink(temp.c_str());
+            fail("cannot write", temp, error);
+        }
+        done += size_t(n);
+    }
+    if (::close(fd) != 0) {
+        const int error = errno;
+        ::unlink(temp.c_str());
+        fail("cannot write", temp, error);
+    }
+    return temp;
+}
+
+void SyncTemporaries(const std::vector<std::string> &temporaries)
+{
+    const auto failAll = [&](const std::string &path, int error) {
+        for (const std::string &t : temporaries) {
+            ::unlink(t.c_str());
+        }
+        fail("cannot write", path, error);
+    };
+    if (temporaries.empty()) {
+        return;
+    }
+    // One sync of the file system they are on, rather than one a file.
+    const int fd = ::open(temporaries.front().c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        failAll(temporaries.front(), errno);
+    }
+    const int synced = ::syncfs(fd);
+    const int error = errno;
+    ::close(fd);
+    if (synced == 0) {
+        return;
+    }
+    if (error != ENOSYS) {
+        failAll(temporaries.front(), error);
+    }
+    for (const std::string &t : temporaries) {
+        const int each = ::open(t.c_str(), O_RDONLY | O_CLOEXEC);
+        if (each < 0 || ::fsync(each) != 0) {
+            const int why = errno;
+            if (each >= 0) {
+                ::close(each);
+            }
+            failAll(t, why);
+        }
+        ::close(each);
+    }
+}
+
+bool PlaceTemporary(const std::string &temporary, const std::string &target, bool exclusive)
+{
+    if (!exclusive) {
+        if (::rename(temporary.c_str(), target.c_str()) != 0) {
+            const int error = errno;
+            ::unlink(temporary.c_str());
+            fail("cannot write", target, error);
+        }
+        return true;
+    }
+    const bool placed = ::link(temporary.c_str(), target.c_str()) == 0;
+    const int error = errno;
+    ::unlink(temporary.c_str());
+    if (!placed && error != EEXIST) {
+        fail("cannot write", target, error);
+    }
+    return placed;
+}
+
 std::vector<std::string> FolderNames(const std::string &path)
 {
     std::vector<std::string> names;

@@ -198,6 +198,66 @@ bool PutFile(const std::string &folder, const std::string &target, std::string_v
     return true;
 }
 
+std::string WriteTemporary(const std::string &folder, std::string_view bytes)
+{
+    static std::atomic<unsigned> counter{0};
+    std::string temp;
+    HANDLE file = INVALID_HANDLE_VALUE;
+    for (int attempt = 0; file == INVALID_HANDLE_VALUE; ++attempt) {
+        temp = folder + "\\.new-" + std::to_string(GetCurrentProcessId()) + "-t" + std::to_string(counter++);
+        file = CreateFileW(wide(temp).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file == INVALID_HANDLE_VALUE && (GetLastError() != ERROR_FILE_EXISTS || attempt > 100)) {
+            fail("cannot write in", folder, GetLastError());
+        }
+    }
+    for (size_t done = 0; done < bytes.size();) {
+        DWORD wrote = 0;
+        const DWORD chunk = DWORD(std::min<size_t>(bytes.size() - done, 1 << 20));
+        if (!WriteFile(file, bytes.data() + done, chunk, &wrote, nullptr)) {
+            const DWORD error = GetLastError();
+            CloseHandle(file);
+            DeleteFileW(wide(temp).c_str());
+            fail("cannot write", temp, error);
+        }
+        done += wrote;
+    }
+    CloseHandle(file);
+    return temp;
+}
+
+void SyncTemporaries(const std::vector<std::string> &temporaries)
+{
+    for (const std::string &t : temporaries) {
+        HANDLE file =
+            CreateFileW(wide(t).c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        const bool synced = file != INVALID_HANDLE_VALUE && FlushFileBuffers(file);
+        const DWORD error = GetLastError();
+        if (file != INVALID_HANDLE_VALUE) {
+            CloseHandle(file);
+        }
+        if (!synced) {
+            for (const std::string &each : temporaries) {
+                DeleteFileW(wide(each).c_str());
+            }
+            fail("cannot write", t, error);
+        }
+    }
+}
+
+bool PlaceTemporary(const std::string &temporary, const std::string &target, bool exclusive)
+{
+    const DWORD flags = exclusive ? 0 : MOVEFILE_REPLACE_EXISTING;
+    if (!MoveFileExW(wide(temporary).c_str(), wide(target).c_str(), flags)) {
+        const DWORD error = GetLastError();
+        DeleteFileW(wide(temporary).c_str());
+        if (exclusive && (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS)) {
+            return false;
+        }
+        fail("cannot write", target, error);
+    }
+    return true;
+}
+
 std::vector<std::string> FolderNames(const std::string &path)
 {
     std::vector<std::string> names;
