@@ -6,7 +6,7 @@
 # The store is filled first past its bound (KEEP saves, default 110), so that every
 # measured save also drops the version that falls out: the steady state of a file
 # saved often.
-# Usage: bench/history.sh [RUNS] [BASE]   (BUILD_DIR, default build-bench; BENCH_DIR for the files)
+# Usage: bench/history.sh [RUNS] [BASE]   (WITHOUT: BASE's vantrel-cli, built already; BUILD_DIR, default build-bench; BENCH_DIR for the files)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 runs=${1:-41}
@@ -22,11 +22,15 @@ paired="$build_dir/bench/paired"
 
 dir=$(mktemp -d "${BENCH_DIR:-/var/tmp}/vantrel-history-XXXXXX")
 trap 'rm -rf "$dir"' EXIT
-mkdir "$dir/base"
-git -C "$root" archive "$base" | tar -x -C "$dir/base"
-cmake -S "$dir/base" -B "$dir/base-build" -DCMAKE_BUILD_TYPE=Release -DVANTREL_GUI=OFF -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$dir/base-build" --target vantrel-cli -j2 >/dev/null
-without="$dir/base-build/src/cli/vantrel-cli"
+# WITHOUT: a vantrel-cli of BASE built already.
+without=${WITHOUT:-}
+if [ -z "$without" ]; then
+    mkdir "$dir/base"
+    git -C "$root" archive "$base" | tar -x -C "$dir/base"
+    cmake -S "$dir/base" -B "$dir/base-build" -DCMAKE_BUILD_TYPE=Release -DVANTREL_GUI=OFF -DBUILD_TESTING=OFF >/dev/null
+    cmake --build "$dir/base-build" --target vantrel-cli -j2 >/dev/null
+    without="$dir/base-build/src/cli/vantrel-cli"
+fi
 
 file="$dir/euro.cfg"
 cp "$root/src/model/tests/data/euro.cfg" "$file"

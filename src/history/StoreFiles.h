@@ -39,8 +39,8 @@ std::optional<std::string> ReadFile(const std::string &path);
 bool PutFile(const std::string &folder, const std::string &target, std::string_view bytes, bool exclusive);
 
 // The same in steps, for files that are synced together: writes bytes to a new
-// temporary file in folder and returns its path; syncs the data of temporaries (on
-// Linux one sync of their file system); puts a synced temporary in place at target
+// temporary file in folder and returns its path; syncs the data of temporaries;
+// puts a synced temporary in place at target
 // as PutFile does (false when exclusive finds target taken), without syncing the
 // folder: a version lost to a crash right after is the file's bytes, found on disk
 // at the next save. A temporary that is not put in place is removed.

@@ -215,26 +215,9 @@ void SyncTemporaries(const std::vector<std::string> &temporaries)
         }
         fail("cannot write", path, error);
     };
-    if (temporaries.empty()) {
-        return;
-    }
-    // One sync of the file system they are on, rather than one a file.
-    const int fd = ::open(temporaries.front().c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        failAll(temporaries.front(), errno);
-    }
-    const int synced = ::syncfs(fd);
-    const int error = errno;
-    ::close(fd);
-    if (synced == 0) {
-        return;
-    }
-    if (error != ENOSYS) {
-        failAll(temporaries.front(), error);
-    }
     for (const std::string &t : temporaries) {
         const int each = ::open(t.c_str(), O_RDONLY | O_CLOEXEC);
-        if (each < 0 || ::fsync(each) != 0) {
+        if (each < 0 || ::fdatasync(each) != 0) {
             const int why = errno;
             if (each >= 0) {
                 ::close(each);
