@@ -224,6 +224,9 @@ FileHistory::FileHistory(const std::string &path, std::string root)
 
 void FileHistory::makeFolders()
 {
+    if (store::Exists(m_folder + store::Separator + "versions" + store::Separator)) {
+        return; // made by an earlier save, the path file with it
+    }
     store::MakeFolders(m_folder + store::Separator + "objects");
     store::MakeFolders(m_folder + store::Separator + "versions");
     const std::string pathFile = m_folder + store::Separator + "path";
@@ -282,10 +285,11 @@ std::string FileHistory::content(const Version &version) const
     return *std::move(bytes);
 }
 
-// The numbers of the versions kept, in order.
+// The numbers of the versions kept, in order; remembered for the save under way,
+// which may then find more taken (another saver's) but never fewer that matter.
 std::vector<int> FileHistory::numbers() const
 {
-    std::vector<int> numbers;
+    std::vector<int> &numbers = m_listed.emplace();
     for (const std::string &name : store::FolderNames(m_folder + store::Separator + "versions")) {
         if (const int number = numberOfName(name)) {
             numbers.push_back(number);
@@ -335,7 +339,8 @@ int FileHistory::keep(std::string_view bytes, Author author)
     version.Content = ContentName(bytes);
     const std::string object = contentPath(version);
     const std::string entries = m_folder + store::Separator + "versions" + store::Separator;
-    const std::vector<int> kept = numbers();
+    std::vector<int> kept = m_listed ? *m_listed : numbers();
+    m_listed.reset();
     version.Number = kept.empty() ? 1 : kept.back() + 1;
     // The content and the entry written, then synced together, then put in place in
     // that order: an entry never names content that is not on disk.
@@ -372,16 +377,16 @@ int FileHistory::keep(std::string_view bytes, Author author)
         ++version.Number;
         placed = store::PutFile(m_folder, entries + entryName(version.Number), entryText(version), true);
     }
-    prune();
+    kept.push_back(version.Number);
+    prune(kept);
     return version.Number;
 }
 
 // Drops the versions beyond the bound (the first kept always stays), then the
 // contents no version names any more, and temporaries left by a crash.
-void FileHistory::prune()
+void FileHistory::prune(const std::vector<int> &numbers)
 {
     const std::string entries = m_folder + store::Separator + "versions";
-    const std::vector<int> numbers = this->numbers();
     if (numbers.size() <= size_t(KeptVersions) + 1) {
         return;
     }

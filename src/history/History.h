@@ -111,11 +111,12 @@ private:
     void makeFolders();
     std::vector<int> numbers() const;
     bool isRecent(const std::string &content) const;
-    void prune();
+    void prune(const std::vector<int> &numbers);
 
     std::string m_root;
     std::string m_file;
     std::string m_folder;
+    mutable std::optional<std::vector<int>> m_listed; // the numbers as last listed
 };
 
 } // namespace vantrel
