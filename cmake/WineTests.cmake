@@ -50,7 +50,8 @@ if(BUILD_TESTING AND MINGW_CXX AND VANTREL_GUI AND NOT WIN32 AND NOT VANTREL_SAN
         endforeach()
         add_test(NAME windows_window COMMAND ${windows_tests} window ${windows_dir})
         add_test(NAME windows_setup COMMAND ${windows_tests} setup ${windows_dir})
-        list(APPEND windows_steps windows_window windows_setup)
+        add_test(NAME windows_history COMMAND ${windows_tests} history ${windows_dir})
+        list(APPEND windows_steps windows_window windows_setup windows_history)
         set_tests_properties(${windows_steps} PROPERTIES FIXTURES_REQUIRED windows TIMEOUT 600)
         # One Wine prefix for them all, one step at a time.
         set_tests_properties(windows_build windows_cleanup ${windows_steps} PROPERTIES

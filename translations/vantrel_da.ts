@@ -151,6 +151,88 @@
     </message>
 </context>
 <context>
+    <name>vantrel::THistoryForm</name>
+    <message>
+        <source>(empty)</source>
+        <translation>(tom)</translation>
+    </message>
+    <message>
+        <source>found on disk</source>
+        <translation>fundet på disken</translation>
+    </message>
+    <message>
+        <source>Vantrel</source>
+        <translation>Vantrel</translation>
+    </message>
+    <message>
+        <source>vantrel-cli set</source>
+        <translation>vantrel-cli set</translation>
+    </message>
+    <message>
+        <source>vantrel-cli import</source>
+        <translation>vantrel-cli import</translation>
+    </message>
+    <message>
+        <source>vantrel-cli restore</source>
+        <translation>vantrel-cli restore</translation>
+    </message>
+    <message>
+        <source>no place changed</source>
+        <translation>ingen plads ændret</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>og %n mere</numerusform>
+            <numerusform>og %n mere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>History of %1</source>
+        <translation>Historik for %1</translation>
+    </message>
+    <message>
+        <source>Versions kept of %1, newest first:</source>
+        <translation>Gemte versioner af %1, nyeste først:</translation>
+    </message>
+    <message>
+        <source>Versions</source>
+        <translation>Versioner</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Hvornår</translation>
+    </message>
+    <message>
+        <source>By</source>
+        <translation>Af</translation>
+    </message>
+    <message>
+        <source>Changes</source>
+        <translation>Ændringer</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Gendan</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>kan ikke læses</translation>
+    </message>
+    <message>
+        <source>the first version kept</source>
+        <translation>den første gemte version</translation>
+    </message>
+    <message>
+        <source>No version is kept yet: the first save keeps the file as it is on disk, and what it writes.</source>
+        <translation>Ingen version er gemt endnu: den første gemning gemmer filen, som den er på disken, og det, den skriver.</translation>
+    </message>
+</context>
+<context>
     <name>vantrel::TMainForm</name>
     <message>
         <source>Nations</source>
@@ -349,6 +431,70 @@ Gem alligevel?</translation>
     <message>
         <source>Out of memory</source>
         <translation>Ikke nok hukommelse</translation>
+    </message>
+    <message>
+        <source>&amp;History...</source>
+        <translation>&amp;Historik...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Rediger</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Fortryd</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Gentag</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Fortryd %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Gentag %1</translation>
+    </message>
+    <message>
+        <source>Apply Changes to %1</source>
+        <translation>Anvend for %1</translation>
+    </message>
+    <message>
+        <source>The history could not be kept: %1</source>
+        <translation>Historikken kunne ikke gemmes: %1</translation>
+    </message>
+    <message>
+        <source>Open a euro.cfg first: the history is kept per file</source>
+        <translation>Åbn først en euro.cfg: historikken gemmes for hver fil</translation>
+    </message>
+    <message>
+        <source>Restore Version %1</source>
+        <translation>Gendan version %1</translation>
+    </message>
+    <message>
+        <source>Version %1 restored from the history; Save writes it</source>
+        <translation>Version %1 gendannet fra historikken; Gem skriver den</translation>
+    </message>
+    <message>
+        <source>Restore the unsaved changes of %1?</source>
+        <translation>Gendan de ikke gemte ændringer fra %1?</translation>
+    </message>
+    <message>
+        <source>The file has changed on disk since then.</source>
+        <translation>Filen er ændret på disken siden da.</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Gendan</translation>
+    </message>
+    <message>
+        <source>Restore Unsaved Changes</source>
+        <translation>Gendan ikke gemte ændringer</translation>
+    </message>
+    <message>
+        <source>The unsaved changes of %1 restored; Save writes them</source>
+        <translation>De ikke gemte ændringer fra %1 er gendannet; Gem skriver dem</translation>
     </message>
 </context>
 </TS>

@@ -151,6 +151,88 @@
     </message>
 </context>
 <context>
+    <name>vantrel::THistoryForm</name>
+    <message>
+        <source>(empty)</source>
+        <translation>(leer)</translation>
+    </message>
+    <message>
+        <source>found on disk</source>
+        <translation>auf der Festplatte vorgefunden</translation>
+    </message>
+    <message>
+        <source>Vantrel</source>
+        <translation>Vantrel</translation>
+    </message>
+    <message>
+        <source>vantrel-cli set</source>
+        <translation>vantrel-cli set</translation>
+    </message>
+    <message>
+        <source>vantrel-cli import</source>
+        <translation>vantrel-cli import</translation>
+    </message>
+    <message>
+        <source>vantrel-cli restore</source>
+        <translation>vantrel-cli restore</translation>
+    </message>
+    <message>
+        <source>no place changed</source>
+        <translation>kein Platz geändert</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>und %n weiterer</numerusform>
+            <numerusform>und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>History of %1</source>
+        <translation>Verlauf von %1</translation>
+    </message>
+    <message>
+        <source>Versions kept of %1, newest first:</source>
+        <translation>Gespeicherte Versionen von %1, die neueste zuerst:</translation>
+    </message>
+    <message>
+        <source>Versions</source>
+        <translation>Versionen</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Wann</translation>
+    </message>
+    <message>
+        <source>By</source>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>Changes</source>
+        <translation>Änderungen</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>nicht lesbar</translation>
+    </message>
+    <message>
+        <source>the first version kept</source>
+        <translation>die erste gespeicherte Version</translation>
+    </message>
+    <message>
+        <source>No version is kept yet: the first save keeps the file as it is on disk, and what it writes.</source>
+        <translation>Noch keine Version gespeichert: Das erste Speichern behält die Datei, wie sie auf der Festplatte ist, und was es schreibt.</translation>
+    </message>
+</context>
+<context>
     <name>vantrel::TMainForm</name>
     <message>
         <source>Nations</source>
@@ -349,6 +431,70 @@ Trotzdem sichern?</translation>
     <message>
         <source>Out of memory</source>
         <translation>Nicht genügend Arbeitsspeicher</translation>
+    </message>
+    <message>
+        <source>&amp;History...</source>
+        <translation>&amp;Verlauf...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Wiederherstellen: %1</translation>
+    </message>
+    <message>
+        <source>Apply Changes to %1</source>
+        <translation>Übernehmen für %1</translation>
+    </message>
+    <message>
+        <source>The history could not be kept: %1</source>
+        <translation>Der Verlauf konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>Open a euro.cfg first: the history is kept per file</source>
+        <translation>Öffnen Sie zuerst eine euro.cfg: Der Verlauf wird je Datei geführt</translation>
+    </message>
+    <message>
+        <source>Restore Version %1</source>
+        <translation>Version %1 wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Version %1 restored from the history; Save writes it</source>
+        <translation>Version %1 aus dem Verlauf wiederhergestellt; Speichern schreibt sie</translation>
+    </message>
+    <message>
+        <source>Restore the unsaved changes of %1?</source>
+        <translation>Die nicht gespeicherten Änderungen vom %1 wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>The file has changed on disk since then.</source>
+        <translation>Die Datei wurde seitdem auf der Festplatte geändert.</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Restore Unsaved Changes</source>
+        <translation>Nicht gespeicherte Änderungen wiederherstellen</translation>
+    </message>
+    <message>
+        <source>The unsaved changes of %1 restored; Save writes them</source>
+        <translation>Nicht gespeicherte Änderungen vom %1 wiederhergestellt; Speichern schreibt sie</translation>
     </message>
 </context>
 </TS>

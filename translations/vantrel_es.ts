@@ -151,6 +151,88 @@
     </message>
 </context>
 <context>
+    <name>vantrel::THistoryForm</name>
+    <message>
+        <source>(empty)</source>
+        <translation>(vacío)</translation>
+    </message>
+    <message>
+        <source>found on disk</source>
+        <translation>encontrada en el disco</translation>
+    </message>
+    <message>
+        <source>Vantrel</source>
+        <translation>Vantrel</translation>
+    </message>
+    <message>
+        <source>vantrel-cli set</source>
+        <translation>vantrel-cli set</translation>
+    </message>
+    <message>
+        <source>vantrel-cli import</source>
+        <translation>vantrel-cli import</translation>
+    </message>
+    <message>
+        <source>vantrel-cli restore</source>
+        <translation>vantrel-cli restore</translation>
+    </message>
+    <message>
+        <source>no place changed</source>
+        <translation>ninguna plaza cambiada</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>y %n más</numerusform>
+            <numerusform>y %n más</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>History of %1</source>
+        <translation>Historial de %1</translation>
+    </message>
+    <message>
+        <source>Versions kept of %1, newest first:</source>
+        <translation>Versiones guardadas de %1, la más reciente primero:</translation>
+    </message>
+    <message>
+        <source>Versions</source>
+        <translation>Versiones</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versión</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Cuándo</translation>
+    </message>
+    <message>
+        <source>By</source>
+        <translation>Por</translation>
+    </message>
+    <message>
+        <source>Changes</source>
+        <translation>Cambios</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Restaurar</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>no se puede leer</translation>
+    </message>
+    <message>
+        <source>the first version kept</source>
+        <translation>la primera versión guardada</translation>
+    </message>
+    <message>
+        <source>No version is kept yet: the first save keeps the file as it is on disk, and what it writes.</source>
+        <translation>Aún no hay ninguna versión guardada: al guardar por primera vez se conserva el archivo tal como está en el disco y lo que se escribe.</translation>
+    </message>
+</context>
+<context>
     <name>vantrel::TMainForm</name>
     <message>
         <source>Nations</source>
@@ -349,6 +431,70 @@ Save anyway?</source>
     <message>
         <source>Out of memory</source>
         <translation>Memoria insuficiente</translation>
+    </message>
+    <message>
+        <source>&amp;History...</source>
+        <translation>&amp;Historial...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edición</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Deshacer %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Rehacer %1</translation>
+    </message>
+    <message>
+        <source>Apply Changes to %1</source>
+        <translation>Aplicar en %1</translation>
+    </message>
+    <message>
+        <source>The history could not be kept: %1</source>
+        <translation>No se pudo guardar el historial: %1</translation>
+    </message>
+    <message>
+        <source>Open a euro.cfg first: the history is kept per file</source>
+        <translation>Abra primero un euro.cfg: el historial se guarda por archivo</translation>
+    </message>
+    <message>
+        <source>Restore Version %1</source>
+        <translation>Restaurar la versión %1</translation>
+    </message>
+    <message>
+        <source>Version %1 restored from the history; Save writes it</source>
+        <translation>Versión %1 restaurada del historial; Guardar la escribe</translation>
+    </message>
+    <message>
+        <source>Restore the unsaved changes of %1?</source>
+        <translation>¿Restaurar los cambios no guardados del %1?</translation>
+    </message>
+    <message>
+        <source>The file has changed on disk since then.</source>
+        <translation>El archivo ha cambiado en el disco desde entonces.</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Restaurar</translation>
+    </message>
+    <message>
+        <source>Restore Unsaved Changes</source>
+        <translation>Restaurar cambios no guardados</translation>
+    </message>
+    <message>
+        <source>The unsaved changes of %1 restored; Save writes them</source>
+        <translation>Cambios no guardados del %1 restaurados; Guardar los escribe</translation>
     </message>
 </context>
 </TS>

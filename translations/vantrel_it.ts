@@ -151,6 +151,88 @@
     </message>
 </context>
 <context>
+    <name>vantrel::THistoryForm</name>
+    <message>
+        <source>(empty)</source>
+        <translation>(vuoto)</translation>
+    </message>
+    <message>
+        <source>found on disk</source>
+        <translation>trovata sul disco</translation>
+    </message>
+    <message>
+        <source>Vantrel</source>
+        <translation>Vantrel</translation>
+    </message>
+    <message>
+        <source>vantrel-cli set</source>
+        <translation>vantrel-cli set</translation>
+    </message>
+    <message>
+        <source>vantrel-cli import</source>
+        <translation>vantrel-cli import</translation>
+    </message>
+    <message>
+        <source>vantrel-cli restore</source>
+        <translation>vantrel-cli restore</translation>
+    </message>
+    <message>
+        <source>no place changed</source>
+        <translation>nessun posto cambiato</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>e %n altro</numerusform>
+            <numerusform>e altri %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>History of %1</source>
+        <translation>Cronologia di %1</translation>
+    </message>
+    <message>
+        <source>Versions kept of %1, newest first:</source>
+        <translation>Versioni conservate di %1, dalla più recente:</translation>
+    </message>
+    <message>
+        <source>Versions</source>
+        <translation>Versioni</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versione</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Quando</translation>
+    </message>
+    <message>
+        <source>By</source>
+        <translation>Da</translation>
+    </message>
+    <message>
+        <source>Changes</source>
+        <translation>Modifiche</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Ripristina</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>non leggibile</translation>
+    </message>
+    <message>
+        <source>the first version kept</source>
+        <translation>la prima versione conservata</translation>
+    </message>
+    <message>
+        <source>No version is kept yet: the first save keeps the file as it is on disk, and what it writes.</source>
+        <translation>Nessuna versione ancora conservata: il primo salvataggio conserva il file com’è sul disco e ciò che scrive.</translation>
+    </message>
+</context>
+<context>
     <name>vantrel::TMainForm</name>
     <message>
         <source>Nations</source>
@@ -349,6 +431,70 @@ Salvare comunque?</translation>
     <message>
         <source>Out of memory</source>
         <translation>Memoria insufficiente</translation>
+    </message>
+    <message>
+        <source>&amp;History...</source>
+        <translation>&amp;Cronologia...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annulla</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>Ri&amp;peti</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Annulla %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>Ri&amp;peti %1</translation>
+    </message>
+    <message>
+        <source>Apply Changes to %1</source>
+        <translation>Applica a %1</translation>
+    </message>
+    <message>
+        <source>The history could not be kept: %1</source>
+        <translation>Impossibile conservare la cronologia: %1</translation>
+    </message>
+    <message>
+        <source>Open a euro.cfg first: the history is kept per file</source>
+        <translation>Aprire prima un euro.cfg: la cronologia è tenuta per file</translation>
+    </message>
+    <message>
+        <source>Restore Version %1</source>
+        <translation>Ripristina la versione %1</translation>
+    </message>
+    <message>
+        <source>Version %1 restored from the history; Save writes it</source>
+        <translation>Versione %1 ripristinata dalla cronologia; Salva la scrive</translation>
+    </message>
+    <message>
+        <source>Restore the unsaved changes of %1?</source>
+        <translation>Ripristinare le modifiche non salvate del %1?</translation>
+    </message>
+    <message>
+        <source>The file has changed on disk since then.</source>
+        <translation>Il file è stato modificato sul disco nel frattempo.</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Ripristina</translation>
+    </message>
+    <message>
+        <source>Restore Unsaved Changes</source>
+        <translation>Ripristina modifiche non salvate</translation>
+    </message>
+    <message>
+        <source>The unsaved changes of %1 restored; Save writes them</source>
+        <translation>Modifiche non salvate del %1 ripristinate; Salva le scrive</translation>
     </message>
 </context>
 </TS>

@@ -151,6 +151,88 @@
     </message>
 </context>
 <context>
+    <name>vantrel::THistoryForm</name>
+    <message>
+        <source>(empty)</source>
+        <translation>(leeg)</translation>
+    </message>
+    <message>
+        <source>found on disk</source>
+        <translation>op schijf aangetroffen</translation>
+    </message>
+    <message>
+        <source>Vantrel</source>
+        <translation>Vantrel</translation>
+    </message>
+    <message>
+        <source>vantrel-cli set</source>
+        <translation>vantrel-cli set</translation>
+    </message>
+    <message>
+        <source>vantrel-cli import</source>
+        <translation>vantrel-cli import</translation>
+    </message>
+    <message>
+        <source>vantrel-cli restore</source>
+        <translation>vantrel-cli restore</translation>
+    </message>
+    <message>
+        <source>no place changed</source>
+        <translation>geen plaats gewijzigd</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>en nog %n</numerusform>
+            <numerusform>en nog %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>History of %1</source>
+        <translation>Geschiedenis van %1</translation>
+    </message>
+    <message>
+        <source>Versions kept of %1, newest first:</source>
+        <translation>Bewaarde versies van %1, nieuwste eerst:</translation>
+    </message>
+    <message>
+        <source>Versions</source>
+        <translation>Versies</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versie</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Wanneer</translation>
+    </message>
+    <message>
+        <source>By</source>
+        <translation>Door</translation>
+    </message>
+    <message>
+        <source>Changes</source>
+        <translation>Wijzigingen</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Herstellen</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>onleesbaar</translation>
+    </message>
+    <message>
+        <source>the first version kept</source>
+        <translation>de eerste bewaarde versie</translation>
+    </message>
+    <message>
+        <source>No version is kept yet: the first save keeps the file as it is on disk, and what it writes.</source>
+        <translation>Nog geen versie bewaard: de eerste keer opslaan bewaart het bestand zoals het op schijf staat, en wat er geschreven wordt.</translation>
+    </message>
+</context>
+<context>
     <name>vantrel::TMainForm</name>
     <message>
         <source>Nations</source>
@@ -349,6 +431,70 @@ Toch opslaan?</translation>
     <message>
         <source>Out of memory</source>
         <translation>Onvoldoende geheugen</translation>
+    </message>
+    <message>
+        <source>&amp;History...</source>
+        <translation>&amp;Geschiedenis...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>Be&amp;werken</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Ongedaan maken</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>Opnieuw &amp;uitvoeren</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>%1 &amp;ongedaan maken</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>%1 opnieuw &amp;uitvoeren</translation>
+    </message>
+    <message>
+        <source>Apply Changes to %1</source>
+        <translation>Toepassen op %1</translation>
+    </message>
+    <message>
+        <source>The history could not be kept: %1</source>
+        <translation>De geschiedenis kon niet worden bewaard: %1</translation>
+    </message>
+    <message>
+        <source>Open a euro.cfg first: the history is kept per file</source>
+        <translation>Open eerst een euro.cfg: de geschiedenis wordt per bestand bijgehouden</translation>
+    </message>
+    <message>
+        <source>Restore Version %1</source>
+        <translation>Versie %1 herstellen</translation>
+    </message>
+    <message>
+        <source>Version %1 restored from the history; Save writes it</source>
+        <translation>Versie %1 hersteld uit de geschiedenis; Opslaan schrijft haar</translation>
+    </message>
+    <message>
+        <source>Restore the unsaved changes of %1?</source>
+        <translation>De niet-opgeslagen wijzigingen van %1 herstellen?</translation>
+    </message>
+    <message>
+        <source>The file has changed on disk since then.</source>
+        <translation>Het bestand is sindsdien op schijf gewijzigd.</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Herstellen</translation>
+    </message>
+    <message>
+        <source>Restore Unsaved Changes</source>
+        <translation>Niet-opgeslagen wijzigingen herstellen</translation>
+    </message>
+    <message>
+        <source>The unsaved changes of %1 restored; Save writes them</source>
+        <translation>Niet-opgeslagen wijzigingen van %1 hersteld; Opslaan schrijft ze</translation>
     </message>
 </context>
 </TS>

@@ -14,6 +14,8 @@
 #                                    window manager opens euro.cfg given as Z:\..., shows
 #                                    its window "Vantrel" and no error box, and Ctrl+S
 #                                    saves the file byte for byte
+#   windows-tests.sh history DIR     from the zip alone: two vantrel-cli.exe sets keep
+#                                    three versions under the prefix's AppData\Local
 #   windows-tests.sh setup DIR       setup.exe /S installs under Program Files with an
 #                                    uninstaller in Add/Remove Programs and vantrel-cli
 #                                    on the user's PATH; that removes it, leaving the
@@ -143,6 +145,30 @@ window)
     cmp "$fixture" "$work/game/euro.cfg"
     echo "Ctrl+S saved euro.cfg byte for byte"
     [ "$(windows | wc -l)" -eq 1 ] || { echo "a box after saving:" >&2; windows >&2; exit 1; }
+    ;;
+history)
+    # From the zip alone: two saves of vantrel-cli.exe keep three versions (the file
+    # found on disk and the two written), under the prefix's AppData\Local, and
+    # nothing beside euro.cfg.
+    work=$(mktemp -d)
+    trap 'rm -rf "$work"' EXIT
+    unzip -q "$dir"/dist/vantrel-*-windows-x64.zip -d "$work"
+    release=$(echo "$work"/vantrel-*)
+    mkdir "$work/game"
+    cp "$fixture" "$work/game/euro.cfg"
+    euro=$(windows_path "$work/game/euro.cfg")
+    cli() { env -u DISPLAY -u WAYLAND_DISPLAY "$wine" "$release/vantrel-cli.exe" "$@"; }
+    cli set "$euro" Spain "UEFA Cup" 3 Sevilla
+    cli set "$euro" Spain "UEFA Cup" 3 "Real Betis"
+    listed=$(cli history "$euro" | tr -d '\r')
+    echo "$listed"
+    [ "$(echo "$listed" | grep -c .)" -eq 3 ]
+    echo "$listed" | sed -n 1p | grep -q 'found on disk'
+    [ "$(echo "$listed" | grep -c ' set ')" -eq 2 ]
+    kept=$(grep -lF "${work##*/}" "$WINEPREFIX"/drive_c/users/*/AppData/Local/Vantrel/history/*/path)
+    [ "$(ls "$(dirname "$kept")/versions" | wc -l)" -eq 3 ]
+    echo "kept in ${kept%/path}"
+    [ "$(ls -A "$work/game")" = euro.cfg ]
     ;;
 setup)
     setup=$(echo "$dir"/dist/vantrel-*-setup.exe)

@@ -5,12 +5,18 @@
 #include "cli/Table.h"
 
 #include "Version.h"
+#include "history/Changes.h"
+#include "history/History.h"
 #include "model/Config.h"
+#include "model/GameText.h"
 #include "model/PlaceNames.h"
 #include "save/FileAccess.h"
 #include "save/IoError.h"
 #include "save/NameCase.h"
 
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -168,9 +174,51 @@ void load(const std::string &file, LineEnds ends, NationTable &table, bool toCha
     checkLosses(file, report, toChange, asGameReads);
 }
 
-void save(const std::string &file, const NationTable &table)
+// Runs op on the history of file. A store that cannot be written never stops a
+// save: the first failure is said once on standard error, and the save goes on.
+bool historyWarned = false;
+
+template<typename Op>
+void onHistory(const std::string &file, Op op)
 {
-    onFile(file, [&] {
+    bool &warned = historyWarned;
+    try {
+        op();
+    } catch (const std::exception &e) {
+        if (!warned) {
+            std::fprintf(stderr, "vantrel-cli: warning: %s: the history could not be kept: %s.\n", file.c_str(),
+                         e.what());
+        }
+        warned = true;
+    }
+}
+
+// Saves through writeFile, keeping in the history the bytes on disk (unless kept
+// already) and bytes, the content written, as a version by by: kept just before
+// the write, and forgotten again when it fails.
+template<typename Write>
+void saveWithHistory(const std::string &file, const std::string &bytes, Author by, Write writeFile)
+{
+    std::optional<FileHistory> history;
+    int kept = 0;
+    onHistory(file, [&] {
+        history.emplace(file);
+        history->keepFound();
+        kept = history->keep(bytes, by);
+    });
+    try {
+        onFile(file, writeFile);
+    } catch (...) {
+        if (kept) {
+            onHistory(file, [&] { history->forget(kept); });
+        }
+        throw;
+    }
+}
+
+void save(const std::string &file, const NationTable &table, Author by)
+{
+    saveWithHistory(file, ConfigBytes(table), by, [&] {
         WriteConfig(
             file, table, [] {}, Stamping::No);
     });
@@ -405,7 +453,42 @@ constexpr ArgumentSpec setArguments[] = {
 constexpr OptionSpec setOptions[] = {lfOption, asGameReadsOption};
 constexpr std::string_view setNotes[] = {"Put -- before the arguments when a text starts with a dash.\n\n", namesHelp};
 
-constexpr ArgumentSpec helpArguments[] = {{"COMMAND", "show, export, import, set or help", false}};
+constexpr ArgumentSpec historyArguments[] = {{"FILE", "the euro.cfg whose versions to list"}};
+constexpr OptionSpec historyOptions[] = {{"", "--format", "FORMAT", "text (the default) or json, in any case"}};
+constexpr std::string_view historyNotes[] = {
+    "Every save by vantrel-cli or the editor keeps the version it writes, and the\n"
+    "version it replaces when that was not kept yet (\"found on disk\": the file as\n"
+    "the game shipped it, or as another program left it). Versions are numbered\n"
+    "from 1, the oldest kept; a number never changes while its version is kept. The\n"
+    "first version and the last 100 are kept, in the user's state folder\n"
+    "($XDG_STATE_HOME/vantrel/history, %LOCALAPPDATA%\\Vantrel\\history on Windows).\n"
+    "Each line: number, local time (ISO 8601), by what, places changed against the\n"
+    "version before."};
+
+constexpr ArgumentSpec diffArguments[] = {
+    {"A", "a euro.cfg, or FILE@N for version N of FILE"},
+    {"B", "a euro.cfg, or FILE@N for version N of FILE"},
+};
+constexpr OptionSpec diffOptions[] = {
+    {"", "--format", "FORMAT", "text (the default), json or csv, in any case"},
+    lfOption,
+};
+constexpr std::string_view diffNotes[] = {
+    "One line per place that differs, in file order:\n"
+    "  Spain / UEFA Cup / place 3: Sevilla \u2192 Real Betis\n"
+    "Exit status as diff(1): 0 when every place is the same, 1 when some differ, 2\n"
+    "when a file or version cannot be read or the command line is wrong."};
+
+constexpr ArgumentSpec restoreArguments[] = {
+    {"FILE", "the euro.cfg to write"},
+    {"N", "the number of the version to write back, as history lists it"},
+};
+constexpr std::string_view restoreNotes[] = {
+    "Writes version N back byte for byte through the same safe save, keeping what\n"
+    "FILE holds first as a version of its own; the result is a new version."};
+
+constexpr ArgumentSpec helpArguments[] = {
+    {"COMMAND", "show, export, import, set, history, diff, restore or help", false}};
 constexpr std::string_view helpNotes[] = {"vantrel-cli help COMMAND prints what vantrel-cli COMMAND --help prints."};
 
 constexpr CommandSpec commands[] = {
@@ -413,6 +496,9 @@ constexpr CommandSpec commands[] = {
     {"export", "Write every place as JSON or CSV.", exportArguments, exportOptions, exportNotes},
     {"import", "Set the places a JSON or CSV table names, and save FILE.", importArguments, importOptions, importNotes},
     {"set", "Change one place and save FILE.", setArguments, setOptions, setNotes},
+    {"history", "List the versions of FILE kept by its saves.", historyArguments, historyOptions, historyNotes},
+    {"diff", "List the places that differ between two files or versions.", diffArguments, diffOptions, diffNotes},
+    {"restore", "Write a kept version of FILE back.", restoreArguments, {}, restoreNotes},
     {"help", "Print the help of a command, or of vantrel-cli.", helpArguments, {}, helpNotes},
 };
 
@@ -441,6 +527,212 @@ std::string_view choice(const CommandLine &line, std::string_view option,
         names += named;
     }
     throw UsageError{std::string(option) + ": " + std::string(value) + " is not " + names, line.Command->Name};
+}
+
+FileHistory historyOf(const std::string &file)
+{
+    try {
+        return FileHistory(file);
+    } catch (const HistoryError &e) {
+        throw Failure{FileFailed, file + ": its history cannot be read: " + e.what() + "."};
+    }
+}
+
+// The versions of file, or a failure that names why they cannot be read; damaged
+// entries are named on standard error and left out.
+std::vector<Version> keptVersions(const FileHistory &history, const std::string &file)
+{
+    std::vector<std::string> warnings;
+    std::vector<Version> versions;
+    try {
+        versions = history.versions(warnings);
+    } catch (const HistoryError &e) {
+        throw Failure{FileFailed, file + ": its history cannot be read: " + e.what() + "."};
+    }
+    for (const std::string &warning : warnings) {
+        std::fprintf(stderr, "vantrel-cli: warning: %s.\n", warning.c_str());
+    }
+    return versions;
+}
+
+const Version &findVersion(const std::vector<Version> &versions, const std::string &file, std::string_view number)
+{
+    for (const Version &version : versions) {
+        if (std::to_string(version.Number) == number) {
+            return version;
+        }
+    }
+    std::string kept = versions.empty() ? std::string("none is kept")
+                                        : "it keeps " + std::to_string(versions.front().Number) + " to "
+                                              + std::to_string(versions.back().Number);
+    throw Failure{FileFailed, file + ": no version " + std::string(number) + " in its history (" + kept + ")."};
+}
+
+// The places of a version as the game reads them.
+bool versionPlaces(const FileHistory &history, const Version &version, NationTable &table)
+{
+    try {
+        history.content(version);
+        ReadConfig(
+            history.contentPath(version), table, [] {}, LineEnds::Game, Stamping::No);
+        return true;
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "vantrel-cli: warning: %s.\n", e.what());
+        return false;
+    }
+}
+
+void listHistory(const std::string &file, bool json)
+{
+    const FileHistory history = historyOf(file);
+    const std::vector<Version> versions = keptVersions(history, file);
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    std::string text;
+    NationTable before;
+    bool haveBefore = false;
+    for (const Version &version : versions) {
+        NationTable places;
+        const bool read = versionPlaces(history, version, places);
+        std::optional<size_t> changed;
+        if (read && haveBefore) {
+            changed = ComparePlaces(before, places).size();
+        }
+        const std::string when = LocalTimeText(version.Time);
+        const std::string_view by = AuthorName(version.By);
+        if (json) {
+            nlohmann::ordered_json entry = {{"number", version.Number}, {"time", when}, {"by", by}};
+            entry["changed"] = changed ? nlohmann::ordered_json(*changed) : nlohmann::ordered_json();
+            list.push_back(std::move(entry));
+        } else {
+            char head[96];
+            std::snprintf(head, sizeof head, "%3d  %s  %-13s  ", version.Number, when.c_str(), std::string(by).c_str());
+            text += head;
+            text += !haveBefore && read ? "first kept"
+                    : changed ? std::to_string(*changed) + (*changed == 1 ? " place changed" : " places changed")
+                              : "places unknown";
+            text += '\n';
+        }
+        haveBefore = read;
+        before = places;
+    }
+    if (json) {
+        nlohmann::ordered_json all = {{"file", history.file()}, {"versions", std::move(list)}};
+        text = all.dump(2) + "\n";
+    }
+    print(text);
+    printed();
+}
+
+// FILE@N: version N of FILE, unless a file has that very name.
+std::optional<std::pair<std::string, std::string>> versionOperand(const std::string &operand)
+{
+    const size_t at = operand.rfind('@');
+    if (at == std::string::npos || at == 0 || at + 1 == operand.size()
+        || !std::all_of(operand.begin() + long(at) + 1, operand.end(), [](char c) { return c >= '0' && c <= '9'; })
+        || StampFile(operand).Exists) {
+        return std::nullopt;
+    }
+    return std::pair(PathInAnyCase(operand.substr(0, at)), operand.substr(at + 1));
+}
+
+void loadOperand(const std::string &operand, LineEnds ends, NationTable &table)
+{
+    if (const auto version = versionOperand(operand)) {
+        const FileHistory history = historyOf(version->first);
+        const std::vector<Version> versions = keptVersions(history, version->first);
+        const Version &kept = findVersion(versions, version->first, version->second);
+        try {
+            history.content(kept);
+        } catch (const HistoryError &e) {
+            throw Failure{FileFailed, version->first + ": " + e.what() + "."};
+        }
+        load(history.contentPath(kept), LineEnds::Game, table);
+        return;
+    }
+    load(PathInAnyCase(operand), ends, table);
+}
+
+// A CSV field, quoted when it must be.
+std::string csvField(const std::string &text)
+{
+    if (text.find_first_of(",\"\r\n") == std::string::npos) {
+        return text;
+    }
+    std::string quoted = "\"";
+    for (char c : text) {
+        quoted += c;
+        if (c == '"') {
+            quoted += '"';
+        }
+    }
+    return quoted + "\"";
+}
+
+int diffCommand(const CommandLine &line, LineEnds ends)
+{
+    const std::string_view format = choice(line, "--format", {"text", "json", "csv"}, true);
+    std::vector<PlaceChange> changes;
+    try {
+        NationTable a;
+        NationTable b;
+        loadOperand(std::string(line.argument(0, "")), ends, a);
+        loadOperand(std::string(line.argument(1, "")), ends, b);
+        changes = ComparePlaces(a, b);
+    } catch (const Failure &failure) {
+        throw Failure{UsageFailed, failure.Message}; // trouble, as diff(1) says it
+    }
+    std::string text;
+    if (format == "json") {
+        nlohmann::ordered_json list = nlohmann::ordered_json::array();
+        for (const PlaceChange &change : changes) {
+            const Place place = PlaceOfSlot(change.Nation, change.Slot);
+            list.push_back({{"nation", NationLayout[change.Nation].ListText},
+                            {"competition", CompetitionName(place.Group)},
+                            {"place", place.Number},
+                            {"before", GameTextToUtf8(change.Before)},
+                            {"after", GameTextToUtf8(change.After)}});
+        }
+        text = list.dump(2) + "\n";
+    } else if (format == "csv") {
+        text = "nation,competition,place,before,after\r\n";
+        for (const PlaceChange &change : changes) {
+            const Place place = PlaceOfSlot(change.Nation, change.Slot);
+            text += std::string(NationLayout[change.Nation].ListText) + "," + std::string(CompetitionName(place.Group))
+                    + "," + std::to_string(place.Number) + "," + csvField(GameTextToUtf8(change.Before)) + ","
+                    + csvField(GameTextToUtf8(change.After)) + "\r\n";
+        }
+    } else {
+        for (const PlaceChange &change : changes) {
+            text += ChangeLine(change) + "\n";
+        }
+    }
+    try {
+        print(text);
+        printed();
+    } catch (const Failure &failure) {
+        throw Failure{UsageFailed, failure.Message};
+    }
+    return changes.empty() ? Success : FileFailed;
+}
+
+void restoreVersion(const std::string &file, std::string_view number)
+{
+    if (number.empty() || !std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        throw UsageError{"N: " + std::string(number) + " is not a version number", "restore"};
+    }
+    const SaveLock lock(file); // what is on disk is kept first, and no other Vantrel writes meanwhile
+    std::string bytes;
+    try {
+        const FileHistory history = historyOf(file);
+        bytes = history.content(findVersion(keptVersions(history, file), file, number));
+    } catch (const HistoryError &e) {
+        throw Failure{FileFailed, file + ": " + e.what() + "."};
+    }
+    saveWithHistory(file, bytes, Author::Restore, [&] {
+        OutFile out(file, Stamping::No);
+        out.write(bytes);
+        out.commit();
+    });
 }
 
 } // namespace
@@ -574,7 +866,7 @@ int main(int argc, char **argv)
                            : format == "csv" ? TableFormat::Csv
                                              : TableFormat::Any);
             ApplyEdits(table, edits);
-            save(file, table);
+            save(file, table, Author::Import);
         } else if (command == "set") {
             const SaveLock lock(file);
             load(file, ends, table, true, line.has("--as-game-reads"));
@@ -589,7 +881,13 @@ int main(int argc, char **argv)
                 warn(warning);
             }
             ApplyEdits(table, edits);
-            save(file, table);
+            save(file, table, Author::Set);
+        } else if (command == "history") {
+            listHistory(file, choice(line, "--format", {"text", "json"}, true) == "json");
+        } else if (command == "diff") {
+            return diffCommand(line, ends);
+        } else if (command == "restore") {
+            restoreVersion(file, line.argument(1, ""));
         }
     } catch (const UsageError &e) {
         return usageError(e);

@@ -2,6 +2,8 @@
 #include "ui/Main.h"
 
 #include "Version.h"
+#include "history/Changes.h"
+#include "history/History.h"
 #include "model/Config.h"
 #include "model/GameText.h"
 #include "model/Nations.h"
@@ -9,11 +11,14 @@
 #include "save/NameCase.h"
 #include "ui/About.h"
 #include "ui/FormKit.h"
+#include "ui/History.h"
 #include "ui/Translations.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
+#include <QDateTime>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -32,6 +37,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
+#include <QUndoCommand>
+#include <QUndoStack>
 #include <QUrl>
 #include <QValidator>
 
@@ -326,15 +333,80 @@ void TMainForm::createMenu()
     Save1 = item(File1, "Save1", tr("&Save"));
     N1 = File1->addSeparator();
     N1->setObjectName(QStringLiteral("N1"));
+    History1 = new QAction(tr("&History..."), this);
+    History1->setObjectName(QStringLiteral("History1"));
+    File1->insertAction(N1, History1);
     Exit1 = item(File1, "Exit1", tr("E&xit"));
     // The platform's usual keys, shown beside the captions.
     Open1->setShortcuts(QKeySequence::Open);
     Save1->setShortcuts(QKeySequence::Save);
     const QList<QKeySequence> quit = QKeySequence::keyBindings(QKeySequence::Quit); // none on Windows
     Exit1->setShortcuts(quit.isEmpty() ? QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Q)} : quit);
+    createEditMenu();
     Help1 = MainMenu1->addMenu(tr("&Help"));
     Help1->setObjectName(QStringLiteral("Help1"));
     About1 = item(Help1, "About1", tr("&About"));
+}
+
+namespace {
+
+// A change of the window's table that Edit › Undo takes back: Apply Changes, or a
+// restore of a version or of unsaved changes.
+class TableChange : public QUndoCommand
+{
+public:
+    TableChange(NationTable before, NationTable after, const QString &what, std::function<void()> shown)
+        : QUndoCommand(what)
+        , m_before(std::move(before))
+        , m_after(std::move(after))
+        , m_shown(std::move(shown))
+    {
+    }
+    void redo() override
+    {
+        Nations = m_after;
+        m_shown();
+    }
+    void undo() override
+    {
+        Nations = m_before;
+        m_shown();
+    }
+
+private:
+    NationTable m_before;
+    NationTable m_after;
+    std::function<void()> m_shown;
+};
+
+} // namespace
+
+void TMainForm::createEditMenu()
+{
+    EditMenu1 = MainMenu1->addMenu(tr("&Edit"));
+    EditMenu1->setObjectName(QStringLiteral("EditMenu1"));
+    UndoStack1 = new QUndoStack(this);
+    UndoStack1->setObjectName(QStringLiteral("UndoStack1"));
+    Undo1 = new QAction(tr("&Undo"), this);
+    Undo1->setObjectName(QStringLiteral("Undo1"));
+    Redo1 = new QAction(tr("&Redo"), this);
+    Redo1->setObjectName(QStringLiteral("Redo1"));
+    // The platform's keys; inside a field, the field's own undo of its text comes first.
+    Undo1->setShortcuts(QKeySequence::Undo);
+    Redo1->setShortcuts(QKeySequence::Redo);
+    EditMenu1->addAction(Undo1);
+    EditMenu1->addAction(Redo1);
+    const auto named = [this] {
+        Undo1->setEnabled(UndoStack1->canUndo());
+        Redo1->setEnabled(UndoStack1->canRedo());
+        Undo1->setText(UndoStack1->canUndo() ? tr("&Undo %1").arg(UndoStack1->undoText()) : tr("&Undo"));
+        Redo1->setText(UndoStack1->canRedo() ? tr("&Redo %1").arg(UndoStack1->redoText()) : tr("&Redo"));
+    };
+    connect(UndoStack1, &QUndoStack::indexChanged, this, named);
+    connect(UndoStack1, &QUndoStack::cleanChanged, this, named);
+    named();
+    connect(Undo1, &QAction::triggered, UndoStack1, &QUndoStack::undo);
+    connect(Redo1, &QAction::triggered, UndoStack1, &QUndoStack::redo);
 }
 
 // One dialog for the whole run, so that it offers the last chosen file again; made
@@ -397,6 +469,7 @@ void TMainForm::connectHandlers()
     wire(Open1, &QAction::triggered, &TMainForm::Open1Click);
     wire(Save1, &QAction::triggered, &TMainForm::Save1Click);
     wire(Exit1, &QAction::triggered, &TMainForm::Exit1Click);
+    wire(History1, &QAction::triggered, &TMainForm::History1Click);
     wire(About1, &QAction::triggered, &TMainForm::About1Click);
     for (int f = 0; f < FieldCount; ++f) {
         QLineEdit *edit = field(f);
@@ -567,10 +640,106 @@ void TMainForm::Button1Click()
         }
         panel.Fields[size_t(f)].Text = *std::move(bytes);
     }
-    ApplyNation(i, panel);
+    NationTable applied = Nations;
+    ApplyNation(applied, i, panel);
+    if (applied[size_t(i)].Slots != Nations[size_t(i)].Slots) {
+        changeTable(applied, tr("Apply Changes to %1").arg(ListBox1->item(i)->text()));
+    }
     for (int f = 0; f < FieldCount; ++f) {
         field(f)->findChild<PlaceTextValidator *>()->hold(panel.Fields[size_t(f)].Text);
     }
+}
+
+// Shows table's places in the fields of the nation chosen.
+void TMainForm::showTable(const NationTable &table)
+{
+    Nations = table;
+    const int i = selectedNation();
+    if (i >= 0) {
+        hideRefusedTip();
+        showNationInFields(i);
+    }
+}
+
+// Changes the window's table to table, a step Edit › Undo takes back.
+void TMainForm::changeTable(const NationTable &table, const QString &what)
+{
+    UndoStack1->push(new TableChange(Nations, table, what, [this] { showTable(Nations); }));
+}
+
+// Says once, in the status line, that the history could not be kept; the save goes on.
+void TMainForm::historyTrouble(const QString &why)
+{
+    if (m_historyWarned) {
+        return;
+    }
+    m_historyWarned = true;
+    setStatus(tr("The history could not be kept: %1").arg(why));
+}
+
+void TMainForm::History1Click()
+{
+    if (ConfigFileName.isEmpty()) {
+        throw std::runtime_error(tr("Open a euro.cfg first: the history is kept per file").toStdString());
+    }
+    const FileHistory history(modelPath(inAnyCase(ConfigFileName)));
+    THistoryForm form(history, this);
+    if (form.exec() != QDialog::Accepted || form.chosenNumber() == 0) {
+        return;
+    }
+    changeTable(form.chosenPlaces(), tr("Restore Version %1").arg(form.chosenNumber()));
+    setStatus(tr("Version %1 restored from the history; Save writes it").arg(form.chosenNumber()));
+}
+
+// Offers, once, the applied changes a window left unsaved at Exit.
+void TMainForm::offerDraft(const std::string &file)
+{
+    std::optional<Draft> draft;
+    std::optional<FileHistory> history;
+    try {
+        history.emplace(file);
+        draft = history->draft();
+        if (!draft) {
+            return;
+        }
+        history->dropDraft();
+    } catch (const std::exception &) {
+        return; // no store, no draft
+    }
+    const QString when = QLocale().toString(QDateTime::fromSecsSinceEpoch(draft->Time), QLocale::ShortFormat);
+    QString text = tr("Restore the unsaved changes of %1?").arg(when);
+    const std::string onDisk =
+        m_configFileStamp && m_configFileStamp->Exists ? ContentName(*m_configFileStamp) : std::string();
+    if (draft->Base != onDisk) {
+        text += QStringLiteral("\n\n") + tr("The file has changed on disk since then.");
+    }
+    QMessageBox box(QMessageBox::Question, QApplication::applicationDisplayName(),
+                    QDir::toNativeSeparators(ConfigFileName) + QLatin1Char('\n') + text, QMessageBox::NoButton, this);
+    box.setObjectName(QStringLiteral("DraftBox"));
+    QPushButton *restore = box.addButton(tr("&Restore"), QMessageBox::AcceptRole);
+    box.addButton(QMessageBox::Discard);
+    box.setDefaultButton(restore);
+    box.exec();
+    if (box.clickedButton() != restore) {
+        return;
+    }
+    changeTable(ConfigPlaces(draft->Bytes), tr("Restore Unsaved Changes"));
+    setStatus(tr("The unsaved changes of %1 restored; Save writes them").arg(when));
+}
+
+void TMainForm::closeEvent(QCloseEvent *event)
+{
+    // Nothing is asked; applied changes not saved are kept for the next start.
+    const std::string bytes = ConfigBytes(Nations);
+    if (!ConfigFileName.isEmpty() && m_configFileStamp && bytes != m_savedBytes) {
+        try {
+            FileHistory history(modelPath(ConfigFileName));
+            const std::string base = m_configFileStamp->Exists ? ContentName(*m_configFileStamp) : std::string();
+            history.keepDraft(Draft{QDateTime::currentSecsSinceEpoch(), base, bytes});
+        } catch (const std::exception &) {
+        }
+    }
+    QMainWindow::closeEvent(event);
 }
 
 void TMainForm::Open1Click()
@@ -604,6 +773,8 @@ void TMainForm::openConfig(const QString &asked, LineEnds ends)
     ReadReport report;
     withProgress(tr("Loading"), [&](const StepSink &steps) { report = ReadConfig(file, steps, ends); });
     m_configFileStamp = report.Stamp;
+    m_savedBytes = ConfigBytes(Nations);
+    UndoStack1->clear();
     // The fields show what was just loaded, so that Apply cannot copy older texts over it.
     const int i = selectedNation();
     if (i >= 0) {
@@ -615,10 +786,12 @@ void TMainForm::openConfig(const QString &asked, LineEnds ends)
     if (report.LfWithoutCr) {
         if (mayReadLfLineEnds()) {
             openConfig(path, LineEnds::Lf);
+            return;
         }
     } else if (!m_losses.empty()) {
         sayWhatASaveWouldDrop();
     }
+    offerDraft(file);
 }
 
 // A file whose CRs were lost on the way loads with every place empty, as the game
@@ -760,11 +933,41 @@ void TMainForm::SaveConfig()
     if (!mayOverwrite(file, lock)) {
         return;
     }
+    // The history keeps what is on disk (unless kept already) and what is written,
+    // just before it is written; a store that cannot be written stops nothing.
+    const std::string bytes = ConfigBytes(Nations);
+    std::optional<FileHistory> history;
+    int kept = 0;
+    QString trouble;
+    try {
+        history.emplace(file);
+        history->keepFound();
+        kept = history->keep(bytes, Author::Window);
+    } catch (const std::exception &e) {
+        trouble = QString::fromStdString(e.what());
+    }
     FileStamp saved;
-    withProgress(tr("Saving"), [&](const StepSink &steps) { saved = WriteConfig(file, steps); });
+    try {
+        withProgress(tr("Saving"), [&](const StepSink &steps) { saved = WriteConfig(file, steps); });
+    } catch (...) {
+        if (kept) {
+            history->forget(kept);
+        }
+        throw;
+    }
     m_configFileStamp = saved;
     m_losses.clear(); // the file is now what the game reads
     m_moreLosses = false;
+    m_savedBytes = bytes;
+    if (history) {
+        try {
+            history->dropDraft();
+        } catch (const std::exception &) {
+        }
+    }
+    if (!trouble.isEmpty()) {
+        historyTrouble(trouble);
+    }
 }
 
 void TMainForm::Save1Click()

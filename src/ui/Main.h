@@ -13,6 +13,7 @@
 #include <vector>
 
 class QAction;
+class QCloseEvent;
 class QDragEnterEvent;
 class QDragMoveEvent;
 class QDropEvent;
@@ -26,6 +27,7 @@ class QMenuBar;
 class QProgressBar;
 class QPushButton;
 class QTimer;
+class QUndoStack;
 
 namespace vantrel {
 
@@ -84,6 +86,11 @@ public:
     QAction *Save1;
     QAction *N1;
     QAction *Exit1;
+    QAction *History1; // File › History…: the versions kept of the file
+    QMenu *EditMenu1;  // Undo and Redo of Apply Changes and Restore
+    QAction *Undo1;
+    QAction *Redo1;
+    QUndoStack *UndoStack1;
     QMenu *Help1;
     QAction *About1;
     QFileDialog *OpenDialog1 = nullptr; // made on first use by openDialog()
@@ -95,6 +102,7 @@ protected:
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void ListBox1Click();
@@ -106,6 +114,13 @@ private:
     void Exit1Click();
     void About1Click();
     void SaveConfig();
+    void History1Click();
+
+    void createEditMenu();
+    void showTable(const NationTable &table);
+    void changeTable(const NationTable &table, const QString &what);
+    void offerDraft(const std::string &file);
+    void historyTrouble(const QString &why);
 
     void createControls();
     void setListItemHeight();
@@ -144,6 +159,10 @@ private:
     bool m_moreLosses = false;
     QTimer *m_refusedTipTimer = nullptr;
     QLineEdit *m_refusedField = nullptr; // the field whose refusal the tip says
+    // The places as last loaded or saved, as a save writes them: what an applied,
+    // unsaved change differs from, kept as a draft at Exit.
+    std::string m_savedBytes;
+    bool m_historyWarned = false; // the status line has said the history could not be kept
 };
 
 } // namespace vantrel

@@ -314,7 +314,10 @@ private slots:
                 }
             }
         }
-        QCOMPARE(menu.join('|'), "&File|&Open Ctrl+O|&Save Ctrl+S|-|E&xit Ctrl+Q|&Help|&About");
+        // The design's menus, with File › History… and the Edit menu added.
+        QCOMPARE(menu.join('|'), "&File|&Open Ctrl+O|&Save Ctrl+S|&History...|-|E&xit Ctrl+Q|&Edit|&Undo Ctrl+Z|"
+                                 "&Redo "
+                                     + QKeySequence(QKeySequence::Redo).toString() + "|&Help|&About");
 
         QStringList tabOrder;
         QWidget *w = form().ListBox1;

@@ -1,0 +1,342 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The versions vantrel-cli keeps of a euro.cfg, as a new user meets them: the real
+// program, a fresh home folder, real files and a real store.
+#include "cli/tests/CliRun.h"
+
+#include <nlohmann/json.hpp>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+void writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+} // namespace
+
+class TestCliHistory : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString game() const { return m_dir.filePath(QStringLiteral("game")); }
+    QString euro() const { return m_dir.filePath(QStringLiteral("game/euro.cfg")); }
+    QString home() const { return m_dir.filePath(QStringLiteral("home")); }
+    // Where a user with no XDG_STATE_HOME keeps the histories.
+    QString store() const { return home() + QStringLiteral("/.local/state/vantrel/history"); }
+    QString m_stateHome; // XDG_STATE_HOME for the runs; empty: not set
+
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), home());
+        env.remove(QStringLiteral("XDG_STATE_HOME"));
+        if (!m_stateHome.isEmpty()) {
+            env.insert(QStringLiteral("XDG_STATE_HOME"), m_stateHome);
+        }
+        env.insert(QStringLiteral("TZ"), QStringLiteral("UTC"));
+        return env;
+    }
+
+    void start(QProcess &process, const QStringList &args)
+    {
+        process.setProgram(QStringLiteral(VANTREL_CLI));
+        process.setArguments(args);
+        process.setProcessEnvironment(environment());
+    }
+
+    Run cli(const QStringList &args)
+    {
+        QProcess process;
+        start(process, args);
+        return RunToEnd(process, {});
+    }
+
+    Run set(const QString &place, const QString &text)
+    {
+        return cli({QStringLiteral("set"), euro(), QStringLiteral("Spain"), QStringLiteral("UEFA Cup"), place, text});
+    }
+
+    // The lines history prints, each checked to be one version.
+    QList<QByteArray> historyLines(Run *run = nullptr)
+    {
+        const Run listed = cli({QStringLiteral("history"), euro()});
+        if (run) {
+            *run = listed;
+        }
+        QList<QByteArray> lines = listed.Out.split('\n');
+        lines.removeAll(QByteArray());
+        return lines;
+    }
+
+    // The one folder of the store that holds euro.cfg's history.
+    QString fileFolder() const
+    {
+        const QStringList folders = QDir(store()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        return folders.size() == 1 ? store() + QLatin1Char('/') + folders.first() : QString();
+    }
+
+private slots:
+    void init()
+    {
+        QVERIFY(m_dir.isValid());
+        m_stateHome.clear();
+        for (const QString &folder : {game(), home()}) {
+            QDir(folder).removeRecursively();
+            QVERIFY(QDir().mkpath(folder));
+        }
+        QVERIFY(QFile::copy(QStringLiteral(VANTREL_TEST_DATA "/euro.cfg"), euro()));
+        QFile::setPermissions(euro(), QFile::ReadOwner | QFile::WriteOwner);
+    }
+
+    void setsAreKeptAndRestored()
+    {
+        const QByteArray original = readAll(euro());
+        for (const QString &text : {QStringLiteral("Sevilla"), QStringLiteral("Real Betis"), QStringLiteral("")}) {
+            const Run run = set(QStringLiteral("3"), text);
+            QCOMPARE(run.Err, QByteArray());
+            QCOMPARE(run.Status, 0);
+        }
+        const QByteArray changed = readAll(euro());
+        Run run;
+        QList<QByteArray> lines = historyLines(&run);
+        QCOMPARE(run.Err, QByteArray());
+        QCOMPARE(run.Status, 0);
+        QCOMPARE(lines.size(), 4);
+        QVERIFY2(lines[0].startsWith("  1  ") && lines[0].contains("found on disk"), lines[0]);
+        for (int k = 1; k < 4; ++k) {
+            QVERIFY2(lines[k].startsWith("  " + QByteArray::number(k + 1) + "  ") && lines[k].contains(" set ")
+                         && lines[k].endsWith(" 1 place changed"),
+                     lines[k]);
+        }
+        // The time as ISO 8601 local time (TZ=UTC here), within the test's run.
+        const QDateTime when = QDateTime::fromString(QString::fromLatin1(lines[1].mid(5, 25)), Qt::ISODate);
+        QVERIFY2(when.isValid() && qAbs(when.secsTo(QDateTime::currentDateTimeUtc())) < 300, lines[1]);
+
+        // The places that differ, as people name them; exit 1 as diff(1).
+        const Run diff = cli({QStringLiteral("diff"), euro() + QStringLiteral("@1"), euro()});
+        QCOMPARE(diff.Err, QByteArray());
+        QCOMPARE(diff.Status, 1);
+        QCOMPARE(diff.Out, QByteArray("Spain / UEFA Cup / place 3: RCD Mallorca \xE2\x86\x92 (empty)\n"));
+
+        const Run restored = cli({QStringLiteral("restore"), euro(), QStringLiteral("1")});
+        QCOMPARE(restored.Err, QByteArray());
+        QCOMPARE(restored.Status, 0);
+        QCOMPARE(readAll(euro()), original);
+        lines = historyLines();
+        QCOMPARE(lines.size(), 5);
+        QVERIFY2(lines[4].contains(" restore ") && lines[4].endsWith(" 1 place changed"), lines[4]);
+        // What was changed is a version still: restoring it brings it back.
+        QCOMPARE(cli({QStringLiteral("restore"), euro(), QStringLiteral("4")}).Status, 0);
+        QCOMPARE(readAll(euro()), changed);
+
+        // Nothing beside the file; the store private to the user.
+        QCOMPARE(QDir(game()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("euro.cfg")});
+        for (const QString &folder : {store(), fileFolder()}) {
+            struct stat st;
+            QVERIFY2(stat(qPrintable(folder), &st) == 0 && (st.st_mode & 07777) == 0700, qPrintable(folder));
+        }
+        // Each content stored once: the original and three sets for six versions.
+        QCOMPARE(QDir(fileFolder() + QStringLiteral("/objects")).entryList(QDir::Files).size(), 4);
+    }
+
+    void importAndTheStateHomeFolder()
+    {
+        m_stateHome = m_dir.filePath(QStringLiteral("state"));
+        const QString table = m_dir.filePath(QStringLiteral("table.csv"));
+        writeAll(table, "nation,competition,place,club\r\nSpain,UEFA Cup,1,Sevilla\r\n");
+        const Run run = cli({QStringLiteral("import"), euro(), table});
+        QCOMPARE(run.Err, QByteArray());
+        QCOMPARE(run.Status, 0);
+        const Run json = cli({QStringLiteral("history"), euro(), QStringLiteral("--format"), QStringLiteral("JSON")});
+        QCOMPARE(json.Status, 0);
+        const nlohmann::json listed = nlohmann::json::parse(json.Out.toStdString());
+        QCOMPARE(QString::fromStdString(listed["file"]), QFileInfo(euro()).canonicalFilePath());
+        const nlohmann::json &versions = listed["versions"];
+        QCOMPARE(versions.size(), size_t(2));
+        QCOMPARE(versions[0]["by"], "found on disk");
+        QVERIFY(versions[0]["changed"].is_null());
+        QCOMPARE(versions[1]["number"], 2);
+        QCOMPARE(versions[1]["by"], "import");
+        QCOMPARE(versions[1]["changed"], 1);
+        QVERIFY(QDir(m_stateHome + QStringLiteral("/vantrel/history")).exists());
+        QVERIFY(!QDir(store()).exists());
+    }
+
+    void diffTellsPlacesAndTrouble_data()
+    {
+        QTest::addColumn<QStringList>("args"); // @ stands for euro.cfg's path
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("out");
+        QTest::addColumn<QByteArray>("err"); // what standard error holds
+        QTest::newRow("same file") << QStringList{"@", "@"} << 0 << QByteArray() << QByteArray();
+        QTest::newRow("file against its first version") << QStringList{"@@1", "@"} << 1
+                                                        << QByteArray("Spain / UEFA Cup / place 1: Real Betis \xE2\x86"
+                                                                      "\x92 Sevilla \"FC\", \xC3\xA9\n")
+                                                        << QByteArray();
+        QTest::newRow("csv") << QStringList{"@@1", "@", "--format", "csv"} << 1
+                             << QByteArray("nation,competition,place,before,after\r\n"
+                                           "Spain,UEFA Cup,1,Real Betis,\"Sevilla \"\"FC\"\", \xC3\xA9\"\r\n")
+                             << QByteArray();
+        QTest::newRow("json") << QStringList{"--format=json", "@@2", "@@1"} << 1
+                              << QByteArray("[\n  {\n    \"nation\": \"Spain\",\n    \"competition\": \"UEFA Cup\",\n"
+                                            "    \"place\": 1,\n    \"before\": \"Sevilla \\\"FC\\\", \xC3\xA9\",\n"
+                                            "    \"after\": \"Real Betis\"\n  }\n]\n")
+                              << QByteArray();
+        QTest::newRow("no such version") << QStringList{"@@7", "@"} << 2 << QByteArray()
+                                         << QByteArray("no version 7 in its history (it keeps 1 to 2)");
+        QTest::newRow("no such file") << QStringList{"@.missing", "@"} << 2 << QByteArray()
+                                      << QByteArray("euro.cfg.missing: File not found.");
+        QTest::newRow("bad format") << QStringList{"@", "@", "--format", "xml"} << 2 << QByteArray()
+                                    << QByteArray("--format: xml is not text or json or csv");
+    }
+    void diffTellsPlacesAndTrouble()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, status);
+        QFETCH(QByteArray, out);
+        QFETCH(QByteArray, err);
+        QCOMPARE(set(QStringLiteral("1"), QStringLiteral("Sevilla \"FC\", \u00E9")).Status, 0);
+        for (QString &arg : args) {
+            if (arg.startsWith(QLatin1Char('@'))) {
+                arg = euro() + arg.mid(1);
+            }
+        }
+        const Run run = cli(QStringList{QStringLiteral("diff")} + args);
+        QCOMPARE(run.Out, out);
+        QVERIFY2(err.isEmpty() ? run.Err.isEmpty() : run.Err.contains(err), run.Err);
+        QCOMPARE(run.Status, status);
+    }
+
+    // A store that cannot be written never stops a save, and says so once.
+    void unwritableStoreWarnsOnce_data()
+    {
+        QTest::addColumn<QString>("blocker"); // a file put where the store's folders go
+        QTest::addColumn<QByteArray>("why");
+        QTest::newRow("a file as the state folder") << QStringLiteral("state") << QByteArray("Not a directory");
+        QTest::newRow("a file as the history folder")
+            << QStringLiteral("state/vantrel/history") << QByteArray("Not a directory");
+    }
+    void unwritableStoreWarnsOnce()
+    {
+        QFETCH(QString, blocker);
+        QFETCH(QByteArray, why);
+        m_stateHome = m_dir.filePath(QStringLiteral("state"));
+        QDir(m_stateHome).removeRecursively();
+        QFile::remove(m_stateHome);
+        QVERIFY(QDir().mkpath(QFileInfo(m_dir.filePath(blocker)).path()));
+        writeAll(m_dir.filePath(blocker), "not a folder");
+        const Run run = set(QStringLiteral("1"), QStringLiteral("Sevilla"));
+        QCOMPARE(run.Status, 0);
+        QVERIFY(readAll(euro()).contains("Sevilla"));
+        QCOMPARE(run.Err.count("the history could not be kept"), 1);
+        QVERIFY2(run.Err.contains(why), run.Err);
+        QCOMPARE(run.Err.count('\n'), 1);
+    }
+
+    void readOnlyStoreAsAnOrdinaryUser()
+    {
+        if (geteuid() == 0) {
+            QSKIP("root writes into a read-only folder; the files put in the way above cover root");
+        }
+        QCOMPARE(set(QStringLiteral("1"), QStringLiteral("Sevilla")).Status, 0);
+        QVERIFY(chmod(qPrintable(fileFolder() + QStringLiteral("/versions")), 0500) == 0);
+        const Run run = set(QStringLiteral("1"), QStringLiteral("Getafe"));
+        chmod(qPrintable(fileFolder() + QStringLiteral("/versions")), 0700);
+        QCOMPARE(run.Status, 0);
+        QVERIFY(readAll(euro()).contains("Getafe"));
+        QCOMPARE(run.Err.count("the history could not be kept"), 1);
+        QVERIFY2(run.Err.contains("Permission denied"), run.Err);
+    }
+
+    void damagedEntriesAreLeftOut_data()
+    {
+        QTest::addColumn<QByteArray>("entry");
+        QTest::newRow("garbage") << QByteArray("\x01\xFFgarbage\n\n\n");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("truncated") << QByteArray("vantrel version\nnumber 2\ntime 17");
+        QTest::newRow("another number") << QByteArray("vantrel version\nnumber 3\ntime 1\nby set\ncontent "
+                                                      "0123456789abcdef-1\n");
+    }
+    void damagedEntriesAreLeftOut()
+    {
+        QFETCH(QByteArray, entry);
+        for (const QString &text : {QStringLiteral("A"), QStringLiteral("B")}) {
+            QCOMPARE(set(QStringLiteral("1"), text).Status, 0);
+        }
+        const QString damaged = fileFolder() + QStringLiteral("/versions/00000002");
+        writeAll(damaged, entry);
+        Run run;
+        const QList<QByteArray> lines = historyLines(&run);
+        QCOMPARE(run.Status, 0);
+        QCOMPARE(lines.size(), 2);
+        QVERIFY(lines[0].startsWith("  1  ") && lines[1].startsWith("  3  "));
+        QVERIFY2(run.Err.contains(QFile::encodeName(damaged)) && run.Err.contains("left out"), run.Err);
+        // A save still goes on, numbered past the damage.
+        QCOMPARE(set(QStringLiteral("1"), QStringLiteral("C")).Status, 0);
+        QVERIFY(historyLines().last().startsWith("  4  "));
+    }
+
+    // Two savers at once, round after round: every version either wrote is kept.
+    void twoSaversKeepEveryVersion()
+    {
+        constexpr int rounds = 50;
+        for (int round = 0; round < rounds; ++round) {
+            QProcess one;
+            QProcess two;
+            const QStringList args{QStringLiteral("set"), euro(), QStringLiteral("Spain"), QStringLiteral("UEFA Cup"),
+                                   QStringLiteral("1")};
+            start(one, args + QStringList{QStringLiteral("A%1").arg(round)});
+            start(two, args + QStringList{QStringLiteral("B%1").arg(round)});
+            one.start();
+            two.start();
+            QVERIFY(one.waitForFinished(60000) && one.exitCode() == 0);
+            QVERIFY(two.waitForFinished(60000) && two.exitCode() == 0);
+            const QByteArray err = one.readAllStandardError() + two.readAllStandardError();
+            QVERIFY2(err.isEmpty(), err.constData());
+        }
+        Run run;
+        const QList<QByteArray> lines = historyLines(&run);
+        QCOMPARE(run.Err, QByteArray());
+        // Found on disk, then two a round: neither saver takes the other's bytes for
+        // a stranger's.
+        QCOMPARE(lines.size(), 1 + 2 * rounds);
+        QByteArray contents;
+        for (QDirIterator it(fileFolder() + QStringLiteral("/objects"), QDir::Files); it.hasNext();) {
+            contents += readAll(it.next());
+        }
+        int bySet = 0;
+        for (const QByteArray &line : lines) {
+            bySet += line.contains(" set ") ? 1 : 0;
+        }
+        QVERIFY2(bySet == 2 * rounds, lines.join('\n').constData());
+        for (int round = 0; round < rounds; ++round) {
+            for (const char *who : {"A", "B"}) {
+                const QByteArray text = who + QByteArray::number(round) + "\r\n";
+                QVERIFY2(contents.contains(text), text.constData());
+            }
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCliHistory)
+#include "tst_cli_history.moc"

@@ -1,0 +1,269 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window's history: File › History… and Restore, Edit › Undo and Redo, and the
+// applied changes kept across Exit, driven as a user and a screen reader drive them.
+#include "ui/History.h"
+#include "ui/Main.h"
+
+#include "model/Config.h"
+#include "model/Nations.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <memory>
+
+using namespace vantrel;
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+// Answers the next modal window of type W once it is up.
+template<typename W, typename Answer>
+QPointer<QTimer> whenModal(Answer answer)
+{
+    auto *timer = new QTimer(qApp);
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, answer] {
+        if (auto *w = qobject_cast<W *>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            answer(w);
+        }
+    });
+    timer->start();
+    return timer;
+}
+
+// Presses a button through its accessible interface, as a screen reader does, and
+// waits for the click it makes.
+void pressAccessibly(QAbstractButton *button)
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(button);
+    QVERIFY(accessible && accessible->actionInterface());
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(QTest::qWaitFor([button] { return !button->isDown(); }));
+}
+
+} // namespace
+
+class TestHistoryWindow : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<TMainForm> m_form;
+    QString euro() const { return m_dir.filePath(QStringLiteral("game/euro.cfg")); }
+    TMainForm &form() { return *m_form; }
+
+    void start()
+    {
+        Nations = NationTable();
+        ConfigFileName.clear();
+        m_form = std::make_unique<TMainForm>();
+        m_form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    }
+
+    void pickSpain()
+    {
+        form().ListBox1->setCurrentRow(10);
+    }
+
+    // Types into UEFA Cup place 1 of Spain and applies it.
+    void applySpain(const QString &text)
+    {
+        form().Edit4->setFocus();
+        form().Edit4->selectAll();
+        QTest::keyClicks(form().Edit4, text);
+        QCOMPARE(form().Edit4->text(), text);
+        pressAccessibly(form().Button1);
+        QCOMPARE(QString::fromStdString(Nations[10].Slots[3]), text);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        SetUpApplication();
+        QVERIFY(m_dir.isValid());
+        qputenv("XDG_STATE_HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("state"))));
+    }
+
+    void init()
+    {
+        QDir(m_dir.filePath(QStringLiteral("state"))).removeRecursively();
+        QDir(m_dir.filePath(QStringLiteral("game"))).removeRecursively();
+        QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("game"))));
+        QVERIFY(QFile::copy(QStringLiteral(VANTREL_TEST_DATA "/euro.cfg"), euro()));
+        QFile::setPermissions(euro(), QFile::ReadOwner | QFile::WriteOwner);
+        start();
+    }
+
+    void cleanup() { m_form.reset(); }
+
+    void historyListsAndRestores()
+    {
+        const QByteArray original = readAll(euro());
+        form().loadFile(euro());
+        pickSpain();
+        applySpain(QStringLiteral("Sevilla"));
+        pressAccessibly(form().Button2);
+        QVERIFY(readAll(euro()).contains("\r\nSevilla\r\n"));
+
+        int rows = 0;
+        QStringList top;
+        whenModal<THistoryForm>([&](THistoryForm *history) {
+            rows = history->VersionList->topLevelItemCount();
+            for (int c = 0; c < 4; ++c) {
+                top.append(history->VersionList->topLevelItem(0)->text(c));
+            }
+            // The oldest, the file as it was found, restored.
+            history->VersionList->setCurrentItem(history->VersionList->topLevelItem(rows - 1));
+            pressAccessibly(history->RestoreButton);
+        });
+        form().History1->trigger();
+        QCOMPARE(rows, 2);
+        QCOMPARE(top.value(0), QStringLiteral("2"));
+        QCOMPARE(top.value(2), QStringLiteral("Vantrel"));
+        QCOMPARE(top.value(3), QStringLiteral("Spain / UEFA Cup / place 1: Real Betis \u2192 Sevilla"));
+        QCOMPARE(form().Edit4->text(), QStringLiteral("Real Betis"));
+        QVERIFY2(form().Status->text().contains(QStringLiteral("Version 1")), qPrintable(form().Status->text()));
+        pressAccessibly(form().Button2);
+        QCOMPARE(readAll(euro()), original);
+        QCOMPARE(QDir(m_dir.filePath(QStringLiteral("game")))
+                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("euro.cfg")});
+    }
+
+    void undoAndRedoApply()
+    {
+        form().loadFile(euro());
+        pickSpain();
+        QCOMPARE(form().Edit4->text(), QStringLiteral("Real Betis"));
+        QVERIFY(!form().Undo1->isEnabled());
+        applySpain(QStringLiteral("Sevilla"));
+        QCOMPARE(form().Undo1->text(), QStringLiteral("&Undo Apply Changes to Spain"));
+        // Inside a field, Ctrl+Z is the field's own undo of its text.
+        QTest::keyClick(form().Edit4, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(Nations[10].Slots[3], std::string("Sevilla"));
+        form().ListBox1->setFocus();
+        QTest::keySequence(&form(), QKeySequence::Undo);
+        QCOMPARE(form().Edit4->text(), QStringLiteral("Real Betis"));
+        QCOMPARE(Nations[10].Slots[3], std::string("Real Betis"));
+        QCOMPARE(form().Redo1->text(), QStringLiteral("&Redo Apply Changes to Spain"));
+        form().Redo1->trigger();
+        QCOMPARE(form().Edit4->text(), QStringLiteral("Sevilla"));
+        QCOMPARE(Nations[10].Slots[3], std::string("Sevilla"));
+    }
+
+    void unsavedChangesSurviveExit()
+    {
+        const QByteArray original = readAll(euro());
+        form().loadFile(euro());
+        pickSpain();
+        applySpain(QStringLiteral("Sevilla"));
+        int asked = 0;
+        QPointer<QTimer> none = whenModal<QMessageBox>([&](QMessageBox *box) {
+            ++asked;
+            box->reject();
+        });
+        QTest::keyClick(&form(), Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(!form().isVisible());
+        QCOMPARE(asked, 0);
+        QCOMPARE(readAll(euro()), original);
+        delete none;
+
+        start();
+        QString offer;
+        whenModal<QMessageBox>([&](QMessageBox *box) {
+            ++asked;
+            offer = box->text();
+            for (QAbstractButton *button : box->buttons()) {
+                if (box->buttonRole(button) == QMessageBox::AcceptRole) {
+                    button->click();
+                }
+            }
+        });
+        form().loadFile(euro());
+        QCOMPARE(asked, 1);
+        QVERIFY2(offer.contains(QStringLiteral("Restore the unsaved changes of")), qPrintable(offer));
+        QVERIFY2(!offer.contains(QStringLiteral("changed on disk")), qPrintable(offer));
+        pickSpain();
+        QCOMPARE(form().Edit4->text(), QStringLiteral("Sevilla"));
+        pressAccessibly(form().Button2);
+        QVERIFY(readAll(euro()).contains("\r\nSevilla\r\n"));
+        form().close();
+
+        start();
+        QPointer<QTimer> again = whenModal<QMessageBox>([&](QMessageBox *box) {
+            ++asked;
+            box->reject();
+        });
+        form().loadFile(euro());
+        QTest::qWait(50);
+        QCOMPARE(asked, 1);
+        delete again;
+        QCOMPARE(QDir(m_dir.filePath(QStringLiteral("game")))
+                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("euro.cfg")});
+    }
+
+    void aDraftSaysTheFileChanged()
+    {
+        form().loadFile(euro());
+        pickSpain();
+        applySpain(QStringLiteral("Sevilla"));
+        form().close();
+        QFile f(euro());
+        QVERIFY(f.open(QIODevice::Append));
+        f.write("more");
+        f.close();
+        start();
+        QString offer;
+        whenModal<QMessageBox>([&](QMessageBox *box) {
+            offer = box->text();
+            box->button(QMessageBox::Discard)->click();
+        });
+        form().loadFile(euro());
+        QVERIFY2(offer.contains(QStringLiteral("The file has changed on disk since then.")), qPrintable(offer));
+        pickSpain();
+        QCOMPARE(form().Edit4->text(), QStringLiteral("Real Betis"));
+    }
+
+    // A store that cannot be written stops no save, and the status line says why.
+    void unwritableStoreStopsNoSave()
+    {
+        QFile blocker(m_dir.filePath(QStringLiteral("state")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        form().loadFile(euro());
+        pickSpain();
+        applySpain(QStringLiteral("Sevilla"));
+        pressAccessibly(form().Button2);
+        QVERIFY(readAll(euro()).contains("\r\nSevilla\r\n"));
+        QVERIFY2(form().Status->text().startsWith(QStringLiteral("The history could not be kept: ")),
+                 qPrintable(form().Status->text()));
+        QFile::remove(m_dir.filePath(QStringLiteral("state")));
+    }
+};
+
+QTEST_MAIN(TestHistoryWindow)
+#include "tst_history_window.moc"
