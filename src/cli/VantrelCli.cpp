@@ -620,7 +620,6 @@ void listHistory(const std::string &file, bool json)
         text = all.dump(2) + "\n";
     }
     print(text);
-    printed();
 }
 
 // FILE@N: version N of FILE, unless a file has that very name.
@@ -708,7 +707,6 @@ int diffCommand(const CommandLine &line, LineEnds ends)
     }
     try {
         print(text);
-        printed();
     } catch (const Failure &failure) {
         throw Failure{UsageFailed, failure.Message};
     }

@@ -233,8 +233,12 @@ private slots:
         applySpain(QStringLiteral("Sevilla"));
         form().close();
         QFile f(euro());
-        QVERIFY(f.open(QIODevice::Append));
-        f.write("more");
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QByteArray changed = f.readAll();
+        f.close();
+        changed.replace("Club Brugge", "KV Mechelen"); // another program's edit, in the game's layout
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(changed);
         f.close();
         start();
         QString offer;
