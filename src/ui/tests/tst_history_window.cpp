@@ -83,10 +83,7 @@ class TestHistoryWindow : public QObject
         QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
     }
 
-    void pickSpain()
-    {
-        form().ListBox1->setCurrentRow(10);
-    }
+    void pickSpain() { form().ListBox1->setCurrentRow(10); }
 
     // Types into UEFA Cup place 1 of Spain and applies it.
     void applySpain(const QString &text)
