@@ -4,43 +4,53 @@
 // A save goes where a direct write by the user would go, and nowhere else: the
 // kernel opens the path the user chose (it follows links with all its own
 // protections) and the save then works on the file it opened, keeping all that
-// file had. Which way the new content reaches it is decided in one place,
-// OutFile's constructor, by this table:
+// file had. Which way the new content reaches it is chosen once, by OutFile's
+// constructor (chooseRoute), by this table. A route turns to a write in place
+// only for a reason its last column names, and only through fallBackToInPlace(),
+// which is given that reason:
 //
-//  what the kernel opened             route    a crash at any moment leaves
-//  ---------------------------------  -------  -----------------------------------
-//  a character device (/dev/null,     Device   what the device took, as a direct
-//    /dev/full)                                write would
-//  nothing: no file at the path       Create   no file, or the whole new one (*)
-//  a link to a file that is not yet   InPlace  the created file, empty or part
-//    (made with O_EXCL; a failure              written
-//    removes only that file)
-//  a file with one name, in a folder  Replace  the old file whole or the new one
-//    of its file system that takes a           whole (*)
-//    new file carrying all it has
-//    (owner, mode, xattrs and ACL,
-//    chattr flags)
-//  anything else: other names (hard   InPlace  the old bytes or the new ones; a
-//    links), another user's file,              mix only while the new bytes are
-//    attributes or flags the saver             being written (InPlaceWrite.cpp)
-//    cannot give, a folder refusing
-//    new files, a file mounted on its
-//    own, no room for a second copy
-//  a FIFO, a socket, a block device   refused  nothing ("File access denied")
+//  what the kernel opened          route    a crash at any moment leaves   falls back to InPlace when
+//  ------------------------------  -------  -----------------------------  ---------------------------------
+//  a character device (/dev/null,  Device   what the device took, as a     never
+//    /dev/full)                               direct write would
+//  nothing: no file at the path    Create   no file, or the whole new      every temporary name is taken
+//                                             one (*)                        (NoTempName): the file itself
+//                                                                            is made
+//  a link to a file that is not    InPlace  the created file, empty or     (LinkToNothing)
+//    yet (made with O_EXCL; a                 part written
+//    failure removes only that
+//    file)
+//  a file with one name, in a      Replace  the old file whole or the      its folder cannot be told
+//    folder of its file system                new one whole (*)              (FolderUnknown); it has other
+//    that takes a new file                                                   names (OtherNames); the folder
+//    carrying all it has (owner,                                             refuses a new file
+//    mode, xattrs and ACL,                                                   (FolderRefuses, NoTempName); the
+//    chattr flags)                                                           new file cannot carry what the
+//                                                                            old one has (CarryRefused); no
+//                                                                            room for a second copy
+//                                                                            (DiskFull); the name is no longer
+//                                                                            the opened file (NameMoved); the
+//                                                                            rename is refused, as for a file
+//                                                                            mounted on its own
+//                                                                            (RenameRefused)
+//  any file of the fallbacks above InPlace  the old bytes or the new
+//    (hard links, another user's              ones; a mix only while the
+//    file, a full disk, ...)                  new bytes are being written
+//                                             (InPlaceWrite.h)
+//  a FIFO, a socket, a block       refused  nothing ("File access
+//    device                                   denied")
 //
 //  (*) and, if the new version had a name by then (always where new files
 //  cannot start unnamed: NFS, vfat; else only in the instant before its rename),
 //  that temporary file, which the next save of the file removes (Temp.cpp).
 //
-// Create makes the file itself, in place, and Replace turns to InPlace, when all
-// the temporary names are taken (Temp.cpp). Replace turns to InPlace when it
-// meets what a write in place does not (a full disk, a rename refused, the name
-// no longer the opened file). InPlace writes under the lock of other Vantrel
-// saves (Lock.cpp): two are never interleaved. A write in place that fails
-// before it has written over any old byte only cuts its reservation back; later,
-// it puts the old bytes back, else keeps them in a copy it has read back
-// (InPlaceWrite.cpp). Once the new content is renamed into place, or written
-// and synced in place, the save has succeeded: a failing close does not undo it.
+// A fallback met while the new content is being written or committed takes back
+// into memory what went to the new file so far. InPlace writes under the lock of
+// other Vantrel saves (Lock.cpp): two are never interleaved. A write in place that
+// fails before it has written over any old byte only cuts its reservation back;
+// later, it puts the old bytes back, else keeps them in a copy it has read back
+// (InPlaceWrite.h). Once the new content is renamed into place, or written and
+// synced in place, the save has succeeded: a failing close does not undo it.
 #include "save/FileAccess.h"
 #include "save/FileHooks.h"
 #include "save/InPlaceWrite.h"
@@ -49,6 +59,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <optional>
 #include <unistd.h>
 #include <utility>
 
@@ -112,12 +123,38 @@ void InFile::close()
 
 namespace {
 
-// Failures of the rename route that a write in place may not meet. EEXIST:
-// every temporary name is taken.
-bool routeRefused(int error)
+// Why a save writes in place: the last column of the table above.
+enum class Reason {
+    LinkToNothing, // a link to a file not made yet: made through the link
+    NoTempName,    // every temporary name is taken
+    FolderUnknown, // the folder holding the opened file cannot be told for sure
+    OtherNames,    // the file has hard links
+    FolderRefuses, // the folder takes no new file
+    CarryRefused,  // a new file cannot carry all the old one has
+    DiskFull,      // no room for a second copy
+    NameMoved,     // the name no longer leads to the opened file
+    RenameRefused, // the rename is refused (a file mounted on its own)
+};
+
+// The reason a step of the rename route that failed with error sends the save in
+// place (refused: that step's own), or none when a write in place may meet the
+// same failure and the save fails.
+std::optional<Reason> inPlaceReason(int error, Reason refused)
 {
-    return error == EEXIST || error == EACCES || error == EPERM || error == EBUSY || error == EXDEV || error == EROFS
-           || error == ENOSPC || error == EDQUOT;
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+        return Reason::DiskFull;
+    case EEXIST:
+    case EACCES:
+    case EPERM:
+    case EBUSY:
+    case EXDEV:
+    case EROFS:
+        return refused;
+    default:
+        return std::nullopt;
+    }
 }
 
 } // namespace
@@ -156,7 +193,7 @@ struct OutFile::State {
 
     void chooseRoute();
     int createLinked();
-    void toInPlace();
+    void fallBackToInPlace(Reason why);
     void commitCreate();
     void commitReplace();
     void commitInPlace();
@@ -207,16 +244,8 @@ void OutFile::State::chooseRoute()
         if (error != EEXIST) {
             fail(error);
         }
-        // Every temporary name taken (leftovers another user owns): the file
-        // itself is made, and written in place.
-        fd = openRetry(dirFd, name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY, 0666);
-        if (fd < 0 || ::fstat(fd, &old) != 0) {
-            fail(errno);
-        }
-        route = Route::InPlace;
-        created = true;
-        oldBytes = OldBytes::None;
-        return;
+        // Leftovers another user owns.
+        return fallBackToInPlace(Reason::NoTempName);
     }
     if (fd < 0 || ::fstat(fd, &old) != 0) {
         fail(errno);
@@ -235,22 +264,25 @@ void OutFile::State::chooseRoute()
     const bool located = locate(fd, old, dirFd, name);
     if (created) {
         created = located; // else not ours to remove after all
-        return;
+        return fallBackToInPlace(Reason::LinkToNothing);
     }
-    if (!located || old.st_nlink != 1) {
-        return;
+    if (!located) {
+        return fallBackToInPlace(Reason::FolderUnknown);
+    }
+    if (old.st_nlink != 1) {
+        return fallBackToInPlace(Reason::OtherNames);
     }
     if (const int error = temp.make(dirFd, 0600, name)) {
-        if (routeRefused(error)) {
-            return;
+        const auto why = inPlaceReason(error, error == EEXIST ? Reason::NoTempName : Reason::FolderRefuses);
+        if (!why) {
+            fail(error);
         }
-        fail(error);
-    }
-    if (!copyMetadata(fd, old, temp.fd, &copyAgain)) {
-        temp.drop(dirFd);
-        return;
+        return fallBackToInPlace(*why);
     }
     route = Route::Replace;
+    if (!copyMetadata(fd, old, temp.fd, &copyAgain)) {
+        return fallBackToInPlace(Reason::CarryRefused);
+    }
 }
 
 // The file a link with nothing at its end points to, made by this save: its
@@ -304,13 +336,25 @@ int OutFile::State::createLinked()
     return -1;
 }
 
-// Leaves the rename route part way: what was written so far comes back into memory.
-void OutFile::State::toInPlace()
+// Every turn to a write in place, for one of the reasons the table names.
+void OutFile::State::fallBackToInPlace(Reason why)
 {
-    if (const int error = readAll(temp.fd, pending)) {
-        fail(error);
+    if (route == Route::Create && why == Reason::NoTempName) {
+        // The file itself is made, where nothing is yet.
+        fd = openRetry(dirFd, name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY, 0666);
+        if (fd < 0 || ::fstat(fd, &old) != 0) {
+            fail(errno);
+        }
+        created = true;
+        oldBytes = OldBytes::None;
+    } else if (temp.fd >= 0) {
+        // The rename route left part way: what went to the new file so far comes
+        // back into memory, and the new file goes.
+        if (const int error = readAll(temp.fd, pending)) {
+            fail(error);
+        }
+        temp.drop(dirFd);
     }
-    temp.drop(dirFd);
     route = Route::InPlace;
 }
 
@@ -329,8 +373,8 @@ void OutFile::writeOut(const char *data, size_t n)
         return;
     }
     if (s.route == State::Route::Replace && (error == ENOSPC || error == EDQUOT)) {
-        // No room for a second copy; the file itself may still take the new content.
-        s.toInPlace();
+        // The file itself may still take the new content.
+        s.fallBackToInPlace(Reason::DiskFull);
         s.pending.append(data + done, n - done);
         return;
     }
@@ -392,29 +436,33 @@ void OutFile::State::commitCreate()
 
 void OutFile::State::commitReplace()
 {
-    const auto inPlace = [this](int error) {
-        if (!routeRefused(error)) {
+    const auto inPlace = [this](Reason why) {
+        fallBackToInPlace(why);
+        commitInPlace();
+    };
+    const auto failed = [this](int error, Reason refused) {
+        const auto why = inPlaceReason(error, refused);
+        if (!why) {
             fail(error);
         }
-        toInPlace();
-        commitInPlace();
+        return *why;
     };
     // Writing may have cleared set-user-ID bits or file capabilities: give them
     // back. The new file must reach the disk before its name does.
     if (copyAgain && !copyMetadata(fd, old, temp.fd)) {
-        return inPlace(EPERM);
+        return inPlace(Reason::CarryRefused);
     }
     if (const int error = fsyncRetry(temp.fd)) {
-        return inPlace(error);
+        return inPlace(failed(error, Reason::FolderRefuses));
     }
     // The name must still be the file that was opened; else the save goes to
     // that file, in place, as a direct write would have.
     struct stat there;
     if (::fstatat(dirFd, name.c_str(), &there, AT_SYMLINK_NOFOLLOW) != 0 || !sameFile(there, old)) {
-        return inPlace(EBUSY);
+        return inPlace(Reason::NameMoved);
     }
     if (const int error = temp.renameTo(dirFd, name)) {
-        return inPlace(error); // EBUSY: a file mounted on its own
+        return inPlace(failed(error, Reason::RenameRefused));
     }
 }
 

@@ -5,7 +5,7 @@
 //   Calls.cpp       the system calls with their retries, and the error table;
 //   Carry.cpp       what a file carries besides its bytes, copied to a new file;
 //   Temp.cpp        temporary files with their lock, mark and clean-up;
-//   InPlace.cpp     the in-place write (InPlaceWrite.cpp) on an open file;
+//   InPlace.cpp     the in-place write (InPlaceWrite.h) on an open file;
 //   Lock.cpp        the lock that holds other Vantrel saves of a file off;
 //   FileAccess.cpp  reading, stamps, and the routes of a save.
 

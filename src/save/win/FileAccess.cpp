@@ -109,25 +109,37 @@ void InFile::close()
 // junction, with the user's rights, and sharing the file as a direct write does.
 // It then works on the file it opened, found by the name the system gives that
 // file (GetFinalPathNameByHandleW): the link stays a link, and the file keeps its
-// name as it is on disk, whatever case the path used. The route:
+// name as it is on disk, whatever case the path used. The route is chosen once,
+// by OutFile's constructor (chooseRoute); a route turns to a write in place only
+// for a reason its last column names, and only through fallBackToInPlace(), which
+// is given that reason:
 //
-//   condition                            route      a crash at any moment leaves
-//   no file yet                          create     no file, or the whole new one
-//   a link to a file not made yet        create it  no file, or a part of the
-//     (a new file would replace the      through    new one
-//     link)                              the link
-//   under Wine (its Unix owner, mode     in place   the old bytes, the new ones,
-//     and extended attributes)                      or a mix of both
-//   more than one hard link              in place   (as above)
-//   may be written but not replaced      in place   (as above)
-//     (its ACL; another program shares
-//     it for writing only)
-//   may be written but not read          in place   (as above; a failure
-//                                                   cannot put the old back)
-//   no new file beside it (a folder      in place   (as above)
-//     that refuses new files, a disk
-//     too full for a second copy)
-//   any other file                       replace    the old file or the new one
+//   the file                  route    a crash at any moment  falls back to in place when
+//                                      leaves
+//   ------------------------  -------  ---------------------  ------------------------------------------
+//   none yet                  create   no file, or the whole  the name is there by the time the new file
+//                                        new one                takes it (NameTaken): a link to a file not
+//                                                               made yet, which the write makes through
+//                                                               the link (a new file would replace the
+//                                                               link), or a file made meanwhile
+//   any other file            replace  the old file or the    it runs under Wine (UnderWine: its Unix
+//                                        new one                owner, mode and extended attributes); it
+//                                                               has more than one hard link (OtherNames);
+//                                                               it may be written but not replaced
+//                                                               (NotReplaceable: its ACL, another program
+//                                                               sharing it for writing only); it may be
+//                                                               written but not read (Unreadable: a
+//                                                               failure cannot put the old bytes back);
+//                                                               the system cannot tell its own path
+//                                                               (PathUnknown); its folder takes no new file
+//                                                               (NoNewFile); the disk has no room for a
+//                                                               second copy (DiskFull); no name is free
+//                                                               for the old file (NoBackupName);
+//                                                               ReplaceFileW refuses as for a file that
+//                                                               may be written but not replaced
+//                                                               (ReplaceRefused)
+//   a fallback of the above   in place the old bytes, the new
+//                                        ones, or a mix of both
 //
 // Replace: the new content goes to a new file beside the old one, which
 // ReplaceFileW puts in its place keeping the old one's ACL, attributes, streams
@@ -137,12 +149,14 @@ void InFile::close()
 // the new file takes the name, else the old one goes back (the save failed),
 // else the error says the file may be damaged and names the old one.
 //
-// In place: the new content waits in memory until commit, then WriteInPlace
-// (InPlaceWrite.h, shared with POSIX) keeps the old bytes, claims the new size,
-// writes, cuts and flushes, and on a failure puts the old bytes back; where even
-// that fails, the error says the file may be damaged and where a copy of its old
-// bytes is: NAME.before-save beside it, or where its folder takes no new file, in
-// %TEMP%, else in %LOCALAPPDATA%\Vantrel; or that none could be kept.
+// In place: the new content waits in memory until commit (a fallback met while it
+// is being written or committed takes back what went to the new file), then
+// WriteInPlace (InPlaceWrite.h, shared with POSIX; InPlace.cpp) keeps the old
+// bytes, claims the new size, writes, cuts and flushes, and on a failure puts the
+// old bytes back; where even that fails, the error says the file may be damaged
+// and where a copy of its old bytes is: NAME.before-save beside it, or where its
+// folder takes no new file, in %TEMP%, else in %LOCALAPPDATA%\Vantrel; or that
+// none could be kept.
 //
 // A new file the save made and no longer needs is removed; where the system
 // will not (another program holds it a while), the save tries again for a
@@ -150,6 +164,24 @@ void InFile::close()
 // name follows from the file's name (vantrel-XXXXXXXX.tmp). A save in progress
 // holds its new file open without sharing until just before it takes the
 // file's name, so that no other save removes it meanwhile.
+
+namespace {
+
+// Why a save writes in place: the last column of the table above.
+enum class Reason {
+    NameTaken,      // create: the name is there after all
+    UnderWine,      // a Unix file, whose owner, mode and attributes a new file would lose
+    OtherNames,     // the file has hard links
+    NotReplaceable, // it may be written but not replaced
+    Unreadable,     // it may be written but not read
+    PathUnknown,    // the system cannot tell the file's own path
+    NoNewFile,      // its folder takes no new file
+    DiskFull,       // no room for a second copy
+    NoBackupName,   // no name is free for the old file
+    ReplaceRefused, // ReplaceFileW refuses to replace it
+};
+
+} // namespace
 
 struct OutFile::State {
     enum class Route { Create, Replace, InPlace };
@@ -163,6 +195,7 @@ struct OutFile::State {
     bool readable = true;                      // its old bytes can be read, and so put back
     size_t written = 0;                        // what went to temp
     std::string pending;                       // the new content (InPlace)
+    bool made = false;                         // the file, made by a write in place
     DWORD attributes = FILE_ATTRIBUTE_ARCHIVE; // for the new file
 
     State() = default;
@@ -223,7 +256,8 @@ struct OutFile::State {
     }
 
     void chooseRoute(bool replaceable);
-    void toInPlace();
+    void fallBackToInPlace(Reason why);
+    void takeBack();
     void readBack();
     void closeFile(HANDLE &handle);
     // The file holds the new content, synced: a close that fails now does not
@@ -235,8 +269,8 @@ struct OutFile::State {
     }
     void commitNew();
     void commitReplace();
+    void commitInPlace();
     static std::wstring freeCopyName(const std::wstring &of);
-    void writeOver();
     void recoverFrom(DWORD error);
 };
 
@@ -296,18 +330,76 @@ void OutFile::State::chooseRoute(bool replaceable)
         target = own;
     }
     removeLeftovers();
-    route = Route::InPlace;
-    if (underWine || info.nNumberOfLinks > 1 || !replaceable || !readable || own.empty()) {
-        return;
+    route = Route::Replace;
+    if (underWine) {
+        return fallBackToInPlace(Reason::UnderWine);
     }
-    if (makeTemp()) {
-        route = Route::Replace;
+    if (info.nNumberOfLinks > 1) {
+        return fallBackToInPlace(Reason::OtherNames);
+    }
+    if (!replaceable) {
+        return fallBackToInPlace(Reason::NotReplaceable);
+    }
+    if (!readable) {
+        return fallBackToInPlace(Reason::Unreadable);
+    }
+    if (own.empty()) {
+        return fallBackToInPlace(Reason::PathUnknown);
+    }
+    if (!makeTemp()) {
+        return fallBackToInPlace(Reason::NoNewFile);
     }
 }
 
-// Leaves the replace route part way: what was written so far comes back into
-// memory, and the new file goes, with the room it took.
-void OutFile::State::toInPlace()
+// Every turn to a write in place, for one of the reasons the table names. The new
+// content comes back into memory from wherever it went, and the file is opened
+// again where the route had closed it.
+void OutFile::State::fallBackToInPlace(Reason why)
+{
+    switch (why) {
+    case Reason::UnderWine:
+    case Reason::OtherNames:
+    case Reason::NotReplaceable:
+    case Reason::Unreadable:
+    case Reason::PathUnknown:
+    case Reason::NoNewFile:
+        break; // chosen before any new file holds a byte
+    case Reason::DiskFull:
+        takeBack(); // the new file, still open
+        break;
+    case Reason::NameTaken:
+        // The save writes what the name leads to, as a direct write would.
+        readBack();
+        file = CreateFileW(target.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file == INVALID_HANDLE_VALUE) {
+            fail(GetLastError());
+        }
+        made = GetLastError() != ERROR_ALREADY_EXISTS;
+        if (!isRegularFile(file)) {
+            fail(ERROR_ACCESS_DENIED);
+        }
+        if (made) {
+            deleteOnClose(file, true); // until it holds the new content
+        }
+        break;
+    case Reason::NoBackupName:
+    case Reason::ReplaceRefused:
+        // Both files closed for ReplaceFileW.
+        readBack();
+        file = CreateFileW(target.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file == INVALID_HANDLE_VALUE) {
+            fail(GetLastError());
+        }
+        break;
+    }
+    route = Route::InPlace;
+}
+
+// What went to the new file, still open, back into memory; the new file goes,
+// with the room it took.
+void OutFile::State::takeBack()
 {
     if (const DWORD error = readAll(temp, pending)) {
         fail(error);
@@ -319,7 +411,6 @@ void OutFile::State::toInPlace()
     }
     pending.resize(written);
     dropTemp();
-    route = Route::InPlace;
 }
 
 void OutFile::State::closeFile(HANDLE &handle)
@@ -347,8 +438,8 @@ void OutFile::writeOut(const char *data, size_t n)
         return;
     }
     if (s.route == State::Route::Replace && isDiskFull(error)) {
-        // No room for a second copy; the file itself may still take the new content.
-        s.toInPlace();
+        // The file itself may still take the new content.
+        s.fallBackToInPlace(Reason::DiskFull);
         s.pending.append(data + done, n - done);
         return;
     }
@@ -367,10 +458,18 @@ void OutFile::commit()
         s.commitReplace();
         return;
     case State::Route::InPlace:
-        writeInPlace(s.file, s.target, s.pending, s.readable ? OldBytes::Keep : OldBytes::Unreadable, s.path);
-        s.closeWritten();
+        s.commitInPlace();
         return;
     }
+}
+
+void OutFile::State::commitInPlace()
+{
+    writeInPlace(file, target, pending, made ? OldBytes::None : readable ? OldBytes::Keep : OldBytes::Unreadable, path);
+    if (made && !deleteOnClose(file, false)) {
+        fail(GetLastError());
+    }
+    closeWritten();
 }
 
 void OutFile::State::commitNew()
@@ -398,25 +497,9 @@ void OutFile::State::commitNew()
         fail(error);
     }
     // The name is there after all: a link to a file not made yet, or a file made
-    // meanwhile. The save writes what the name leads to, as a direct write would.
-    readBack();
-    file = CreateFileW(target.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
-                       FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
-        fail(GetLastError());
-    }
-    const bool made = GetLastError() != ERROR_ALREADY_EXISTS;
-    if (!isRegularFile(file)) {
-        fail(ERROR_ACCESS_DENIED);
-    }
-    if (made) {
-        deleteOnClose(file, true); // until it holds the new content
-    }
-    writeInPlace(file, target, pending, made ? OldBytes::None : OldBytes::Keep, path);
-    if (made && !deleteOnClose(file, false)) {
-        fail(GetLastError());
-    }
-    closeWritten();
+    // meanwhile.
+    fallBackToInPlace(Reason::NameTaken);
+    commitInPlace();
 }
 
 // The new content, from the new file once closed, back into memory for a write in
@@ -443,9 +526,8 @@ void OutFile::State::commitReplace()
         if (!isDiskFull(error)) {
             fail(error);
         }
-        toInPlace();
-        writeInPlace(file, target, pending, OldBytes::Keep, path);
-        closeWritten();
+        fallBackToInPlace(Reason::DiskFull);
+        commitInPlace();
         return;
     }
     if (!deleteOnClose(temp, false)) {
@@ -460,7 +542,8 @@ void OutFile::State::commitReplace()
     // the old one keeps it, or is under that name.
     backup = freeCopyName(target);
     if (backup.empty()) {
-        writeOver();
+        fallBackToInPlace(Reason::NoBackupName);
+        commitInPlace();
         return;
     }
     if (nameCalls.replaceFile(target.c_str(), tempName.c_str(), backup.c_str(), 0, nullptr, nullptr)) {
@@ -474,8 +557,9 @@ void OutFile::State::commitReplace()
     case ERROR_SHARING_VIOLATION:
     case ERROR_UNABLE_TO_REMOVE_REPLACED:
         // The file may be written but not replaced (its ACL, or another program
-        // that shares it for writing only, or came meanwhile): write it in place.
-        writeOver();
+        // that shares it for writing only, or came meanwhile).
+        fallBackToInPlace(Reason::ReplaceRefused);
+        commitInPlace();
         return;
     default:
         recoverFrom(error);
@@ -493,20 +577,6 @@ std::wstring OutFile::State::freeCopyName(const std::wstring &of)
         }
     }
     return {};
-}
-
-// The new content, from the new file, written over the old file in place.
-void OutFile::State::writeOver()
-{
-    readBack();
-    file = CreateFileW(target.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                       FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
-        fail(GetLastError());
-    }
-    route = Route::InPlace;
-    writeInPlace(file, target, pending, OldBytes::Keep, path);
-    closeWritten();
 }
 
 // ReplaceFileW failed. Where the file still has its name, that is the old file

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// What the Windows file code shares among its files, none of it part of the
-// save's interface: Paths.cpp turns the user's paths into the system's, Calls.cpp
-// has the system's calls, its error numbers and the write in place, FileAccess.cpp
-// the load, the save's routes and the stamps.
+// The Windows save's own tools, shared by its files and by nothing else:
+//   Paths.cpp       the user's paths turned into the system's;
+//   Calls.cpp       the system's calls on open files, and the error table;
+//   InPlace.cpp     the in-place write (InPlaceWrite.h) on an open handle;
+//   Lock.cpp        the lock that holds other Vantrel saves of a file off;
+//   FileAccess.cpp  reading, stamps, and the routes of a save.
 
 #include "save/FileHooks.h"
 #include "save/InPlaceWrite.h"
@@ -86,6 +88,8 @@ DWORD readAll(HANDLE file, std::string &bytes);
 
 // Writes bytes at the file's position; 0, or the error. done counts what went out.
 DWORD writeAll(HANDLE file, const char *data, size_t n, FileHooks hooks, size_t *done = nullptr);
+
+// ---- the write in place (InPlace.cpp)
 
 // Writes content over the open file, whose own path is path (see InPlaceWrite.h);
 // failures are IoErrors for the path the user gave, shown.

@@ -25,6 +25,7 @@
 #include "save/FileAccess.h"
 #include "save/FileHooks.h"
 #include "save/IoError.h"
+#include "save/win/Internal.h" // the seam of the save's calls on names
 
 #include <algorithm>
 #include <cstdio>
