@@ -257,8 +257,8 @@ struct OutFile::State {
 
     void chooseRoute(bool replaceable);
     void fallBackToInPlace(Reason why);
-    void takeBack();
-    void readBack();
+    void takeBackFromOpen();
+    void takeBackFromClosed();
     void closeFile(HANDLE &handle);
     // The file holds the new content, synced: a close that fails now does not
     // undo the save, and is not reported as its failure.
@@ -365,11 +365,11 @@ void OutFile::State::fallBackToInPlace(Reason why)
     case Reason::NoNewFile:
         break; // chosen before any new file holds a byte
     case Reason::DiskFull:
-        takeBack(); // the new file, still open
+        takeBackFromOpen();
         break;
     case Reason::NameTaken:
         // The save writes what the name leads to, as a direct write would.
-        readBack();
+        takeBackFromClosed();
         file = CreateFileW(target.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
                            FILE_ATTRIBUTE_NORMAL, nullptr);
         if (file == INVALID_HANDLE_VALUE) {
@@ -386,7 +386,7 @@ void OutFile::State::fallBackToInPlace(Reason why)
     case Reason::NoBackupName:
     case Reason::ReplaceRefused:
         // Both files closed for ReplaceFileW.
-        readBack();
+        takeBackFromClosed();
         file = CreateFileW(target.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                            FILE_ATTRIBUTE_NORMAL, nullptr);
         if (file == INVALID_HANDLE_VALUE) {
@@ -399,7 +399,7 @@ void OutFile::State::fallBackToInPlace(Reason why)
 
 // What went to the new file, still open, back into memory; the new file goes,
 // with the room it took.
-void OutFile::State::takeBack()
+void OutFile::State::takeBackFromOpen()
 {
     if (const DWORD error = readAll(temp, pending)) {
         fail(error);
@@ -504,15 +504,15 @@ void OutFile::State::commitNew()
 
 // The new content, from the new file once closed, back into memory for a write in
 // place; the new file goes.
-void OutFile::State::readBack()
+void OutFile::State::takeBackFromClosed()
 {
-    const HANDLE made =
+    const HANDLE newFile =
         CreateFileW(tempName.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (made == INVALID_HANDLE_VALUE) {
+    if (newFile == INVALID_HANDLE_VALUE) {
         fail(GetLastError());
     }
-    const DWORD error = readAll(made, pending);
-    CloseHandle(made);
+    const DWORD error = readAll(newFile, pending);
+    CloseHandle(newFile);
     if (error) {
         fail(error);
     }
