@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <new>
 #include <optional>
 #include <utility>
 
@@ -20,10 +19,10 @@ constexpr char EndOfData = '\x1A';
 
 // Lines as the game's own reader sees them: a CR ends a line and eats one LF right
 // after it; a lone LF is text (or, with LineEnds::Lf, ends a line too); 0x1A ends
-// the data; past the end every line is empty. The file is read once, in steps of
-// one buffer; when stamping, every byte of it (the ones past the data too) goes
-// into the hash of its stamp as it comes in. As each buffer comes in, its line
-// ends are also counted as a text editor counts them, and the odd ones noted.
+// the data; past the end every line is empty. The file is read whole, once, before
+// its first line (a euro.cfg is a few KB); when stamping, every byte of it (the
+// ones past the data too) goes into the hash of its stamp. Its line ends are also
+// counted as a text editor counts them, and the odd ones noted.
 class LineReader
 {
 public:
@@ -40,10 +39,7 @@ public:
     // Whether the data read so far held a CR, and a LF while it held no CR.
     bool sawCr() const { return m_sawCr; }
     bool sawLf() const { return m_sawLf; }
-    // The bytes the file still holds, by its size when opened.
-    uint64_t rest() const { return m_rest; }
-    // Whether the data ended at a 0x1A, and whether any byte follows that 0x1A
-    // (known for sure once finish() has run).
+    // Whether the data ended at a 0x1A, and whether any byte follows that 0x1A.
     bool endedAtMark() const { return m_mark; }
     bool bytesAfterMark() const { return m_afterMark; }
     // Whether the data has no byte left to read: after a line that ended at a CR,
@@ -54,13 +50,9 @@ public:
     // The odd line ends seen so far, the first few of them.
     const std::vector<LossFound> &oddLineEnds() const { return m_odd; }
     bool moreOddLineEnds() const { return m_moreOdd; }
-    // Once the file's size as opened has been read, takes that for its end
-    // without a further read (a reader that does not stamp, looking at the rest).
-    void trustSize() { m_trustSize = true; }
 
-    // Reads the next line, handing its bytes to put(bytes, more) in pieces of one
-    // or more bytes (none for an empty line); more tells whether the line goes on
-    // past the piece.
+    // Reads the next line, handing its bytes to put(bytes) (not called for an
+    // empty line).
     template<typename Put>
     End readLine(Put put)
     {
@@ -68,7 +60,7 @@ public:
             if (m_pos == m_end && !fill()) {
                 return End::Data;
             }
-            const char *begin = m_buffer + m_pos;
+            const char *begin = m_bytes.data() + m_pos;
             const size_t avail = m_end - m_pos;
             const char *cr = static_cast<const char *>(std::memchr(begin, CR, avail));
             m_sawCr = m_sawCr || cr;
@@ -82,14 +74,14 @@ public:
             const char *end = m_lfEnds && lf ? lf : cr;
             const size_t len = end ? static_cast<size_t>(end - begin) : avail;
             if (len > 0) {
-                put(std::string_view(begin, len), !end);
+                put(std::string_view(begin, len));
             }
             if (!end) {
                 m_pos = m_end;
                 continue;
             }
             m_pos += len + 1;
-            if (end == cr && (m_pos < m_end || fill()) && m_buffer[m_pos] == LF) {
+            if (end == cr && (m_pos < m_end || fill()) && m_bytes[m_pos] == LF) {
                 ++m_pos;
                 return End::CrLf;
             }
@@ -99,62 +91,60 @@ public:
 
     void skipLine()
     {
-        readLine([](std::string_view, bool) {});
+        readLine([](std::string_view) {});
     }
 
-    // Reads what is left of the file: into the hash when stamping, and far
-    // enough to tell whether a 0x1A that ended the data is the file's last byte.
-    // The stamp of all it read.
+    // The stamp of the bytes read: the whole file.
     FileStamp finish()
     {
-        while ((m_stamping || (m_mark && !m_afterMark)) && (!m_atEnd || m_fileLeft)) {
-            m_atEnd = true;
-            m_pos = m_end = 0;
-            fill();
-        }
+        fill();
         if (!m_stamping) {
             return FileStamp{};
         }
         FileStamp stamp;
         stamp.Exists = true;
-        stamp.Size = m_total;
-        stamp.Hash = m_hash.value();
+        stamp.Size = m_bytes.size();
+        stamp.Hash = HashBytes(m_bytes.data(), m_bytes.size());
         return stamp;
     }
 
 private:
+    // Reads the whole file the first time it is called; false from then on.
     bool fill()
     {
-        if (m_atEnd && !m_fileLeft) {
+        if (m_read) {
             return false;
         }
-        if (m_trustSize && !m_atEnd && m_file.sizeHint() > 0 && m_total >= m_file.sizeHint()) {
-            m_atEnd = true;
-            return false;
-        }
-        const size_t got = m_file.read(m_buffer, sizeof m_buffer);
-        if (m_stamping) {
-            m_hash.add(m_buffer, got);
-        }
-        m_total += got;
-        m_rest = m_total < m_file.sizeHint() ? m_file.sizeHint() - m_total : 0;
-        m_fileLeft = got > 0;
-        if (m_atEnd) {
-            m_afterMark = m_afterMark || (m_mark && got > 0);
-            return false; // past the data: read for the stamp alone
-        }
+        m_read = true;
+        readAll();
         m_pos = 0;
-        m_end = got;
+        m_end = m_bytes.size();
+        m_atEnd = true;
         // The data ends at a 0x1A: what follows it is never looked at.
-        if (const void *stop = std::memchr(m_buffer, EndOfData, m_end)) {
-            m_end = static_cast<size_t>(static_cast<const char *>(stop) - m_buffer);
-            m_atEnd = true;
+        if (const void *stop = std::memchr(m_bytes.data(), EndOfData, m_end)) {
+            m_end = static_cast<size_t>(static_cast<const char *>(stop) - m_bytes.data());
             m_mark = true;
-            m_afterMark = m_end + 1 < got;
+            m_afterMark = m_end + 1 < m_bytes.size();
         }
-        m_atEnd = m_atEnd || got == 0;
-        countLineEnds(m_buffer, m_end);
+        countLineEnds(m_bytes.data(), m_end);
         return m_end > 0;
+    }
+
+    // Reads the file into m_bytes, sized by its size as opened (one byte more, to
+    // see its end without growing); a file that grows meanwhile is read on to its end.
+    void readAll()
+    {
+        m_bytes.reserve(size_t(std::min<uint64_t>(m_file.sizeHint(), m_bytes.max_size() - 1)) + 1);
+        for (;;) {
+            const size_t size = m_bytes.size();
+            const size_t room = m_bytes.capacity() > size ? m_bytes.capacity() - size : size + 4096;
+            m_bytes.resize(size + room);
+            const size_t got = m_file.read(m_bytes.data() + size, room);
+            m_bytes.resize(size + got);
+            if (got == 0) {
+                return;
+            }
+        }
     }
 
     // Counts the line ends in bytes as a text editor does (CR LF, CR CR LF, a lone
@@ -222,17 +212,13 @@ private:
     static constexpr Loss LfLoss = Loss::LfLineEnd;
 
     InFile &m_file;
-    char m_buffer[64 * 1024]; // lives on the stack: no allocation, no clearing
+    std::string m_bytes; // the whole file
+    bool m_read = false;
     size_t m_pos = 0;
-    size_t m_end = 0;
-    bool m_atEnd = false;     // no more data: the end of the file, or a 0x1A
-    bool m_fileLeft = true;   // the file may have bytes not read yet
+    size_t m_end = 0;         // where the data ends: the file's end, or a 0x1A
+    bool m_atEnd = false;     // the whole file is read
     bool m_mark = false;      // the data ended at a 0x1A
     bool m_afterMark = false; // a byte follows that 0x1A
-    bool m_trustSize = false;
-    uint64_t m_total = 0; // bytes read so far
-    uint64_t m_rest = 0;  // bytes the file still holds, by its size when opened
-    ContentHash m_hash;
     const bool m_lfEnds;
     const bool m_stamping;
     bool m_sawCr = false;
@@ -266,7 +252,7 @@ public:
         m_matched = 0;
         m_differs = false;
         m_text = false;
-        return [this](std::string_view bytes, bool) {
+        return [this](std::string_view bytes) {
             m_text = true;
             if (!m_differs && m_expected.substr(m_matched).starts_with(bytes)) {
                 m_matched += bytes.size();
@@ -401,13 +387,15 @@ private:
     std::vector<LossFound> m_found;
 };
 
-// Reads the file at path place by place: piece(nation, slot, bytes, more) for each
-// piece of a place, as LineReader::readLine hands them out, then end(nation, slot).
-// Goes on to the end of the data, to tell what a write-back would drop.
-template<typename Piece, typename End>
-ReadReport readPlaces(const std::string &path, LineEnds ends, Stamping stamping, Piece piece, End end)
+} // namespace
+
+ReadReport ReadConfig(const std::string &path, NationTable &table, const StepSink &steps, LineEnds ends,
+                      Stamping stamping)
 {
     using Kind = WriteBackCheck::Kind;
+    steps();
+    // Read into a table of its own so that a read failing part way changes nothing.
+    NationTable loaded;
     InFile file(path);
     LineReader lines(file, ends, stamping);
     WriteBackCheck check(lines);
@@ -419,16 +407,15 @@ ReadReport readPlaces(const std::string &path, LineEnds ends, Stamping stamping,
         check.ended(lines.readLine(check.line(Kind::Header, NationLayout[i].Header)), line++, i);
         for (int j = 0; j < NationLayout[i].SlotCount(); ++j) {
             check.place();
-            const LineReader::End ended = lines.readLine([&](std::string_view bytes, bool more) {
+            const LineReader::End ended = lines.readLine([&](std::string_view bytes) {
                 check.put(bytes);
-                piece(i, j, bytes, more, lines);
+                loaded[i].Slots[j].append(bytes);
             });
             check.ended(ended, line++, i, j);
-            end(i, j);
+            steps();
         }
     }
     // The rest of the data: empty lines, or what a write-back would drop.
-    lines.trustSize();
     while (!check.dataEnded() && !check.settled()) {
         check.ended(lines.readLine(check.line(Kind::AfterLast)), line++);
     }
@@ -437,51 +424,9 @@ ReadReport readPlaces(const std::string &path, LineEnds ends, Stamping stamping,
     file.close();
     report.LfWithoutCr = ends == LineEnds::Game && lines.sawLf() && !lines.sawCr();
     check.report(report, report.LfWithoutCr);
-    return report;
-}
-
-} // namespace
-
-ReadReport ReadConfig(const std::string &path, NationTable &table, const StepSink &steps, LineEnds ends,
-                      Stamping stamping)
-{
-    steps();
-    // Read into a table of its own so that a read failing part way changes nothing.
-    NationTable loaded;
-    const ReadReport report = readPlaces(
-        path, ends, stamping,
-        [&](int i, int j, std::string_view bytes, bool more, const LineReader &lines) {
-            std::string &slot = loaded[i].Slots[j];
-            if (more && slot.empty()) {
-                // A line longer than what is left of the buffer: room for the rest
-                // of the file at once, so that it is never copied to grow. Only a
-                // hint: where that much cannot be had, the line grows as it is
-                // read, as far as it can.
-                try {
-                    slot.reserve(bytes.size() + size_t(std::min<uint64_t>(lines.rest(), SIZE_MAX / 4)));
-                } catch (const std::bad_alloc &) {
-                }
-            }
-            slot.append(bytes);
-        },
-        [&](int i, int j) {
-            std::string &slot = loaded[i].Slots[j];
-            if (slot.capacity() - slot.size() > slot.size() / 4 + 64 * 1024) {
-                slot.shrink_to_fit(); // the line turned out short
-            }
-            steps();
-        });
     table = std::move(loaded);
     steps();
     return report;
-}
-
-ReadReport ScanConfig(const std::string &path, PlaceSink &places, LineEnds ends, Stamping stamping)
-{
-    return readPlaces(
-        path, ends, stamping,
-        [&](int i, int j, std::string_view bytes, bool, const LineReader &) { places.piece(i, j, bytes); },
-        [&](int i, int j) { places.end(i, j); });
 }
 
 FileStamp WriteConfig(const std::string &path, const NationTable &table, const StepSink &steps, Stamping stamping)
