@@ -19,10 +19,10 @@ constexpr char EndOfData = '\x1A';
 
 // Lines as the game's own reader sees them: a CR ends a line and eats one LF right
 // after it; a lone LF is text (or, with LineEnds::Lf, ends a line too); 0x1A ends
-// the data; past the end every line is empty. The file is read whole, once, before
-// its first line (a euro.cfg is a few KB); when stamping, every byte of it (the
-// ones past the data too) goes into the hash of its stamp. Its line ends are also
-// counted as a text editor counts them, and the odd ones noted.
+// the data; past the end every line is empty. The file is read once, in steps of
+// one buffer; when stamping, every byte of it (the ones past the data too) goes
+// into the hash of its stamp as it comes in. As each buffer comes in, its line
+// ends are also counted as a text editor counts them, and the odd ones noted.
 class LineReader
 {
 public:
@@ -39,7 +39,8 @@ public:
     // Whether the data read so far held a CR, and a LF while it held no CR.
     bool sawCr() const { return m_sawCr; }
     bool sawLf() const { return m_sawLf; }
-    // Whether the data ended at a 0x1A, and whether any byte follows that 0x1A.
+    // Whether the data ended at a 0x1A, and whether any byte follows that 0x1A
+    // (known for sure once finish() has run).
     bool endedAtMark() const { return m_mark; }
     bool bytesAfterMark() const { return m_afterMark; }
     // Whether the data has no byte left to read: after a line that ended at a CR,
@@ -50,9 +51,12 @@ public:
     // The odd line ends seen so far, the first few of them.
     const std::vector<LossFound> &oddLineEnds() const { return m_odd; }
     bool moreOddLineEnds() const { return m_moreOdd; }
+    // Once the file's size as opened has been read, takes that for its end
+    // without a further read (a reader that does not stamp, looking at the rest).
+    void trustSize() { m_trustSize = true; }
 
-    // Reads the next line, handing its bytes to put(bytes) (not called for an
-    // empty line).
+    // Reads the next line, handing its bytes to put(bytes) in pieces of one or
+    // more bytes (none for an empty line).
     template<typename Put>
     End readLine(Put put)
     {
@@ -60,7 +64,7 @@ public:
             if (m_pos == m_end && !fill()) {
                 return End::Data;
             }
-            const char *begin = m_bytes.data() + m_pos;
+            const char *begin = m_buffer + m_pos;
             const size_t avail = m_end - m_pos;
             const char *cr = static_cast<const char *>(std::memchr(begin, CR, avail));
             m_sawCr = m_sawCr || cr;
@@ -81,7 +85,7 @@ public:
                 continue;
             }
             m_pos += len + 1;
-            if (end == cr && (m_pos < m_end || fill()) && m_bytes[m_pos] == LF) {
+            if (end == cr && (m_pos < m_end || fill()) && m_buffer[m_pos] == LF) {
                 ++m_pos;
                 return End::CrLf;
             }
@@ -94,57 +98,58 @@ public:
         readLine([](std::string_view) {});
     }
 
-    // The stamp of the bytes read: the whole file.
+    // Reads what is left of the file: into the hash when stamping, and far
+    // enough to tell whether a 0x1A that ended the data is the file's last byte.
+    // The stamp of all it read.
     FileStamp finish()
     {
-        fill();
+        while ((m_stamping || (m_mark && !m_afterMark)) && (!m_atEnd || m_fileLeft)) {
+            m_atEnd = true;
+            m_pos = m_end = 0;
+            fill();
+        }
         if (!m_stamping) {
             return FileStamp{};
         }
         FileStamp stamp;
         stamp.Exists = true;
-        stamp.Size = m_bytes.size();
-        stamp.Hash = HashBytes(m_bytes.data(), m_bytes.size());
+        stamp.Size = m_total;
+        stamp.Hash = m_hash.value();
         return stamp;
     }
 
 private:
-    // Reads the whole file the first time it is called; false from then on.
     bool fill()
     {
-        if (m_read) {
+        if (m_atEnd && !m_fileLeft) {
             return false;
         }
-        m_read = true;
-        readAll();
+        if (m_trustSize && !m_atEnd && m_file.sizeHint() > 0 && m_total >= m_file.sizeHint()) {
+            m_atEnd = true;
+            return false;
+        }
+        const size_t got = m_file.read(m_buffer, sizeof m_buffer);
+        if (m_stamping) {
+            m_hash.add(m_buffer, got);
+        }
+        m_total += got;
+        m_fileLeft = got > 0;
+        if (m_atEnd) {
+            m_afterMark = m_afterMark || (m_mark && got > 0);
+            return false; // past the data: read for the stamp alone
+        }
         m_pos = 0;
-        m_end = m_bytes.size();
-        m_atEnd = true;
+        m_end = got;
         // The data ends at a 0x1A: what follows it is never looked at.
-        if (const void *stop = std::memchr(m_bytes.data(), EndOfData, m_end)) {
-            m_end = static_cast<size_t>(static_cast<const char *>(stop) - m_bytes.data());
+        if (const void *stop = std::memchr(m_buffer, EndOfData, m_end)) {
+            m_end = static_cast<size_t>(static_cast<const char *>(stop) - m_buffer);
+            m_atEnd = true;
             m_mark = true;
-            m_afterMark = m_end + 1 < m_bytes.size();
+            m_afterMark = m_end + 1 < got;
         }
-        countLineEnds(m_bytes.data(), m_end);
+        m_atEnd = m_atEnd || got == 0;
+        countLineEnds(m_buffer, m_end);
         return m_end > 0;
-    }
-
-    // Reads the file into m_bytes, sized by its size as opened (one byte more, to
-    // see its end without growing); a file that grows meanwhile is read on to its end.
-    void readAll()
-    {
-        m_bytes.reserve(size_t(std::min<uint64_t>(m_file.sizeHint(), m_bytes.max_size() - 1)) + 1);
-        for (;;) {
-            const size_t size = m_bytes.size();
-            const size_t room = m_bytes.capacity() > size ? m_bytes.capacity() - size : size + 4096;
-            m_bytes.resize(size + room);
-            const size_t got = m_file.read(m_bytes.data() + size, room);
-            m_bytes.resize(size + got);
-            if (got == 0) {
-                return;
-            }
-        }
     }
 
     // Counts the line ends in bytes as a text editor does (CR LF, CR CR LF, a lone
@@ -212,13 +217,16 @@ private:
     static constexpr Loss LfLoss = Loss::LfLineEnd;
 
     InFile &m_file;
-    std::string m_bytes; // the whole file
-    bool m_read = false;
+    char m_buffer[64 * 1024]; // lives on the stack: no allocation, no clearing
     size_t m_pos = 0;
-    size_t m_end = 0;         // where the data ends: the file's end, or a 0x1A
-    bool m_atEnd = false;     // the whole file is read
+    size_t m_end = 0;
+    bool m_atEnd = false;     // no more data: the end of the file, or a 0x1A
+    bool m_fileLeft = true;   // the file may have bytes not read yet
     bool m_mark = false;      // the data ended at a 0x1A
     bool m_afterMark = false; // a byte follows that 0x1A
+    bool m_trustSize = false;
+    uint64_t m_total = 0; // bytes read so far
+    ContentHash m_hash;
     const bool m_lfEnds;
     const bool m_stamping;
     bool m_sawCr = false;
@@ -416,6 +424,7 @@ ReadReport ReadConfig(const std::string &path, NationTable &table, const StepSin
         }
     }
     // The rest of the data: empty lines, or what a write-back would drop.
+    lines.trustSize();
     while (!check.dataEnded() && !check.settled()) {
         check.ended(lines.readLine(check.line(Kind::AfterLast)), line++);
     }

@@ -66,9 +66,9 @@ struct ReadReport {
 };
 constexpr size_t LossesKept = 3;
 
-// Reads the file at path into table, place by place by line position, for every
-// front end. The file is read whole before any of it is looked at. On failure an
-// IoError leaves table exactly as it was.
+// Reads the file at path into table, place by place by line position: the one
+// reader of every front end. The table is handed over only once the whole file
+// has been read; on failure an IoError leaves table exactly as it was.
 ReadReport ReadConfig(const std::string &path, NationTable &table, const StepSink &steps,
                       LineEnds ends = LineEnds::Game, Stamping stamping = Stamping::Yes);
 

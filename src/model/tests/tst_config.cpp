@@ -437,8 +437,7 @@ private slots:
         // EIO has no message of its own and must not borrow one (it is 5 on Linux).
         QCOMPARE(code, 1000 + EIO);
         QCOMPARE(shown, "I/O error " + QByteArray::number(1000 + EIO));
-        // The whole file is read before any place is taken: only the start was reported.
-        QCOMPARE(steps, 1);
+        QVERIFY2(steps > 1 && steps < ConfigSteps, "places read before the failure are still reported");
         QCOMPARE(tablePlaces(), before);
 
         // A save afterwards writes the old table.
