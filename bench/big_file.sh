@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A euro.cfg whose first place is 256 MiB long (the 107-line sample file with
-# Belgium's first place made of 256 MiB of "x"), with bench/paired (interleaved
-# runs, medians, min..max; wall time, CPU time and peak memory of whole processes):
+# Belgium's first place made of 256 MiB of "x"; MIB sets another size, so that two
+# runs tell whether time grows in line with the place), with bench/paired
+# (interleaved runs, medians, min..max; wall time, CPU time and peak memory of
+# whole processes):
 # - reading, against `cat` of the same file: bench/load_file, the load the
 #   window's model makes (one read that also stamps the bytes), `vantrel-cli show`,
 #   and bench/read_whole, the least a load that keeps the file's bytes must do (read
@@ -12,10 +14,12 @@
 #   replace: read it, write a temporary, fsync, rename, fsync the folder):
 #   `vantrel-cli set` of another place.
 # Peaks are also given against the file's size.
-# Usage: bench/big_file.sh [RUNS]   (BUILD_DIR, default build-bench; BENCH_DIR for the file)
+# Usage: bench/big_file.sh [RUNS]   (BUILD_DIR, default build-bench; BENCH_DIR for the file;
+#        MIB, default 256, the place's size)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 runs=${1:-5}
+mib=${MIB:-256}
 build_dir=${BUILD_DIR:-$root/build-bench}
 source "$root/scripts/lib/common.sh"
 need_packages "${build_packages[@]}" libbenchmark-dev libx11-dev # all that configuring the benchmarks needs
@@ -33,13 +37,13 @@ file="$dir/euro.cfg"
 sample="$root/src/model/tests/data/euro.cfg"
 {
     head -n 1 "$sample"
-    head -c $((256 * 1024 * 1024)) /dev/zero | tr '\0' 'x'
+    head -c $((mib * 1024 * 1024)) /dev/zero | tr '\0' 'x'
     printf '\r\n'
     tail -n +3 "$sample"
 } >"$file"
 cat "$file" >/dev/null # the page cache holds it for every side
 
-echo "== reading a 256 MiB place, floor cat"
+echo "== reading a $mib MiB place, floor cat"
 "$paired" -n "$runs" -s "$file" cat "$file" ::: "$load" "$file" ::: "$cli" show "$file" ::: "$whole" "$file"
 echo
 echo "== the window's load, floor read_whole: the file's bytes read into memory of their own"

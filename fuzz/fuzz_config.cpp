@@ -80,33 +80,6 @@ void checkLayout(const std::string &bytes)
     check(lines == 107 && pos == bytes.size(), "not exactly 107 lines");
 }
 
-// Gathers what ScanConfig passes on into a table of its own, checking that the
-// places come in file order, once each, in pieces of at least one byte.
-class Gather final : public PlaceSink
-{
-public:
-    NationTable table;
-
-    void piece(int nation, int slot, std::string_view bytes) override
-    {
-        check(nation == m_nation && slot == m_slot && !bytes.empty(), "a piece out of order, or empty");
-        table[nation].Slots[slot].append(bytes);
-    }
-    void end(int nation, int slot) override
-    {
-        check(nation == m_nation && slot == m_slot, "a place ended out of order");
-        if (++m_slot == NationLayout[m_nation].SlotCount()) {
-            ++m_nation;
-            m_slot = 0;
-        }
-    }
-    bool whole() const { return m_nation == NationCount; }
-
-private:
-    int m_nation = 0;
-    int m_slot = 0;
-};
-
 // Whether written keeps every byte of in: in is where written starts, or written
 // followed by empty lines; a 0x1A may end in where a line starts. With LF line
 // ends read, a LF alone in in stands for CR LF.
@@ -159,15 +132,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         }
     }
 
-    // Passed on place by place, the same places, with either line ends.
+    // With either line ends; unstamped, the game's line ends read the same places.
     for (const LineEnds ends : {LineEnds::Game, LineEnds::Lf}) {
         NationTable read;
         const ReadReport report = ReadConfig(
             in, read, [] {}, ends, Stamping::No);
-        Gather gathered;
-        const ReadReport scanned = ScanConfig(in, gathered, ends);
-        check(scanned.LfWithoutCr == report.LfWithoutCr, "the line ends found differ");
-        check(scanned.Losses == report.Losses && scanned.MoreLosses == report.MoreLosses, "the losses found differ");
+        // LF line ends and no CR at all in the data, the bytes before any 0x1A.
+        const std::string_view bytes(reinterpret_cast<const char *>(data), size);
+        const std::string_view text = bytes.substr(0, bytes.find('\x1A'));
+        check(report.LfWithoutCr
+                  == (ends == LineEnds::Game && text.find('\n') != text.npos && text.find('\r') == text.npos),
+              "the LF line ends found");
         // The losses reported are exactly what writing the table back drops.
         WriteConfig(
             out, read, [] {}, Stamping::No);
@@ -176,9 +151,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
               "the losses reported are not what a write-back drops");
         check(report.Losses.size() <= LossesKept && (report.Losses.empty() || report.Losses.front().Line >= 1),
               "the losses' shape");
-        check(gathered.whole(), "a place not passed on");
-        for (int i = 0; i < NationCount; ++i) {
-            check(gathered.table[i].Slots == read[i].Slots, "the places passed on differ from the places read");
+        for (int i = 0; ends == LineEnds::Game && i < NationCount; ++i) {
+            check(read[i].Slots == loaded[i].Slots, "the places read unstamped differ from the stamped read");
         }
     }
 

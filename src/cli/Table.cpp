@@ -326,79 +326,21 @@ int lineAt(std::string_view text, size_t offset)
 
 namespace {
 
-// How much a writer gathers before handing it over, and the length from which a
-// run of bytes that go out as they are is handed over without a copy.
-constexpr size_t writerChunk = 64 * 1024;
-constexpr size_t directRun = 16 * 1024;
-
-// Whether c is a printable ASCII byte (0x20..0x7E) other than stop1 and stop2: a
-// byte every format copies as it is.
-constexpr bool isPlain(char c, char stop1, char stop2)
-{
-    return c >= 0x20 && c <= 0x7E && c != stop1 && c != stop2;
-}
-
-// The length of the run of plain bytes at the start of s. Whole blocks are checked
-// without a branch per byte, which the compiler turns into vector instructions.
-size_t plainRun(std::string_view s, char stop1, char stop2)
-{
-    constexpr size_t block = 64;
-    const auto *p = reinterpret_cast<const unsigned char *>(s.data());
-    const auto u1 = static_cast<unsigned char>(stop1);
-    const auto u2 = static_cast<unsigned char>(stop2);
-    size_t at = 0;
-    for (; at + block <= s.size(); at += block) {
-        unsigned char other = 0;
-        for (size_t k = 0; k < block; ++k) {
-            const unsigned char c = p[at + k];
-            other |= static_cast<unsigned char>((c - 0x20u) > 0x5Eu) | (c == u1) | (c == u2);
-        }
-        if (other) {
-            break;
-        }
-    }
-    while (at < s.size() && isPlain(s[at], stop1, stop2)) {
-        ++at;
-    }
-    return at;
-}
-
-// Writes the game bytes of a text as UTF-8: plain runs as they are (long ones
-// straight from the text), the bytes for which escapes(byte) holds as escape(byte,
-// buffer) writes them, and every other run converted in one call.
+// Appends the game bytes of a text as UTF-8, the bytes for which escapes(byte)
+// holds as escape(byte, out) writes them.
 template<typename Escapes, typename Escape>
-void putText(TableWriter &out, std::string_view bytes, char stop1, char stop2, Escapes escapes, Escape escape)
+void appendText(std::string &out, std::string_view bytes, Escapes escapes, Escape escape)
 {
-    const auto plain = [&](char c) { return isPlain(c, stop1, stop2); };
-    while (!bytes.empty()) {
-        const size_t run = plainRun(bytes, stop1, stop2);
-        if (run >= directRun) {
-            out.text(bytes.substr(0, run));
-        } else {
-            out.buffer().append(bytes.data(), run);
+    size_t run = 0;
+    for (size_t k = 0; k < bytes.size(); ++k) {
+        const auto b = static_cast<unsigned char>(bytes[k]);
+        if (escapes(b)) {
+            AppendGameTextAsUtf8(out, bytes.substr(run, k - run));
+            escape(b, out);
+            run = k + 1;
         }
-        bytes.remove_prefix(run);
-        // Up to the next plain run, one buffer's worth at most before it goes out.
-        std::string &buffer = out.buffer();
-        size_t k = 0;
-        while (k < bytes.size() && buffer.size() < writerChunk && !plain(bytes[k])) {
-            const auto b = static_cast<unsigned char>(bytes[k]);
-            if (escapes(b)) {
-                escape(b, buffer);
-                ++k;
-                continue;
-            }
-            size_t end = k + 1;
-            while (end < bytes.size() && end - k < writerChunk && !plain(bytes[end])
-                   && !escapes(static_cast<unsigned char>(bytes[end]))) {
-                ++end;
-            }
-            AppendGameTextAsUtf8(buffer, bytes.substr(k, end - k));
-            k = end;
-        }
-        bytes.remove_prefix(k);
-        out.filled();
     }
+    AppendGameTextAsUtf8(out, bytes.substr(run));
 }
 
 void appendNumber(std::string &out, int n)
@@ -408,68 +350,9 @@ void appendNumber(std::string &out, int n)
     out.append(digits, end);
 }
 
-void appendHex(std::string &out, const char *prefix, unsigned char b, const char *digits)
-{
-    out += prefix;
-    out += digits[b >> 4];
-    out += digits[b & 0xF];
-}
-
 } // namespace
 
-TableWriter::TableWriter(Put put)
-    : m_put(std::move(put))
-{
-    m_buffer.reserve(writerChunk + writerChunk / 2);
-}
-
-void TableWriter::text(std::string_view s)
-{
-    if (s.size() >= directRun) {
-        finish();
-        m_put(s);
-        return;
-    }
-    m_buffer.append(s);
-    filled();
-}
-
-void TableWriter::filled()
-{
-    if (m_buffer.size() >= writerChunk) {
-        finish();
-    }
-}
-
-void TableWriter::finish()
-{
-    if (!m_buffer.empty()) {
-        m_put(m_buffer);
-        m_buffer.clear();
-    }
-}
-
-namespace {
-
-// A table gathered whole, for the callers that want it as one text.
-template<typename Write>
-std::string wholeTable(Write write)
-{
-    std::string table;
-    TableWriter out([&](std::string_view s) { table.append(s); });
-    write(out);
-    out.finish();
-    return table;
-}
-
-} // namespace
-
-ShowPlaces::ShowPlaces(TableWriter &out)
-    : m_out(out)
-{
-}
-
-void ShowPlaces::head(int nation, int slot, bool filled)
+std::string ShowTable(const NationTable &table)
 {
     static constexpr size_t nationWidth = [] {
         size_t width = 0;
@@ -485,171 +368,84 @@ void ShowPlaces::head(int nation, int slot, bool filled)
         }
         return width;
     }();
-    const Place place = PlaceOfSlot(nation, slot);
-    std::string &line = m_out.buffer();
-    const size_t start = line.size();
-    line += NationLayout[nation].ListText;
-    line.resize(start + nationWidth + 2, ' ');
-    line += CompetitionName(place.Group);
-    line.resize(start + nationWidth + 2 + competitionWidth + 2, ' ');
-    appendNumber(line, place.Number);
-    if (filled) {
-        line += "  ";
-    }
-    m_headDone = true;
-}
-
-void ShowPlaces::piece(int nation, int slot, std::string_view bytes)
-{
-    if (!m_headDone) {
-        head(nation, slot, true);
-    }
-    // C0 controls, DEL, and the bytes Windows-1252 leaves undefined, which stand
-    // for C1 controls.
-    putText(
-        m_out, bytes, '\0', '\0',
-        [](unsigned char b) {
-            return b < 0x20 || b == 0x7F || b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
-        },
-        [](unsigned char b, std::string &to) { appendHex(to, "\\x", b, "0123456789ABCDEF"); });
-}
-
-void ShowPlaces::end(int nation, int slot)
-{
-    if (!m_headDone) {
-        head(nation, slot, false);
-    }
-    m_headDone = false;
-    m_out.buffer() += '\n';
-    m_out.filled();
-}
-
-void ShowTable(TableWriter &out, const NationTable &table)
-{
-    ShowPlaces places(out);
-    forEachPlace([&](int i, int, int, int slot) {
+    std::string listing;
+    forEachPlace([&](int i, int g, int k, int slot) {
+        const size_t start = listing.size();
+        listing += NationLayout[i].ListText;
+        listing.resize(start + nationWidth + 2, ' ');
+        listing += CompetitionName(g);
+        listing.resize(start + nationWidth + 2 + competitionWidth + 2, ' ');
+        appendNumber(listing, k);
         if (const std::string &bytes = table[i].Slots[slot]; !bytes.empty()) {
-            places.piece(i, slot, bytes);
+            listing += "  ";
+            // C0 controls, DEL, and the bytes Windows-1252 leaves undefined, which
+            // stand for C1 controls.
+            appendText(
+                listing, bytes,
+                [](unsigned char b) {
+                    return b < 0x20 || b == 0x7F || b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
+                },
+                [](unsigned char b, std::string &to) {
+                    static constexpr char hex[] = "0123456789ABCDEF";
+                    to += "\\x";
+                    to += hex[b >> 4];
+                    to += hex[b & 0xF];
+                });
         }
-        places.end(i, slot);
+        listing += '\n';
     });
+    return listing;
 }
 
-std::string ShowTable(const NationTable &table)
+std::string ExportJson(const NationTable &table)
 {
-    return wholeTable([&](TableWriter &out) { ShowTable(out, table); });
-}
-
-// The layout of a JSON table is fixed, so it is written straight out, as a JSON
-// library writes it with an indent of two: nations in layout order, each an object
-// of its competitions that have places, each an array of its places.
-void ExportJson(TableWriter &out, const NationTable &table)
-{
-    const auto key = [&](std::string_view indent, std::string_view name) {
-        std::string &b = out.buffer();
-        b += indent;
-        b += '"';
-        b += name; // names from the layout: nothing in them needs an escape
-        b += "\": ";
-    };
-    out.text("{\n");
+    Json nations = Json::object();
     for (int i = 0; i < NationCount; ++i) {
         const NationInfo &nation = NationLayout[i];
-        key("  ", nation.ListText);
-        bool anyGroup = false;
+        Json competitions = Json::object();
         int slot = 0;
         for (int g = 0; g < GroupCount; ++g) {
             if (nation.Places[g] == 0) {
                 continue;
             }
-            out.buffer() += anyGroup ? ",\n" : "{\n";
-            anyGroup = true;
-            key("    ", CompetitionName(g));
-            out.buffer() += "[\n";
+            Json places = Json::array();
             for (int k = 0; k < nation.Places[g]; ++k, ++slot) {
-                out.buffer() += k > 0 ? ",\n      \"" : "      \"";
-                putText(
-                    out, table[i].Slots[slot], '"', '\\',
-                    [](unsigned char b) { return b < 0x20 || b == '"' || b == '\\'; },
-                    [](unsigned char b, std::string &to) {
-                        switch (b) {
-                        case '"':
-                            to += "\\\"";
-                            break;
-                        case '\\':
-                            to += "\\\\";
-                            break;
-                        case '\b':
-                            to += "\\b";
-                            break;
-                        case '\t':
-                            to += "\\t";
-                            break;
-                        case '\n':
-                            to += "\\n";
-                            break;
-                        case '\f':
-                            to += "\\f";
-                            break;
-                        case '\r':
-                            to += "\\r";
-                            break;
-                        default:
-                            appendHex(to, "\\u00", b, "0123456789abcdef");
-                        }
-                    });
-                out.buffer() += '"';
+                places.push_back(GameTextToUtf8(table[i].Slots[slot]));
             }
-            out.buffer() += "\n    ]";
-            out.filled();
+            competitions[std::string(CompetitionName(g))] = std::move(places);
         }
-        out.buffer() += anyGroup ? "\n  }" : "{}";
-        out.buffer() += i + 1 < NationCount ? ",\n" : "\n";
-        out.filled();
+        nations[nation.ListText] = std::move(competitions);
     }
-    out.text("}\n");
+    return nations.dump(2) + "\n";
 }
 
-std::string ExportJson(const NationTable &table)
-{
-    return wholeTable([&](TableWriter &out) { ExportJson(out, table); });
-}
-
-void ExportCsv(TableWriter &out, const NationTable &table, char delimiter, bool bom)
+std::string ExportCsv(const NationTable &table, char delimiter, bool bom)
 {
     const char special[] = {delimiter, '"', '\r', '\n', '\0'};
-    std::string header(CsvHeader);
-    std::ranges::replace(header, ',', delimiter);
-    if (bom) {
-        out.text("\xEF\xBB\xBF");
-    }
-    out.text(header + "\r\n");
+    std::string csv = bom ? "\xEF\xBB\xBF" : "";
+    csv += CsvHeader;
+    std::ranges::replace(csv, ',', delimiter);
+    csv += "\r\n";
     forEachPlace([&](int i, int g, int k, int slot) {
-        std::string &record = out.buffer();
-        record += NationLayout[i].ListText;
-        record += delimiter;
-        record += CompetitionName(g);
-        record += delimiter;
-        appendNumber(record, k);
-        record += delimiter;
+        csv += NationLayout[i].ListText;
+        csv += delimiter;
+        csv += CompetitionName(g);
+        csv += delimiter;
+        appendNumber(csv, k);
+        csv += delimiter;
         // The characters that call for quotes are all ASCII: the game bytes have
         // them where the UTF-8 text has them.
         const std::string &bytes = table[i].Slots[slot];
         const bool quoted = bytes.find_first_of(special) != std::string::npos;
         if (quoted) {
-            record += '"';
+            csv += '"';
         }
-        putText(
-            out, bytes, quoted ? '"' : '\0', '\0', [quoted](unsigned char b) { return quoted && b == '"'; },
+        appendText(
+            csv, bytes, [quoted](unsigned char b) { return quoted && b == '"'; },
             [](unsigned char, std::string &to) { to += "\"\""; });
-        out.buffer() += quoted ? "\"\r\n" : "\r\n";
-        out.filled();
+        csv += quoted ? "\"\r\n" : "\r\n";
     });
-}
-
-std::string ExportCsv(const NationTable &table, char delimiter, bool bom)
-{
-    return wholeTable([&](TableWriter &out) { ExportCsv(out, table, delimiter, bom); });
+    return csv;
 }
 
 PlaceEdit CheckPlace(std::string_view nation, std::string_view competition, std::string_view place,

@@ -4,7 +4,6 @@
 #include "model/Config.h"
 #include "model/Nations.h"
 
-#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -32,56 +31,18 @@ struct PlaceEdit {
     std::string Where; // "Spain / UEFA Cup / place 2", for messages
 };
 
-// A table's text on its way out, a piece at a time: pieces gather in a buffer that
-// goes to put whenever it holds enough, and long texts go to put without being
-// copied, so that a table is never whole in memory, however long its places.
-class TableWriter
-{
-public:
-    using Put = std::function<void(std::string_view)>;
-    explicit TableWriter(Put put);
-
-    void text(std::string_view s);
-    std::string &buffer() { return m_buffer; } // append to it, then call filled()
-    void filled();                             // hands the buffer over once it holds enough
-    void finish();                             // hands over what is left
-
-private:
-    Put m_put;
-    std::string m_buffer;
-};
-
 // One line a place: nation, competition, place number, club. Control characters
 // show as \xNN with the byte's value, so that a line is always one line and no
 // text can steer the terminal.
-void ShowTable(TableWriter &out, const NationTable &table);
-
-// The same listing, a place at a time as ScanConfig reads it, so that no place is
-// ever whole in memory.
-class ShowPlaces final : public PlaceSink
-{
-public:
-    explicit ShowPlaces(TableWriter &out);
-    void piece(int nation, int slot, std::string_view bytes) override;
-    void end(int nation, int slot) override;
-
-private:
-    void head(int nation, int slot, bool filled);
-
-    TableWriter &m_out;
-    bool m_headDone = false; // the current place's line has its head
-};
 std::string ShowTable(const NationTable &table);
 
 // Every place, as JSON: nations in layout order, each an object of its
 // competitions, each an array of its places.
-void ExportJson(TableWriter &out, const NationTable &table);
 std::string ExportJson(const NationTable &table);
 
 // Every place, as CSV (RFC 4180): the header nation,competition,place,club, then a
 // record per place, fields apart by delimiter (',' or ';', as the spreadsheets of
 // many locales want it), led by a UTF-8 byte order mark when bom is set.
-void ExportCsv(TableWriter &out, const NationTable &table, char delimiter = ',', bool bom = false);
 std::string ExportCsv(const NationTable &table, char delimiter = ',', bool bom = false);
 
 // The place that a nation, competition and place number name, holding text (UTF-8)

@@ -298,17 +298,14 @@ bool isPipe(const std::string &path)
 
 // Writes a table into the pipe called path as the shell's > would: a pipe holds
 // no file to replace, and its reader takes the table as it comes.
-template<typename Write>
-void toPipe(const std::string &path, Write write)
+void toPipe(const std::string &path, std::string_view text)
 {
     const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         onFile(path, [&] { throw IoError(IoCodeOf(errno, path)); });
     }
     try {
-        TableWriter out([fd](std::string_view s) { WriteAll(fd, s); });
-        write(out);
-        out.finish();
+        WriteAll(fd, text);
     } catch (const StreamError &e) {
         ::close(fd);
         throw Failure{FileFailed, path + ": " + e.Reason + "."};
@@ -317,28 +314,23 @@ void toPipe(const std::string &path, Write write)
 }
 #endif
 
-// Writes a table as write gives it, piece by piece, to the file called path,
-// through the same safe save as euro.cfg, or to standard output for "-".
-template<typename Write>
-void output(const std::string &path, Write write)
+// Writes a table to the file called path, through the same safe save as
+// euro.cfg, or to standard output for "-".
+void output(const std::string &path, const std::string &text)
 {
     if (path == "-") {
-        TableWriter out(print);
-        write(out);
-        out.finish();
+        print(text);
         return;
     }
 #ifndef _WIN32
     if (isPipe(path)) {
-        toPipe(path, write);
+        toPipe(path, text);
         return;
     }
 #endif
     onFile(path, [&] {
         OutFile file(path, Stamping::No);
-        TableWriter out([&file](std::string_view s) { file.write(s.data(), s.size()); });
-        write(out);
-        out.finish();
+        file.write(text);
         file.commit();
     });
 }
@@ -821,13 +813,11 @@ int main(int argc, char **argv)
         const LineEnds ends = lf ? LineEnds::Lf : LineEnds::Game;
 
         if (command == "show") {
-            // Place by place as the file is read: a place of any length passes
-            // through one buffer.
+            // The whole file is read before a line is printed: a file that cannot be
+            // read prints nothing.
             ReadReport report;
-            output("-", [&](TableWriter &out) {
-                ShowPlaces places(out);
-                onFile(file, [&] { report = ScanConfig(file, places, ends); });
-            });
+            onFile(file, [&] { report = readConfig(file, ends, table); });
+            print(ShowTable(table));
             checkLosses(file, report, false);
         } else if (command == "export") {
             const std::string_view format = choice(line, "--format", {"json", "csv"}, true);
@@ -841,9 +831,9 @@ int main(int argc, char **argv)
             refuseOutputOver(file, outputPath);
             load(file, ends, table);
             if (format == "csv" || csvStyle) {
-                output(outputPath, [&](TableWriter &out) { ExportCsv(out, table, delimiter, bom); });
+                output(outputPath, ExportCsv(table, delimiter, bom));
             } else {
-                output(outputPath, [&](TableWriter &out) { ExportJson(out, table); });
+                output(outputPath, ExportJson(table));
             }
         } else if (command == "import") {
             const bool windows1252 = choice(line, "--encoding", {"utf-8", "windows-1252"}, true) == "windows-1252";

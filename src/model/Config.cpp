@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <new>
 #include <optional>
 #include <utility>
 
@@ -40,8 +39,6 @@ public:
     // Whether the data read so far held a CR, and a LF while it held no CR.
     bool sawCr() const { return m_sawCr; }
     bool sawLf() const { return m_sawLf; }
-    // The bytes the file still holds, by its size when opened.
-    uint64_t rest() const { return m_rest; }
     // Whether the data ended at a 0x1A, and whether any byte follows that 0x1A
     // (known for sure once finish() has run).
     bool endedAtMark() const { return m_mark; }
@@ -58,9 +55,8 @@ public:
     // without a further read (a reader that does not stamp, looking at the rest).
     void trustSize() { m_trustSize = true; }
 
-    // Reads the next line, handing its bytes to put(bytes, more) in pieces of one
-    // or more bytes (none for an empty line); more tells whether the line goes on
-    // past the piece.
+    // Reads the next line, handing its bytes to put(bytes) in pieces of one or
+    // more bytes (none for an empty line).
     template<typename Put>
     End readLine(Put put)
     {
@@ -82,7 +78,7 @@ public:
             const char *end = m_lfEnds && lf ? lf : cr;
             const size_t len = end ? static_cast<size_t>(end - begin) : avail;
             if (len > 0) {
-                put(std::string_view(begin, len), !end);
+                put(std::string_view(begin, len));
             }
             if (!end) {
                 m_pos = m_end;
@@ -99,7 +95,7 @@ public:
 
     void skipLine()
     {
-        readLine([](std::string_view, bool) {});
+        readLine([](std::string_view) {});
     }
 
     // Reads what is left of the file: into the hash when stamping, and far
@@ -137,7 +133,6 @@ private:
             m_hash.add(m_buffer, got);
         }
         m_total += got;
-        m_rest = m_total < m_file.sizeHint() ? m_file.sizeHint() - m_total : 0;
         m_fileLeft = got > 0;
         if (m_atEnd) {
             m_afterMark = m_afterMark || (m_mark && got > 0);
@@ -231,7 +226,6 @@ private:
     bool m_afterMark = false; // a byte follows that 0x1A
     bool m_trustSize = false;
     uint64_t m_total = 0; // bytes read so far
-    uint64_t m_rest = 0;  // bytes the file still holds, by its size when opened
     ContentHash m_hash;
     const bool m_lfEnds;
     const bool m_stamping;
@@ -266,7 +260,7 @@ public:
         m_matched = 0;
         m_differs = false;
         m_text = false;
-        return [this](std::string_view bytes, bool) {
+        return [this](std::string_view bytes) {
             m_text = true;
             if (!m_differs && m_expected.substr(m_matched).starts_with(bytes)) {
                 m_matched += bytes.size();
@@ -401,13 +395,15 @@ private:
     std::vector<LossFound> m_found;
 };
 
-// Reads the file at path place by place: piece(nation, slot, bytes, more) for each
-// piece of a place, as LineReader::readLine hands them out, then end(nation, slot).
-// Goes on to the end of the data, to tell what a write-back would drop.
-template<typename Piece, typename End>
-ReadReport readPlaces(const std::string &path, LineEnds ends, Stamping stamping, Piece piece, End end)
+} // namespace
+
+ReadReport ReadConfig(const std::string &path, NationTable &table, const StepSink &steps, LineEnds ends,
+                      Stamping stamping)
 {
     using Kind = WriteBackCheck::Kind;
+    steps();
+    // Read into a table of its own so that a read failing part way changes nothing.
+    NationTable loaded;
     InFile file(path);
     LineReader lines(file, ends, stamping);
     WriteBackCheck check(lines);
@@ -419,12 +415,12 @@ ReadReport readPlaces(const std::string &path, LineEnds ends, Stamping stamping,
         check.ended(lines.readLine(check.line(Kind::Header, NationLayout[i].Header)), line++, i);
         for (int j = 0; j < NationLayout[i].SlotCount(); ++j) {
             check.place();
-            const LineReader::End ended = lines.readLine([&](std::string_view bytes, bool more) {
+            const LineReader::End ended = lines.readLine([&](std::string_view bytes) {
                 check.put(bytes);
-                piece(i, j, bytes, more, lines);
+                loaded[i].Slots[j].append(bytes);
             });
             check.ended(ended, line++, i, j);
-            end(i, j);
+            steps();
         }
     }
     // The rest of the data: empty lines, or what a write-back would drop.
@@ -437,51 +433,9 @@ ReadReport readPlaces(const std::string &path, LineEnds ends, Stamping stamping,
     file.close();
     report.LfWithoutCr = ends == LineEnds::Game && lines.sawLf() && !lines.sawCr();
     check.report(report, report.LfWithoutCr);
-    return report;
-}
-
-} // namespace
-
-ReadReport ReadConfig(const std::string &path, NationTable &table, const StepSink &steps, LineEnds ends,
-                      Stamping stamping)
-{
-    steps();
-    // Read into a table of its own so that a read failing part way changes nothing.
-    NationTable loaded;
-    const ReadReport report = readPlaces(
-        path, ends, stamping,
-        [&](int i, int j, std::string_view bytes, bool more, const LineReader &lines) {
-            std::string &slot = loaded[i].Slots[j];
-            if (more && slot.empty()) {
-                // A line longer than what is left of the buffer: room for the rest
-                // of the file at once, so that it is never copied to grow. Only a
-                // hint: where that much cannot be had, the line grows as it is
-                // read, as far as it can.
-                try {
-                    slot.reserve(bytes.size() + size_t(std::min<uint64_t>(lines.rest(), SIZE_MAX / 4)));
-                } catch (const std::bad_alloc &) {
-                }
-            }
-            slot.append(bytes);
-        },
-        [&](int i, int j) {
-            std::string &slot = loaded[i].Slots[j];
-            if (slot.capacity() - slot.size() > slot.size() / 4 + 64 * 1024) {
-                slot.shrink_to_fit(); // the line turned out short
-            }
-            steps();
-        });
     table = std::move(loaded);
     steps();
     return report;
-}
-
-ReadReport ScanConfig(const std::string &path, PlaceSink &places, LineEnds ends, Stamping stamping)
-{
-    return readPlaces(
-        path, ends, stamping,
-        [&](int i, int j, std::string_view bytes, bool, const LineReader &) { places.piece(i, j, bytes); },
-        [&](int i, int j) { places.end(i, j); });
 }
 
 FileStamp WriteConfig(const std::string &path, const NationTable &table, const StepSink &steps, Stamping stamping)

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace vantrel {
@@ -67,28 +66,11 @@ struct ReadReport {
 };
 constexpr size_t LossesKept = 3;
 
-// Reads the file at path into table, place by place by line position. On failure
-// an IoError leaves table exactly as it was.
+// Reads the file at path into table, place by place by line position: the one
+// reader of every front end. The table is handed over only once the whole file
+// has been read; on failure an IoError leaves table exactly as it was.
 ReadReport ReadConfig(const std::string &path, NationTable &table, const StepSink &steps,
                       LineEnds ends = LineEnds::Game, Stamping stamping = Stamping::Yes);
-
-// The places of a file as they are read, for a reader that passes them on rather
-// than keep them: for each place in file order, piece() gets its bytes in one or
-// more pieces (none for an empty place), then end(). A piece lives only for the
-// call. An IoError may come after some places have gone out.
-class PlaceSink
-{
-public:
-    virtual void piece(int nation, int slot, std::string_view bytes) = 0;
-    virtual void end(int nation, int slot) = 0;
-
-protected:
-    ~PlaceSink() = default;
-};
-
-// Reads the file at path as ReadConfig does, holding no more of it than one buffer.
-ReadReport ScanConfig(const std::string &path, PlaceSink &places, LineEnds ends = LineEnds::Game,
-                      Stamping stamping = Stamping::No);
 
 // Writes table to the file at path, keeping everything the file had (owner,
 // mode, ACL, attributes, other names). On failure the file is left as it was, or,

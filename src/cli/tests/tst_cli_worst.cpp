@@ -111,6 +111,30 @@ private slots:
         QCOMPARE(entries(), names);
     }
 
+    // A file whose read fails part way, after the first read has brought a place
+    // longer than any buffer: show reports the failure and prints nothing of it.
+    void showOfAFileFailingPartWayPrintsNothing()
+    {
+        const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
+        if (strace.isEmpty()) {
+            QSKIP("strace is not installed");
+        }
+        const QByteArray sample = readAll(QStringLiteral(VANTREL_TEST_DATA "/euro.cfg"));
+        const qsizetype firstPlace = sample.indexOf("\r\n") + 2;
+        QFile file(euro());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(sample.left(firstPlace) + QByteArray(1 << 20, 'x') + sample.mid(firstPlace));
+        file.close();
+        QProcess process;
+        process.setProgram(strace);
+        process.setArguments({"-f", "-o", "/dev/null", "-P", euro(), "-e", "inject=read:error=EIO:when=2+",
+                              QStringLiteral(VANTREL_CLI), "show", euro()});
+        const Run run = RunToEnd(process, {});
+        QCOMPARE(run.Status, 1);
+        QCOMPARE(run.Err, "vantrel-cli: " + euro().toUtf8() + ": I/O error 1005.\n");
+        QCOMPARE(run.Out, QByteArray());
+    }
+
     // Two in-place saves (the file has a second name), the first held at a call
     // while the second starts: the second waits, and the file ends with both
     // changes.
@@ -162,6 +186,7 @@ private slots:
         QTest::newRow("set") << QStringList{"set", "@euro.cfg", "Spain", "UEFA Cup", "1", "X"};
         QTest::newRow("import") << QStringList{"import", "@euro.cfg"};
         QTest::newRow("export") << QStringList{"export", "@euro.cfg", "-o", "@out.json"};
+        QTest::newRow("show") << QStringList{"show", "@euro.cfg"};
     }
 
     void outOfMemory()
@@ -195,6 +220,7 @@ private slots:
         const Run run = RunToEnd(process, "{\"Spain\": {\"UEFA Cup\": [\"X\"]}}");
         QCOMPARE(run.Status, 1);
         QCOMPARE(run.Err, "vantrel-cli: " + euro().toUtf8() + ": out of memory\n");
+        QCOMPARE(run.Out, QByteArray()); // show prints nothing of a file it cannot hold
         QCOMPARE(identity(), before);
         QCOMPARE(entries(), QStringList{"euro.cfg"});
     }

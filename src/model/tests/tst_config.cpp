@@ -62,37 +62,6 @@ SysSize writeThenFail(int fd, const void *buf, size_t n)
     return -1;
 }
 
-// The places ScanConfig passes on, and whether they came as its contract says:
-// every place once, in file order, each in pieces of at least one byte.
-class CollectPlaces final : public PlaceSink
-{
-public:
-    QList<QByteArray> places;
-    bool asPromised = true;
-
-    void piece(int nation, int slot, std::string_view bytes) override
-    {
-        asPromised = asPromised && isNext(nation, slot) && !bytes.empty();
-        m_current.append(bytes.data(), qsizetype(bytes.size()));
-    }
-    void end(int nation, int slot) override
-    {
-        asPromised = asPromised && isNext(nation, slot);
-        places.append(std::exchange(m_current, {}));
-        if (++m_slot == NationLayout[m_nation].SlotCount()) {
-            ++m_nation;
-            m_slot = 0;
-        }
-    }
-
-private:
-    bool isNext(int nation, int slot) const { return nation == m_nation && slot == m_slot; }
-
-    QByteArray m_current;
-    int m_nation = 0;
-    int m_slot = 0;
-};
-
 // The line of euro.cfg, counted from 1, that holds place slot of nation.
 int lineOfPlace(int nation, int slot)
 {
@@ -242,11 +211,6 @@ private slots:
         }
         QCOMPARE(tablePlaces(), QList<QByteArray>(PlaceCount)); // the window's table untouched
 
-        // Passed on as read: the same places, nothing kept, nothing stamped.
-        CollectPlaces scanned;
-        QVERIFY(!ScanConfig(path("euro.cfg").toStdString(), scanned).Stamp.Exists);
-        QVERIFY(scanned.asPromised);
-        QCOMPARE(scanned.places, expected);
         // Unstamped, a load reads the same places.
         NationTable unstamped;
         QVERIFY(!ReadConfig(
@@ -297,11 +261,6 @@ private slots:
         QCOMPARE(report.Stamp.Hash, HashBytes(file.constData(), size_t(file.size())));
         QCOMPARE(steps, ConfigSteps);
         QCOMPARE(tablePlaces(), expected);
-        CollectPlaces scanned;
-        QCOMPARE(ScanConfig(path("euro.cfg").toStdString(), scanned, lf ? LineEnds::Lf : LineEnds::Game).LfWithoutCr,
-                 reported);
-        QVERIFY(scanned.asPromised);
-        QCOMPARE(scanned.places, expected);
         if (lf) {
             // Written back in the game's CR LF, every place kept.
             WriteConfig(path("euro.cfg").toStdString(), [] {});
@@ -618,7 +577,7 @@ private slots:
 
     // After a load, what writing the table back would drop of the file: nothing
     // for what the layout only adds, the first odd thing with its line and place
-    // for the rest; the same from ScanConfig.
+    // for the rest.
     void writeBackLossesAreFound_data()
     {
         QTest::addColumn<QByteArray>("file");
@@ -721,10 +680,6 @@ private slots:
             QCOMPARE(first.Slot, slot);
         }
         QVERIFY(report.Losses.size() <= LossesKept);
-        CollectPlaces scanned;
-        const ReadReport scannedReport = ScanConfig(in, scanned, ends);
-        QVERIFY(scannedReport.Losses == report.Losses);
-        QCOMPARE(scannedReport.MoreLosses, report.MoreLosses);
         // The report tells the truth: the bytes written back keep the file's.
         WriteConfig(
             path("out.cfg").toStdString(), table, [] {}, Stamping::No);
