@@ -11,6 +11,11 @@
 
 #include <unistd.h>
 
+#ifndef VANTREL_ROUNDS
+#define VANTREL_ROUNDS 300
+#endif
+constexpr int rounds = VANTREL_ROUNDS; // of two saves at once
+
 class TestConcurrentSaves : public QObject
 {
     Q_OBJECT
@@ -93,7 +98,7 @@ private slots:
         const QByteArray marked = readAll(euro());
         QVERIFY(marked.count("@@@@") == 1 && marked.count("%%%%") == 1);
 
-        for (int round = 0; round < 300; ++round) {
+        for (int round = 0; round < rounds; ++round) {
             const QByteArray a = "A" + QByteArray::number(round);
             const QByteArray b = "B" + QByteArray::number(round);
             if (create) {
