@@ -9,6 +9,7 @@
 #include "model/GameText.h"
 #include "model/Nations.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -71,6 +72,22 @@ void checkRoundTrip(const NationTable &places, size_t style)
         check(ansi.has_value(), "an export that Windows-1252 cannot hold");
         table = *ansi;
         encoding = TableEncoding::Windows1252;
+        // Windows-1252 bytes that read as UTF-8 with letters beyond ASCII (the
+        // three of a byte order mark, say) are taken for a UTF-8 table read the
+        // wrong way, and refused rather than stored garbled.
+        const bool looksUtf8 = FirstNonUtf8(table) == std::string::npos && std::ranges::any_of(table, [](char c) {
+                                   return static_cast<unsigned char>(c) >= 0x80;
+                               });
+        if (looksUtf8) {
+            bool refused = false;
+            try {
+                ParseTable(table, places, encoding);
+            } catch (const TableError &e) {
+                refused = std::string_view(e.what()).find("UTF-8") != std::string_view::npos;
+            }
+            check(refused, "a Windows-1252 table that reads as UTF-8 is not refused as one");
+            return;
+        }
     }
     std::vector<PlaceEdit> edits;
     try {
