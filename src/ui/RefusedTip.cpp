@@ -90,25 +90,36 @@ void TRefusedTip::hold(QLineEdit *edit, std::string bytes)
 // The first character the model's rule for places refuses, named, with the reason.
 QString TRefusedTip::whyRefused(const QString &text, const std::string &held)
 {
-    for (qsizetype k = 0; k < text.size();) {
-        const qsizetype start = k;
-        k += text[k].isHighSurrogate() && k + 1 < text.size() && text[k + 1].isLowSurrogate() ? 2 : 1;
-        const QString c = text.mid(start, k - start);
-        if (c == QStringLiteral("\n") || PlaceBytesOf(c)) {
-            continue; // a line break is refused by how many the place holds, below
+    // A lone surrogate has no UTF-8 form: the model judges the text before it, and
+    // the window names the surrogate itself.
+    qsizetype valid = 0;
+    while (valid < text.size()) {
+        const bool pair = text[valid].isHighSurrogate() && valid + 1 < text.size() && text[valid + 1].isLowSurrogate();
+        if (!pair && text[valid].isSurrogate()) {
+            break;
         }
-        if (c == QStringLiteral("\r")) {
-            return tr("A line break (CR) cannot be stored: it would end the place's line in euro.cfg.");
-        }
-        if (c == QChar(0x1A)) {
-            return tr("The character 0x1A cannot be stored: it would end the data of euro.cfg.");
-        }
-        const uint point = c.isValidUtf16() ? c.toUcs4().value(0) : c[0].unicode();
-        const QString code = QStringLiteral("U+%1").arg(point, 4, 16, QLatin1Char('0')).toUpper();
-        return tr("\"%1\" (%2) cannot be stored: it is not in Windows-1252, the character set euro.cfg is stored in.")
-            .arg(c.isValidUtf16() ? c : QString(), code);
+        valid += pair ? 2 : 1;
     }
-    if (!PlaceBytesOf(text, held)) {
+    PlaceTextFault fault = FindPlaceFault(text.left(valid).toStdString(), held);
+    QString character = QString::fromStdString(fault.Character);
+    uint point = character.toUcs4().value(0);
+    if (valid < text.size() && (fault.Why == PlaceFault::None || fault.Why == PlaceFault::LineBreak)) {
+        fault.Why = PlaceFault::NotInCharset;
+        character.clear();
+        point = text[valid].unicode();
+    }
+    switch (fault.Why) {
+    case PlaceFault::None:
+        break;
+    case PlaceFault::Cr:
+        return tr("A line break (CR) cannot be stored: it would end the place's line in euro.cfg.");
+    case PlaceFault::EndOfData:
+        return tr("The character 0x1A cannot be stored: it would end the data of euro.cfg.");
+    case PlaceFault::NotUtf8: // a QString always has a UTF-8 form but for its lone surrogates, named above
+    case PlaceFault::NotInCharset:
+        return tr("\"%1\" (%2) cannot be stored: it is not in Windows-1252, the character set euro.cfg is stored in.")
+            .arg(character, QStringLiteral("U+%1").arg(point, 4, 16, QLatin1Char('0')).toUpper());
+    case PlaceFault::LineBreak:
         return tr("A line break (LF) cannot be stored: the game would show it inside the club's name.");
     }
     return QString();

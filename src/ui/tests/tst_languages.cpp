@@ -279,6 +279,7 @@ private slots:
             texts.append(QString::fromLatin1(CompetitionName(g)));
         }
         texts.append(PlaceNameFormat);
+        texts << DamagedMessage << DamagedCopyKept << DamagedNoCopy;
         for (const QString &text : texts) {
             QVERIFY2(marked.contains(text), qPrintable(text + " is not marked for translation"));
         }

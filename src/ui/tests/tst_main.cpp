@@ -616,6 +616,13 @@ private slots:
         QTest::newRow("pasted 0x1A") << "pasted" << QString("End") + QChar(0x1A) + "data"
                                      << ""
                                      << "0x1A cannot be stored";
+        // A lone surrogate has no UTF-8 form: named by its code, after any refused
+        // character before it.
+        QTest::newRow("pasted lone surrogate") << "pasted" << QString("A") + QChar(0xD800) + "B"
+                                               << ""
+                                               << "\"\" (U+D800)";
+        QTest::newRow("pasted ş before a lone surrogate")
+            << "pasted" << QString::fromUtf8("ş") + QChar(0xDC00) << "" << QString::fromUtf8("\"ş\" (U+015F)");
         QTest::newRow("typed Malmö: nothing to say")
             << "typed" << QString::fromUtf8("Malmö €") << QString::fromUtf8("Malmö €") << "";
     }
