@@ -626,8 +626,7 @@ void TMainForm::openConfig(const QString &asked, LineEnds ends)
     // Windows and Wine open EURO.CFG for euro.cfg, and so does Vantrel; the save
     // then writes that file under its own name.
     const QString path = inAnyCase(asked);
-    m_config.ConfigFileName = path;
-    m_config.Stamp.reset();
+    m_config = ConfigFile{path, std::nullopt};
     m_losses.clear();
     m_moreLosses = false;
     if (OpenDialog1) {
