@@ -337,18 +337,6 @@ Gem alligevel?</translation>
         <translation>Gemmer</translation>
     </message>
     <message>
-        <source>A line break (CR) cannot be stored: it would end the place&apos;s line in euro.cfg.</source>
-        <translation>Et linjeskift (CR) kan ikke gemmes: det ville afslutte pladsens linje i euro.cfg.</translation>
-    </message>
-    <message>
-        <source>The character 0x1A cannot be stored: it would end the data of euro.cfg.</source>
-        <translation>Tegnet 0x1A kan ikke gemmes: det ville afslutte dataene i euro.cfg.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; (%2) cannot be stored: it is not in Windows-1252, the character set euro.cfg is stored in.</source>
-        <translation>»%1« (%2) kan ikke gemmes: det findes ikke i Windows-1252, det tegnsæt euro.cfg gemmes i.</translation>
-    </message>
-    <message>
         <source>This file has lost the ends of its lines, so the game reads no clubs from it and every place shows empty.
 
 Read it anyway and mend the line ends on Save? Every club is kept.</source>
@@ -425,10 +413,6 @@ Gem alligevel?</translation>
         <translation>Dens linjeskift er blevet konverteret to gange</translation>
     </message>
     <message>
-        <source>A line break (LF) cannot be stored: the game would show it inside the club&apos;s name.</source>
-        <translation>Et linjeskift (LF) kan ikke gemmes: spillet ville vise det inde i klubbens navn.</translation>
-    </message>
-    <message>
         <source>Out of memory</source>
         <translation>Ikke nok hukommelse</translation>
     </message>
@@ -495,6 +479,25 @@ Gem alligevel?</translation>
     <message>
         <source>The unsaved changes of %1 restored; Save writes them</source>
         <translation>De ikke gemte ændringer fra %1 er gendannet; Gem skriver dem</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::TRefusedTip</name>
+    <message>
+        <source>A line break (CR) cannot be stored: it would end the place&apos;s line in euro.cfg.</source>
+        <translation>Et linjeskift (CR) kan ikke gemmes: det ville afslutte pladsens linje i euro.cfg.</translation>
+    </message>
+    <message>
+        <source>The character 0x1A cannot be stored: it would end the data of euro.cfg.</source>
+        <translation>Tegnet 0x1A kan ikke gemmes: det ville afslutte dataene i euro.cfg.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2) cannot be stored: it is not in Windows-1252, the character set euro.cfg is stored in.</source>
+        <translation>»%1« (%2) kan ikke gemmes: det findes ikke i Windows-1252, det tegnsæt euro.cfg gemmes i.</translation>
+    </message>
+    <message>
+        <source>A line break (LF) cannot be stored: the game would show it inside the club&apos;s name.</source>
+        <translation>Et linjeskift (LF) kan ikke gemmes: spillet ville vise det inde i klubbens navn.</translation>
     </message>
 </context>
 </TS>

@@ -337,18 +337,6 @@ Trotzdem sichern?</translation>
         <translation>Sichern</translation>
     </message>
     <message>
-        <source>A line break (CR) cannot be stored: it would end the place&apos;s line in euro.cfg.</source>
-        <translation>Ein Zeilenumbruch (CR) kann nicht gespeichert werden: Er würde die Zeile des Platzes in euro.cfg beenden.</translation>
-    </message>
-    <message>
-        <source>The character 0x1A cannot be stored: it would end the data of euro.cfg.</source>
-        <translation>Das Zeichen 0x1A kann nicht gespeichert werden: Es würde die Daten von euro.cfg beenden.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; (%2) cannot be stored: it is not in Windows-1252, the character set euro.cfg is stored in.</source>
-        <translation>„%1“ (%2) kann nicht gespeichert werden: Es gehört nicht zu Windows-1252, dem Zeichensatz von euro.cfg.</translation>
-    </message>
-    <message>
         <source>This file has lost the ends of its lines, so the game reads no clubs from it and every place shows empty.
 
 Read it anyway and mend the line ends on Save? Every club is kept.</source>
@@ -425,10 +413,6 @@ Trotzdem sichern?</translation>
         <translation>Die Zeilenenden der Datei wurden doppelt umgewandelt</translation>
     </message>
     <message>
-        <source>A line break (LF) cannot be stored: the game would show it inside the club&apos;s name.</source>
-        <translation>Ein Zeilenumbruch (LF) kann nicht gespeichert werden: Das Spiel würde ihn im Namen des Vereins zeigen.</translation>
-    </message>
-    <message>
         <source>Out of memory</source>
         <translation>Nicht genügend Arbeitsspeicher</translation>
     </message>
@@ -495,6 +479,25 @@ Trotzdem sichern?</translation>
     <message>
         <source>The unsaved changes of %1 restored; Save writes them</source>
         <translation>Nicht gespeicherte Änderungen vom %1 wiederhergestellt; Speichern schreibt sie</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::TRefusedTip</name>
+    <message>
+        <source>A line break (CR) cannot be stored: it would end the place&apos;s line in euro.cfg.</source>
+        <translation>Ein Zeilenumbruch (CR) kann nicht gespeichert werden: Er würde die Zeile des Platzes in euro.cfg beenden.</translation>
+    </message>
+    <message>
+        <source>The character 0x1A cannot be stored: it would end the data of euro.cfg.</source>
+        <translation>Das Zeichen 0x1A kann nicht gespeichert werden: Es würde die Daten von euro.cfg beenden.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2) cannot be stored: it is not in Windows-1252, the character set euro.cfg is stored in.</source>
+        <translation>„%1“ (%2) kann nicht gespeichert werden: Es gehört nicht zu Windows-1252, dem Zeichensatz von euro.cfg.</translation>
+    </message>
+    <message>
+        <source>A line break (LF) cannot be stored: the game would show it inside the club&apos;s name.</source>
+        <translation>Ein Zeilenumbruch (LF) kann nicht gespeichert werden: Das Spiel würde ihn im Namen des Vereins zeigen.</translation>
     </message>
 </context>
 </TS>

@@ -337,18 +337,6 @@ Save over it?</source>
         <translation>Guardando</translation>
     </message>
     <message>
-        <source>A line break (CR) cannot be stored: it would end the place&apos;s line in euro.cfg.</source>
-        <translation>Un salto de línea (CR) no se puede guardar: terminaría la línea de la plaza en euro.cfg.</translation>
-    </message>
-    <message>
-        <source>The character 0x1A cannot be stored: it would end the data of euro.cfg.</source>
-        <translation>El carácter 0x1A no se puede guardar: terminaría los datos de euro.cfg.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; (%2) cannot be stored: it is not in Windows-1252, the character set euro.cfg is stored in.</source>
-        <translation>«%1» (%2) no se puede guardar: no está en Windows-1252, el juego de caracteres de euro.cfg.</translation>
-    </message>
-    <message>
         <source>This file has lost the ends of its lines, so the game reads no clubs from it and every place shows empty.
 
 Read it anyway and mend the line ends on Save? Every club is kept.</source>
@@ -425,10 +413,6 @@ Save anyway?</source>
         <translation>Sus finales de línea se convirtieron dos veces</translation>
     </message>
     <message>
-        <source>A line break (LF) cannot be stored: the game would show it inside the club&apos;s name.</source>
-        <translation>Un salto de línea (LF) no se puede guardar: el juego lo mostraría dentro del nombre del club.</translation>
-    </message>
-    <message>
         <source>Out of memory</source>
         <translation>Memoria insuficiente</translation>
     </message>
@@ -495,6 +479,25 @@ Save anyway?</source>
     <message>
         <source>The unsaved changes of %1 restored; Save writes them</source>
         <translation>Cambios no guardados del %1 restaurados; Guardar los escribe</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::TRefusedTip</name>
+    <message>
+        <source>A line break (CR) cannot be stored: it would end the place&apos;s line in euro.cfg.</source>
+        <translation>Un salto de línea (CR) no se puede guardar: terminaría la línea de la plaza en euro.cfg.</translation>
+    </message>
+    <message>
+        <source>The character 0x1A cannot be stored: it would end the data of euro.cfg.</source>
+        <translation>El carácter 0x1A no se puede guardar: terminaría los datos de euro.cfg.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2) cannot be stored: it is not in Windows-1252, the character set euro.cfg is stored in.</source>
+        <translation>«%1» (%2) no se puede guardar: no está en Windows-1252, el juego de caracteres de euro.cfg.</translation>
+    </message>
+    <message>
+        <source>A line break (LF) cannot be stored: the game would show it inside the club&apos;s name.</source>
+        <translation>Un salto de línea (LF) no se puede guardar: el juego lo mostraría dentro del nombre del club.</translation>
     </message>
 </context>
 </TS>

@@ -337,18 +337,6 @@ Enregistrer quand même&#xa0;?</translation>
         <translation>Sauvegarde</translation>
     </message>
     <message>
-        <source>A line break (CR) cannot be stored: it would end the place&apos;s line in euro.cfg.</source>
-        <translation>Un saut de ligne (CR) ne peut pas être enregistré : il terminerait la ligne de la place dans euro.cfg.</translation>
-    </message>
-    <message>
-        <source>The character 0x1A cannot be stored: it would end the data of euro.cfg.</source>
-        <translation>Le caractère 0x1A ne peut pas être enregistré : il terminerait les données de euro.cfg.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; (%2) cannot be stored: it is not in Windows-1252, the character set euro.cfg is stored in.</source>
-        <translation>« %1 » (%2) ne peut pas être enregistré : il n’existe pas dans Windows-1252, le jeu de caractères de euro.cfg.</translation>
-    </message>
-    <message>
         <source>This file has lost the ends of its lines, so the game reads no clubs from it and every place shows empty.
 
 Read it anyway and mend the line ends on Save? Every club is kept.</source>
@@ -425,10 +413,6 @@ Enregistrer quand même&#xa0;?</translation>
         <translation>Ses fins de ligne ont été converties deux fois</translation>
     </message>
     <message>
-        <source>A line break (LF) cannot be stored: the game would show it inside the club&apos;s name.</source>
-        <translation>Un saut de ligne (LF) ne peut pas être enregistré : le jeu l’afficherait dans le nom du club.</translation>
-    </message>
-    <message>
         <source>Out of memory</source>
         <translation>Mémoire insuffisante</translation>
     </message>
@@ -495,6 +479,25 @@ Enregistrer quand même&#xa0;?</translation>
     <message>
         <source>The unsaved changes of %1 restored; Save writes them</source>
         <translation>Modifications non enregistrées du %1 restaurées&#xa0;; Enregistrer les écrit</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::TRefusedTip</name>
+    <message>
+        <source>A line break (CR) cannot be stored: it would end the place&apos;s line in euro.cfg.</source>
+        <translation>Un saut de ligne (CR) ne peut pas être enregistré : il terminerait la ligne de la place dans euro.cfg.</translation>
+    </message>
+    <message>
+        <source>The character 0x1A cannot be stored: it would end the data of euro.cfg.</source>
+        <translation>Le caractère 0x1A ne peut pas être enregistré : il terminerait les données de euro.cfg.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2) cannot be stored: it is not in Windows-1252, the character set euro.cfg is stored in.</source>
+        <translation>« %1 » (%2) ne peut pas être enregistré : il n’existe pas dans Windows-1252, le jeu de caractères de euro.cfg.</translation>
+    </message>
+    <message>
+        <source>A line break (LF) cannot be stored: the game would show it inside the club&apos;s name.</source>
+        <translation>Un saut de ligne (LF) ne peut pas être enregistré : le jeu l’afficherait dans le nom du club.</translation>
     </message>
 </context>
 </TS>

@@ -337,18 +337,6 @@ Salvare comunque?</translation>
         <translation>Salvataggio</translation>
     </message>
     <message>
-        <source>A line break (CR) cannot be stored: it would end the place&apos;s line in euro.cfg.</source>
-        <translation>Un ritorno a capo (CR) non può essere salvato: terminerebbe la riga del posto in euro.cfg.</translation>
-    </message>
-    <message>
-        <source>The character 0x1A cannot be stored: it would end the data of euro.cfg.</source>
-        <translation>Il carattere 0x1A non può essere salvato: terminerebbe i dati di euro.cfg.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; (%2) cannot be stored: it is not in Windows-1252, the character set euro.cfg is stored in.</source>
-        <translation>«%1» (%2) non può essere salvato: non è in Windows-1252, il set di caratteri di euro.cfg.</translation>
-    </message>
-    <message>
         <source>This file has lost the ends of its lines, so the game reads no clubs from it and every place shows empty.
 
 Read it anyway and mend the line ends on Save? Every club is kept.</source>
@@ -425,10 +413,6 @@ Salvare comunque?</translation>
         <translation>I suoi fine riga sono stati convertiti due volte</translation>
     </message>
     <message>
-        <source>A line break (LF) cannot be stored: the game would show it inside the club&apos;s name.</source>
-        <translation>Un ritorno a capo (LF) non può essere salvato: il gioco lo mostrerebbe nel nome della squadra.</translation>
-    </message>
-    <message>
         <source>Out of memory</source>
         <translation>Memoria insufficiente</translation>
     </message>
@@ -495,6 +479,25 @@ Salvare comunque?</translation>
     <message>
         <source>The unsaved changes of %1 restored; Save writes them</source>
         <translation>Modifiche non salvate del %1 ripristinate; Salva le scrive</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::TRefusedTip</name>
+    <message>
+        <source>A line break (CR) cannot be stored: it would end the place&apos;s line in euro.cfg.</source>
+        <translation>Un ritorno a capo (CR) non può essere salvato: terminerebbe la riga del posto in euro.cfg.</translation>
+    </message>
+    <message>
+        <source>The character 0x1A cannot be stored: it would end the data of euro.cfg.</source>
+        <translation>Il carattere 0x1A non può essere salvato: terminerebbe i dati di euro.cfg.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2) cannot be stored: it is not in Windows-1252, the character set euro.cfg is stored in.</source>
+        <translation>«%1» (%2) non può essere salvato: non è in Windows-1252, il set di caratteri di euro.cfg.</translation>
+    </message>
+    <message>
+        <source>A line break (LF) cannot be stored: the game would show it inside the club&apos;s name.</source>
+        <translation>Un ritorno a capo (LF) non può essere salvato: il gioco lo mostrerebbe nel nome della squadra.</translation>
     </message>
 </context>
 </TS>

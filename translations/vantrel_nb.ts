@@ -337,18 +337,6 @@ Lagre likevel?</translation>
         <translation>Lagrer</translation>
     </message>
     <message>
-        <source>A line break (CR) cannot be stored: it would end the place&apos;s line in euro.cfg.</source>
-        <translation>Et linjeskift (CR) kan ikke lagres: det ville avslutte plassens linje i euro.cfg.</translation>
-    </message>
-    <message>
-        <source>The character 0x1A cannot be stored: it would end the data of euro.cfg.</source>
-        <translation>Tegnet 0x1A kan ikke lagres: det ville avslutte dataene i euro.cfg.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; (%2) cannot be stored: it is not in Windows-1252, the character set euro.cfg is stored in.</source>
-        <translation>«%1» (%2) kan ikke lagres: det finnes ikke i Windows-1252, tegnsettet euro.cfg lagres i.</translation>
-    </message>
-    <message>
         <source>This file has lost the ends of its lines, so the game reads no clubs from it and every place shows empty.
 
 Read it anyway and mend the line ends on Save? Every club is kept.</source>
@@ -425,10 +413,6 @@ Lagre likevel?</translation>
         <translation>Linjeskiftene er konvertert to ganger</translation>
     </message>
     <message>
-        <source>A line break (LF) cannot be stored: the game would show it inside the club&apos;s name.</source>
-        <translation>Et linjeskift (LF) kan ikke lagres: spillet ville vise det inne i klubbens navn.</translation>
-    </message>
-    <message>
         <source>Out of memory</source>
         <translation>Ikke nok minne</translation>
     </message>
@@ -495,6 +479,25 @@ Lagre likevel?</translation>
     <message>
         <source>The unsaved changes of %1 restored; Save writes them</source>
         <translation>De ulagrede endringene fra %1 er gjenopprettet; Lagre skriver dem</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::TRefusedTip</name>
+    <message>
+        <source>A line break (CR) cannot be stored: it would end the place&apos;s line in euro.cfg.</source>
+        <translation>Et linjeskift (CR) kan ikke lagres: det ville avslutte plassens linje i euro.cfg.</translation>
+    </message>
+    <message>
+        <source>The character 0x1A cannot be stored: it would end the data of euro.cfg.</source>
+        <translation>Tegnet 0x1A kan ikke lagres: det ville avslutte dataene i euro.cfg.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2) cannot be stored: it is not in Windows-1252, the character set euro.cfg is stored in.</source>
+        <translation>«%1» (%2) kan ikke lagres: det finnes ikke i Windows-1252, tegnsettet euro.cfg lagres i.</translation>
+    </message>
+    <message>
+        <source>A line break (LF) cannot be stored: the game would show it inside the club&apos;s name.</source>
+        <translation>Et linjeskift (LF) kan ikke lagres: spillet ville vise det inne i klubbens navn.</translation>
     </message>
 </context>
 </TS>

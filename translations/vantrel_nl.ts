@@ -337,18 +337,6 @@ Toch opslaan?</translation>
         <translation>Opslaan</translation>
     </message>
     <message>
-        <source>A line break (CR) cannot be stored: it would end the place&apos;s line in euro.cfg.</source>
-        <translation>Een regeleinde (CR) kan niet worden opgeslagen: het zou de regel van de plaats in euro.cfg beëindigen.</translation>
-    </message>
-    <message>
-        <source>The character 0x1A cannot be stored: it would end the data of euro.cfg.</source>
-        <translation>Het teken 0x1A kan niet worden opgeslagen: het zou de gegevens van euro.cfg beëindigen.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; (%2) cannot be stored: it is not in Windows-1252, the character set euro.cfg is stored in.</source>
-        <translation>‘%1’ (%2) kan niet worden opgeslagen: het staat niet in Windows-1252, de tekenset van euro.cfg.</translation>
-    </message>
-    <message>
         <source>This file has lost the ends of its lines, so the game reads no clubs from it and every place shows empty.
 
 Read it anyway and mend the line ends on Save? Every club is kept.</source>
@@ -425,10 +413,6 @@ Toch opslaan?</translation>
         <translation>De regeleinden zijn twee keer omgezet</translation>
     </message>
     <message>
-        <source>A line break (LF) cannot be stored: the game would show it inside the club&apos;s name.</source>
-        <translation>Een regeleinde (LF) kan niet worden opgeslagen: het spel zou het in de naam van de club tonen.</translation>
-    </message>
-    <message>
         <source>Out of memory</source>
         <translation>Onvoldoende geheugen</translation>
     </message>
@@ -495,6 +479,25 @@ Toch opslaan?</translation>
     <message>
         <source>The unsaved changes of %1 restored; Save writes them</source>
         <translation>Niet-opgeslagen wijzigingen van %1 hersteld; Opslaan schrijft ze</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::TRefusedTip</name>
+    <message>
+        <source>A line break (CR) cannot be stored: it would end the place&apos;s line in euro.cfg.</source>
+        <translation>Een regeleinde (CR) kan niet worden opgeslagen: het zou de regel van de plaats in euro.cfg beëindigen.</translation>
+    </message>
+    <message>
+        <source>The character 0x1A cannot be stored: it would end the data of euro.cfg.</source>
+        <translation>Het teken 0x1A kan niet worden opgeslagen: het zou de gegevens van euro.cfg beëindigen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2) cannot be stored: it is not in Windows-1252, the character set euro.cfg is stored in.</source>
+        <translation>‘%1’ (%2) kan niet worden opgeslagen: het staat niet in Windows-1252, de tekenset van euro.cfg.</translation>
+    </message>
+    <message>
+        <source>A line break (LF) cannot be stored: the game would show it inside the club&apos;s name.</source>
+        <translation>Een regeleinde (LF) kan niet worden opgeslagen: het spel zou het in de naam van de club tonen.</translation>
     </message>
 </context>
 </TS>

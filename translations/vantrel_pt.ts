@@ -337,18 +337,6 @@ Guardar mesmo assim?</translation>
         <translation>A guardar</translation>
     </message>
     <message>
-        <source>A line break (CR) cannot be stored: it would end the place&apos;s line in euro.cfg.</source>
-        <translation>Uma quebra de linha (CR) não pode ser guardada: terminaria a linha da vaga em euro.cfg.</translation>
-    </message>
-    <message>
-        <source>The character 0x1A cannot be stored: it would end the data of euro.cfg.</source>
-        <translation>O carácter 0x1A não pode ser guardado: terminaria os dados de euro.cfg.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; (%2) cannot be stored: it is not in Windows-1252, the character set euro.cfg is stored in.</source>
-        <translation>«%1» (%2) não pode ser guardado: não existe em Windows-1252, o conjunto de caracteres de euro.cfg.</translation>
-    </message>
-    <message>
         <source>This file has lost the ends of its lines, so the game reads no clubs from it and every place shows empty.
 
 Read it anyway and mend the line ends on Save? Every club is kept.</source>
@@ -425,10 +413,6 @@ Guardar mesmo assim?</translation>
         <translation>Os fins de linha foram convertidos duas vezes</translation>
     </message>
     <message>
-        <source>A line break (LF) cannot be stored: the game would show it inside the club&apos;s name.</source>
-        <translation>Uma quebra de linha (LF) não pode ser guardada: o jogo mostrá-la-ia dentro do nome do clube.</translation>
-    </message>
-    <message>
         <source>Out of memory</source>
         <translation>Memória insuficiente</translation>
     </message>
@@ -495,6 +479,25 @@ Guardar mesmo assim?</translation>
     <message>
         <source>The unsaved changes of %1 restored; Save writes them</source>
         <translation>Alterações não guardadas de %1 restauradas; Guardar escreve-as</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::TRefusedTip</name>
+    <message>
+        <source>A line break (CR) cannot be stored: it would end the place&apos;s line in euro.cfg.</source>
+        <translation>Uma quebra de linha (CR) não pode ser guardada: terminaria a linha da vaga em euro.cfg.</translation>
+    </message>
+    <message>
+        <source>The character 0x1A cannot be stored: it would end the data of euro.cfg.</source>
+        <translation>O carácter 0x1A não pode ser guardado: terminaria os dados de euro.cfg.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2) cannot be stored: it is not in Windows-1252, the character set euro.cfg is stored in.</source>
+        <translation>«%1» (%2) não pode ser guardado: não existe em Windows-1252, o conjunto de caracteres de euro.cfg.</translation>
+    </message>
+    <message>
+        <source>A line break (LF) cannot be stored: the game would show it inside the club&apos;s name.</source>
+        <translation>Uma quebra de linha (LF) não pode ser guardada: o jogo mostrá-la-ia dentro do nome do clube.</translation>
     </message>
 </context>
 </TS>

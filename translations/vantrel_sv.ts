@@ -337,18 +337,6 @@ Spara ändå?</translation>
         <translation>Sparar</translation>
     </message>
     <message>
-        <source>A line break (CR) cannot be stored: it would end the place&apos;s line in euro.cfg.</source>
-        <translation>En radbrytning (CR) kan inte sparas: den skulle avsluta platsens rad i euro.cfg.</translation>
-    </message>
-    <message>
-        <source>The character 0x1A cannot be stored: it would end the data of euro.cfg.</source>
-        <translation>Tecknet 0x1A kan inte sparas: det skulle avsluta innehållet i euro.cfg.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; (%2) cannot be stored: it is not in Windows-1252, the character set euro.cfg is stored in.</source>
-        <translation>”%1” (%2) kan inte sparas: det finns inte i Windows-1252, teckenuppsättningen som euro.cfg sparas i.</translation>
-    </message>
-    <message>
         <source>This file has lost the ends of its lines, so the game reads no clubs from it and every place shows empty.
 
 Read it anyway and mend the line ends on Save? Every club is kept.</source>
@@ -425,10 +413,6 @@ Spara ändå?</translation>
         <translation>Dess radslut har konverterats två gånger</translation>
     </message>
     <message>
-        <source>A line break (LF) cannot be stored: the game would show it inside the club&apos;s name.</source>
-        <translation>En radbrytning (LF) kan inte sparas: spelet skulle visa den inne i klubbens namn.</translation>
-    </message>
-    <message>
         <source>Out of memory</source>
         <translation>Slut på minne</translation>
     </message>
@@ -495,6 +479,25 @@ Spara ändå?</translation>
     <message>
         <source>The unsaved changes of %1 restored; Save writes them</source>
         <translation>De osparade ändringarna från %1 återställda; Spara skriver dem</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::TRefusedTip</name>
+    <message>
+        <source>A line break (CR) cannot be stored: it would end the place&apos;s line in euro.cfg.</source>
+        <translation>En radbrytning (CR) kan inte sparas: den skulle avsluta platsens rad i euro.cfg.</translation>
+    </message>
+    <message>
+        <source>The character 0x1A cannot be stored: it would end the data of euro.cfg.</source>
+        <translation>Tecknet 0x1A kan inte sparas: det skulle avsluta innehållet i euro.cfg.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2) cannot be stored: it is not in Windows-1252, the character set euro.cfg is stored in.</source>
+        <translation>”%1” (%2) kan inte sparas: det finns inte i Windows-1252, teckenuppsättningen som euro.cfg sparas i.</translation>
+    </message>
+    <message>
+        <source>A line break (LF) cannot be stored: the game would show it inside the club&apos;s name.</source>
+        <translation>En radbrytning (LF) kan inte sparas: spelet skulle visa den inne i klubbens namn.</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/Table.h"
 
+#include "cli/PlaceText.h"
 #include "model/GameText.h"
 #include "model/Nations.h"
 #include "model/PlaceNames.h"

@@ -169,31 +169,26 @@ std::optional<std::string> PlaceBytes(std::string_view utf8, std::string_view he
     return bytes;
 }
 
-std::string WhyNotPlaceText(std::string_view utf8, std::string_view held)
+PlaceTextFault FindPlaceFault(std::string_view utf8, std::string_view held)
 {
     for (size_t i = 0; i < utf8.size();) {
         const size_t start = i;
         const int32_t c = nextCodePoint(utf8, i);
         if (c < 0) {
-            return "the text is not valid UTF-8";
+            return {PlaceFault::NotUtf8, {}};
         }
-        if (c == '\r') {
-            return "a text cannot hold a CR: it would end the line in the file";
-        }
-        if (c == 0x1A) {
-            return "a text cannot hold the character 0x1A: it would end the file's data";
-        }
-        if (byteOf(char32_t(c)) < 0) {
-            std::string why = "\"";
-            why.append(utf8.substr(start, i - start));
-            why.append("\" is not in Windows-1252, the file's character set");
-            return why;
+        const PlaceFault why = c == '\r'                 ? PlaceFault::Cr
+                               : c == 0x1A               ? PlaceFault::EndOfData
+                               : byteOf(char32_t(c)) < 0 ? PlaceFault::NotInCharset
+                                                         : PlaceFault::None;
+        if (why != PlaceFault::None) {
+            return {why, std::string(utf8.substr(start, i - start))};
         }
     }
     if (newLineBreaks(utf8, held)) {
-        return "a text cannot hold a line break (LF): the game would show it inside the club's name";
+        return {PlaceFault::LineBreak, {}};
     }
-    return std::string();
+    return {};
 }
 
 } // namespace vantrel

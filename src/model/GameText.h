@@ -43,8 +43,24 @@ bool IsPlaceBytes(std::string_view bytes);
 // held does, so that a place read with one is kept, and edited, as it stands.
 std::optional<std::string> PlaceBytes(std::string_view utf8, std::string_view held = {});
 
-// Why a UTF-8 text cannot be stored as a place that holds held, naming the first
-// character in the way; empty when it can.
-std::string WhyNotPlaceText(std::string_view utf8, std::string_view held = {});
+// Why a UTF-8 text cannot be stored as a place: the rule of PlaceBytes, as data
+// that each front end words in its own way.
+enum class PlaceFault {
+    None,         // it can be stored
+    NotUtf8,      // the text is not valid UTF-8
+    Cr,           // a CR would end the place's line in the file
+    EndOfData,    // a 0x1A would end the file's data
+    NotInCharset, // Character is not in Windows-1252, the file's character set
+    LineBreak,    // an LF the place does not hold: the game would show it inside the name
+};
+
+struct PlaceTextFault {
+    PlaceFault Why = PlaceFault::None;
+    std::string Character; // the first character in the way (UTF-8), for Cr, EndOfData and NotInCharset
+};
+
+// Why a UTF-8 text cannot be stored as a place that holds held: the first
+// character in the way, in text order, or else the line breaks it adds.
+PlaceTextFault FindPlaceFault(std::string_view utf8, std::string_view held = {});
 
 } // namespace vantrel

@@ -2,20 +2,11 @@
 #include "model/PlaceNames.h"
 
 #include "model/Nations.h"
+#include "save/NameCase.h"
 
 #include <algorithm>
 
 namespace vantrel {
-
-namespace {
-
-bool sameName(std::string_view a, std::string_view b)
-{
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-    return std::ranges::equal(a, b, [&](char x, char y) { return lower(x) == lower(y); });
-}
-
-} // namespace
 
 Place PlaceOfSlot(int nation, int slot)
 {
@@ -58,15 +49,15 @@ std::string PlaceName(int nation, int group, std::string_view number)
 
 int FindNation(std::string_view name)
 {
-    const auto n =
-        std::ranges::find_if(NationLayout, [&](const NationInfo &info) { return sameName(info.ListText, name); });
+    const auto n = std::ranges::find_if(
+        NationLayout, [&](const NationInfo &info) { return SameIgnoringAsciiCase(info.ListText, name); });
     return n == NationLayout.end() ? -1 : int(n - NationLayout.begin());
 }
 
 int FindCompetition(std::string_view name)
 {
     for (int g = 0; g < GroupCount; ++g) {
-        if (sameName(CompetitionName(g), name)) {
+        if (SameIgnoringAsciiCase(CompetitionName(g), name)) {
             return g;
         }
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "save/IoError.h"
 
+#include <string_view>
 #include <utility>
 
 namespace vantrel {
@@ -21,16 +22,26 @@ IoError::IoError(int code)
 {
 }
 
+namespace {
+
+// format with its one %1 filled in with value.
+std::string fill(std::string_view format, std::string_view value)
+{
+    const size_t at = format.find("%1");
+    std::string text(format.substr(0, at));
+    text.append(value);
+    text.append(format.substr(at + 2));
+    return text;
+}
+
+} // namespace
+
 IoError IoError::Damaged(int cause, std::string copy)
 {
     IoError error(FileDamaged);
     // The message ends without a full stop, as every other: the front ends add it.
-    error.m_message += ": writing it failed (" + IoErrorMessage(cause) + ") and its old content could not be put back.";
-    if (!copy.empty()) {
-        error.m_message += " A copy of the old content is in " + copy;
-    } else {
-        error.m_message += " No copy of the old content could be kept";
-    }
+    error.m_message = fill(DamagedMessage, IoErrorMessage(cause)) + ' '
+                      + (copy.empty() ? std::string(DamagedNoCopy) : fill(DamagedCopyKept, copy));
     error.m_cause = cause;
     error.m_copy = std::move(copy);
     return error;

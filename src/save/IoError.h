@@ -40,6 +40,14 @@ constexpr IoCodeMessage IoMessages[] = {
     {FileDamaged, "The file may be damaged"},
 };
 
+// The message of a failure with FileDamaged: %1 the message of the code that made
+// the write fail; then, after a space, one of the two sentences below, %1 the path
+// of the copy. Each front end fills them in its own way (the window translates them).
+constexpr const char *DamagedMessage =
+    "The file may be damaged: writing it failed (%1) and its old content could not be put back.";
+constexpr const char *DamagedCopyKept = "A copy of the old content is in %1";
+constexpr const char *DamagedNoCopy = "No copy of the old content could be kept";
+
 // The message shown for code: its own text, or "I/O error N".
 std::string IoErrorMessage(int code);
 

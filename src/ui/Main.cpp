@@ -12,9 +12,9 @@
 #include "ui/About.h"
 #include "ui/FormKit.h"
 #include "ui/History.h"
+#include "ui/RefusedTip.h"
 #include "ui/Translations.h"
 
-#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -40,7 +40,6 @@
 #include <QUndoCommand>
 #include <QUndoStack>
 #include <QUrl>
-#include <QValidator>
 
 #include <algorithm>
 #include <array>
@@ -51,32 +50,28 @@
 
 namespace vantrel {
 
-QString ConfigFileName;
-
 namespace {
 
-// The ten fields, in the order of their indexes in FieldPanel and of the tab order.
-struct FieldDef {
+// The nation list's item height, as the design gives it.
+constexpr int listItemHeight = 13;
+
+} // namespace
+
+struct TMainForm::FieldDef {
     const char *name;
     int x, y;
     QLineEdit *TMainForm::*member;
 };
 
-// The nation list's item height, as the design gives it.
-constexpr int listItemHeight = 13;
+const TMainForm::FieldDef TMainForm::fieldDefs[FieldCount]{
+    {"Edit1", 24, 40, &TMainForm::Edit1},   {"Edit2", 24, 64, &TMainForm::Edit2},
+    {"Edit3", 24, 112, &TMainForm::Edit3},  {"Edit4", 216, 40, &TMainForm::Edit4},
+    {"Edit5", 216, 64, &TMainForm::Edit5},  {"Edit6", 216, 88, &TMainForm::Edit6},
+    {"Edit7", 216, 112, &TMainForm::Edit7}, {"Edit8", 24, 160, &TMainForm::Edit8},
+    {"Edit9", 24, 184, &TMainForm::Edit9},  {"Edit10", 216, 160, &TMainForm::Edit10},
+};
 
-constexpr std::array<FieldDef, FieldCount> fieldDefs{{
-    {"Edit1", 24, 40, &TMainForm::Edit1},
-    {"Edit2", 24, 64, &TMainForm::Edit2},
-    {"Edit3", 24, 112, &TMainForm::Edit3},
-    {"Edit4", 216, 40, &TMainForm::Edit4},
-    {"Edit5", 216, 64, &TMainForm::Edit5},
-    {"Edit6", 216, 88, &TMainForm::Edit6},
-    {"Edit7", 216, 112, &TMainForm::Edit7},
-    {"Edit8", 24, 160, &TMainForm::Edit8},
-    {"Edit9", 24, 184, &TMainForm::Edit9},
-    {"Edit10", 216, 160, &TMainForm::Edit10},
-}};
+namespace {
 
 // The path as the model takes it: UTF-8 on Windows, where the model turns it into
 // the system's UTF-16; elsewhere the bytes the file system knows the name by.
@@ -102,17 +97,6 @@ QString placeName(int nation, int slot)
     return ModelText(PlaceNameFormat)
         .arg(QString::fromLatin1(NationLayout[size_t(nation)].ListText), ModelText(CompetitionName(place.Group)),
              QString::number(place.Number));
-}
-
-// The bytes that store text as a place that holds held, or nothing when euro.cfg
-// cannot hold it unchanged (the model's rule). A lone surrogate has no UTF-8 form,
-// so it is refused before it could be replaced on the way.
-std::optional<std::string> placeBytes(const QString &text, const std::string &held = {})
-{
-    if (!text.isValidUtf16()) {
-        return std::nullopt;
-    }
-    return PlaceBytes(text.toStdString(), held);
 }
 
 // The file a path names as Windows or Wine would open it: an entry of the same
@@ -168,36 +152,6 @@ void answerDrag(QDropEvent *event)
 }
 
 } // namespace
-
-// Refuses any text that euro.cfg could not hold as a place, so that typing, pasting
-// or dropping it is refused at once.
-class PlaceTextValidator : public QValidator
-{
-    Q_OBJECT
-
-public:
-    using QValidator::QValidator;
-    State validate(QString &input, int &) const override
-    {
-        if (placeBytes(input, m_held)) {
-            return Acceptable;
-        }
-        m_refused = input;
-        return Invalid;
-    }
-
-    // The text last refused, for the word the field then says.
-    QString refused() const { return m_refused; }
-
-    // What the field's place holds in the file's places: a line break it holds may
-    // stay, so that a club read with one is kept and can be edited.
-    const std::string &held() const { return m_held; }
-    void hold(std::string bytes) { m_held = std::move(bytes); }
-
-private:
-    mutable QString m_refused;
-    std::string m_held;
-};
 
 void SetUpApplication()
 {
@@ -271,12 +225,14 @@ void TMainForm::createControls()
 
     for (const FieldDef &def : fieldDefs) {
         QLineEdit *edit = PlaceWidget(new QLineEdit(GroupBox2), def.name, def.x, def.y, 161, 21);
-        edit->setMaxLength(INT_MAX); // places have no length limit
-        edit->setValidator(new PlaceTextValidator(edit));
+        edit->setMaxLength(INT_MAX);    // places have no length limit
         edit->installEventFilter(this); // a file dragged onto a field is for the window; Return applies
         this->*def.member = edit;
     }
-    createRefusedTip();
+    RefusedTip = new TRefusedTip(this);
+    for (int f = 0; f < FieldCount; ++f) {
+        RefusedTip->watch(field(f));
+    }
 
     // What a screen reader says: each field its competition and place.
     for (int g = 0; g < GroupCount; ++g) {
@@ -428,7 +384,7 @@ QFileDialog *TMainForm::openDialog()
     // The game's file as the folder spells it (EURO.CFG from a CD, say).
     const QString offered = folder.isEmpty() ? QStringLiteral("euro.cfg")
                                              : QFileInfo(inAnyCase(folder + QStringLiteral("/euro.cfg"))).fileName();
-    OpenDialog1->selectFile(ConfigFileName.isEmpty() ? offered : ConfigFileName);
+    OpenDialog1->selectFile(m_config.ConfigFileName.isEmpty() ? offered : m_config.ConfigFileName);
     // The name box's completion list can outlive the dialog when Return accepts
     // it; left open, it would hold the mouse and swallow the next click.
     connect(OpenDialog1, &QDialog::finished, this, [] {
@@ -471,96 +427,6 @@ void TMainForm::connectHandlers()
     wire(Exit1, &QAction::triggered, &TMainForm::Exit1Click);
     wire(History1, &QAction::triggered, &TMainForm::History1Click);
     wire(About1, &QAction::triggered, &TMainForm::About1Click);
-    for (int f = 0; f < FieldCount; ++f) {
-        QLineEdit *edit = field(f);
-        connect(edit, &QLineEdit::inputRejected, this, [this, edit] {
-            const auto *validator = static_cast<const PlaceTextValidator *>(edit->validator());
-            sayRefused(edit, validator->refused(), validator->held());
-        });
-    }
-}
-
-// A tooltip of the window's own: Qt's would vanish with the release of the very
-// key that was refused.
-void TMainForm::createRefusedTip()
-{
-    RefusedTip = new QLabel(this, Qt::ToolTip | Qt::BypassGraphicsProxyWidget);
-    RefusedTip->setObjectName(QStringLiteral("RefusedTip"));
-    RefusedTip->setForegroundRole(QPalette::ToolTipText);
-    RefusedTip->setBackgroundRole(QPalette::ToolTipBase);
-    RefusedTip->setAutoFillBackground(true);
-    RefusedTip->setFrameStyle(QFrame::Box | QFrame::Plain);
-    RefusedTip->setMargin(3);
-    RefusedTip->setWordWrap(true);
-    m_refusedTipTimer = new QTimer(this);
-    m_refusedTipTimer->setSingleShot(true);
-    m_refusedTipTimer->setInterval(8000);
-    connect(m_refusedTipTimer, &QTimer::timeout, this, &TMainForm::hideRefusedTip);
-}
-
-// Why text cannot be typed into a field whose place holds held: the first character
-// the model's rule for places refuses, named, with the reason; empty when all of it
-// can be stored.
-QString TMainForm::whyRefused(const QString &text, const std::string &held)
-{
-    for (qsizetype k = 0; k < text.size();) {
-        const qsizetype start = k;
-        k += text[k].isHighSurrogate() && k + 1 < text.size() && text[k + 1].isLowSurrogate() ? 2 : 1;
-        const QString c = text.mid(start, k - start);
-        if (c == QStringLiteral("\n") || placeBytes(c)) {
-            continue; // a line break is refused by how many the place holds, below
-        }
-        if (c == QStringLiteral("\r")) {
-            return tr("A line break (CR) cannot be stored: it would end the place's line in euro.cfg.");
-        }
-        if (c == QChar(0x1A)) {
-            return tr("The character 0x1A cannot be stored: it would end the data of euro.cfg.");
-        }
-        const uint point = c.isValidUtf16() ? c.toUcs4().value(0) : c[0].unicode();
-        const QString code = QStringLiteral("U+%1").arg(point, 4, 16, QLatin1Char('0')).toUpper();
-        return tr("\"%1\" (%2) cannot be stored: it is not in Windows-1252, the character set euro.cfg is stored in.")
-            .arg(c.isValidUtf16() ? c : QString(), code);
-    }
-    if (!placeBytes(text, held)) {
-        return tr("A line break (LF) cannot be stored: the game would show it inside the club's name.");
-    }
-    return QString();
-}
-
-// Says at the field, at once, why what was typed or pasted did not go in: a
-// tooltip, a beep, and the same words for a screen reader.
-void TMainForm::sayRefused(QLineEdit *edit, const QString &proposed, const std::string &held)
-{
-    const QString why = whyRefused(proposed, held);
-    if (why.isEmpty()) {
-        return;
-    }
-    QApplication::beep();
-    if (m_refusedField && m_refusedField != edit) {
-        m_refusedField->setAccessibleDescription(QString());
-    }
-    m_refusedField = edit;
-    edit->setAccessibleDescription(why);
-    QAccessibleEvent alert(edit, QAccessible::Alert);
-    QAccessible::updateAccessibility(&alert);
-    RefusedTip->setText(why);
-    // One line where it fits beside the window's fields, wrapped where it does not.
-    const int frame = 2 * (RefusedTip->margin() + RefusedTip->frameWidth()) + 2;
-    const int width = std::min(RefusedTip->fontMetrics().horizontalAdvance(why) + frame, 420);
-    RefusedTip->resize(width, RefusedTip->heightForWidth(width));
-    RefusedTip->move(edit->mapToGlobal(QPoint(0, edit->height() + 2)));
-    RefusedTip->show();
-    m_refusedTipTimer->start();
-}
-
-void TMainForm::hideRefusedTip()
-{
-    m_refusedTipTimer->stop();
-    RefusedTip->hide();
-    if (m_refusedField) {
-        m_refusedField->setAccessibleDescription(QString());
-        m_refusedField = nullptr;
-    }
 }
 
 QLineEdit *TMainForm::field(int f) const
@@ -583,7 +449,7 @@ void TMainForm::showNationInFields(int index)
     }
     for (int f = 0; f < FieldCount; ++f) {
         const std::string &bytes = panel.Fields[size_t(f)].Text;
-        field(f)->findChild<PlaceTextValidator *>()->hold(bytes);
+        TRefusedTip::hold(field(f), bytes);
         field(f)->setText(fromGameText(bytes));
     }
 }
@@ -617,7 +483,7 @@ void TMainForm::ListBox1Click()
         return;
     }
     GroupBox2->setTitle(tr("Nation: %1").arg(ListBox1->item(i)->text()));
-    hideRefusedTip();
+    RefusedTip->dismiss();
     showNationInFields(i);
 }
 
@@ -633,7 +499,7 @@ void TMainForm::Button1Click()
     const NationInfo &nation = NationLayout[size_t(i)];
     for (int j = 0; j < nation.SlotCount(); ++j) {
         const int f = nation.FieldOfSlot(j);
-        std::optional<std::string> bytes = placeBytes(field(f)->text(), Nations[size_t(i)].Slots[size_t(j)]);
+        std::optional<std::string> bytes = PlaceBytesOf(field(f)->text(), Nations[size_t(i)].Slots[size_t(j)]);
         if (!bytes) {
             const QString message = tr("%1 holds characters euro.cfg cannot store").arg(placeName(i, j));
             throw std::runtime_error(message.toStdString());
@@ -646,7 +512,7 @@ void TMainForm::Button1Click()
         changeTable(applied, tr("Apply Changes to %1").arg(ListBox1->item(i)->text()));
     }
     for (int f = 0; f < FieldCount; ++f) {
-        field(f)->findChild<PlaceTextValidator *>()->hold(panel.Fields[size_t(f)].Text);
+        TRefusedTip::hold(field(f), panel.Fields[size_t(f)].Text);
     }
 }
 
@@ -656,7 +522,7 @@ void TMainForm::showTable(const NationTable &table)
     Nations = table;
     const int i = selectedNation();
     if (i >= 0) {
-        hideRefusedTip();
+        RefusedTip->dismiss();
         showNationInFields(i);
     }
 }
@@ -679,10 +545,10 @@ void TMainForm::historyTrouble(const QString &why)
 
 void TMainForm::History1Click()
 {
-    if (ConfigFileName.isEmpty()) {
+    if (m_config.ConfigFileName.isEmpty()) {
         throw std::runtime_error(tr("Open a euro.cfg first: the history is kept per file").toStdString());
     }
-    const FileHistory history(modelPath(inAnyCase(ConfigFileName)));
+    const FileHistory history(modelPath(inAnyCase(m_config.ConfigFileName)));
     THistoryForm form(history, this);
     if (form.exec() != QDialog::Accepted || form.chosenNumber() == 0) {
         return;
@@ -708,13 +574,13 @@ void TMainForm::offerDraft(const std::string &file)
     }
     const QString when = QLocale().toString(QDateTime::fromSecsSinceEpoch(draft->Time), QLocale::ShortFormat);
     QString text = tr("Restore the unsaved changes of %1?").arg(when);
-    const std::string onDisk =
-        m_configFileStamp && m_configFileStamp->Exists ? ContentName(*m_configFileStamp) : std::string();
+    const std::string onDisk = m_config.Stamp && m_config.Stamp->Exists ? ContentName(*m_config.Stamp) : std::string();
     if (draft->Base != onDisk) {
         text += QStringLiteral("\n\n") + tr("The file has changed on disk since then.");
     }
     QMessageBox box(QMessageBox::Question, QApplication::applicationDisplayName(),
-                    QDir::toNativeSeparators(ConfigFileName) + QLatin1Char('\n') + text, QMessageBox::NoButton, this);
+                    QDir::toNativeSeparators(m_config.ConfigFileName) + QLatin1Char('\n') + text, QMessageBox::NoButton,
+                    this);
     box.setObjectName(QStringLiteral("DraftBox"));
     QPushButton *restore = box.addButton(tr("&Restore"), QMessageBox::AcceptRole);
     box.addButton(QMessageBox::Discard);
@@ -731,10 +597,10 @@ void TMainForm::closeEvent(QCloseEvent *event)
 {
     // Nothing is asked; applied changes not saved are kept for the next start.
     const std::string bytes = ConfigBytes(Nations);
-    if (!ConfigFileName.isEmpty() && m_configFileStamp && bytes != m_savedBytes) {
+    if (!m_config.ConfigFileName.isEmpty() && m_config.Stamp && bytes != m_savedBytes) {
         try {
-            FileHistory history(modelPath(ConfigFileName));
-            const std::string base = m_configFileStamp->Exists ? ContentName(*m_configFileStamp) : std::string();
+            FileHistory history(modelPath(m_config.ConfigFileName));
+            const std::string base = m_config.Stamp->Exists ? ContentName(*m_config.Stamp) : std::string();
             history.keepDraft(Draft{QDateTime::currentSecsSinceEpoch(), base, bytes});
         } catch (const std::exception &) {
         }
@@ -760,8 +626,7 @@ void TMainForm::openConfig(const QString &asked, LineEnds ends)
     // Windows and Wine open EURO.CFG for euro.cfg, and so does Vantrel; the save
     // then writes that file under its own name.
     const QString path = inAnyCase(asked);
-    ConfigFileName = path;
-    m_configFileStamp.reset();
+    m_config = ConfigFile{path, std::nullopt};
     m_losses.clear();
     m_moreLosses = false;
     if (OpenDialog1) {
@@ -772,7 +637,7 @@ void TMainForm::openConfig(const QString &asked, LineEnds ends)
     // is read then asks at the next save rather than going unseen.
     ReadReport report;
     withProgress(tr("Loading"), [&](const StepSink &steps) { report = ReadConfig(file, steps, ends); });
-    m_configFileStamp = report.Stamp;
+    m_config.Stamp = report.Stamp;
     m_savedBytes = ConfigBytes(Nations);
     UndoStack1->clear();
     // The fields show what was just loaded, so that Apply cannot copy older texts over it.
@@ -802,7 +667,7 @@ bool TMainForm::mayReadLfLineEnds()
                             "every place shows empty.\n\nRead it anyway and mend the line ends on Save? Every club "
                             "is kept.");
     QMessageBox box(QMessageBox::Question, QApplication::applicationDisplayName(),
-                    QDir::toNativeSeparators(ConfigFileName) + QLatin1Char('\n') + what,
+                    QDir::toNativeSeparators(m_config.ConfigFileName) + QLatin1Char('\n') + what,
                     QMessageBox::Yes | QMessageBox::No, this);
     box.setObjectName(QStringLiteral("LfLineEndsBox"));
     box.setDefaultButton(QMessageBox::Yes);
@@ -865,7 +730,8 @@ void TMainForm::sayWhatASaveWouldDrop()
                             "A save writes just those, in the game's layout, and loses the rest of the file.")
                              .arg(lossesText());
     QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(),
-                    QDir::toNativeSeparators(ConfigFileName) + QLatin1Char('\n') + what, QMessageBox::Ok, this);
+                    QDir::toNativeSeparators(m_config.ConfigFileName) + QLatin1Char('\n') + what, QMessageBox::Ok,
+                    this);
     box.setObjectName(QStringLiteral("OddFileBox"));
     box.exec();
 }
@@ -883,7 +749,7 @@ bool TMainForm::mayDropOnSave()
                  "still holds them. Saving now writes every place empty over them.\n\nSave anyway?")
             : tr("Saving loses what the game does not read of this file: %1.\n\nSave anyway?").arg(lossesText());
     QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(),
-                    QDir::toNativeSeparators(ConfigFileName) + QLatin1Char('\n') + what,
+                    QDir::toNativeSeparators(m_config.ConfigFileName) + QLatin1Char('\n') + what,
                     QMessageBox::Save | QMessageBox::Cancel, this);
     box.setObjectName(QStringLiteral("DropOnSaveBox"));
     box.setDefaultButton(QMessageBox::Cancel);
@@ -898,17 +764,17 @@ bool TMainForm::mayDropOnSave()
 bool TMainForm::mayOverwrite(const std::string &path, std::unique_ptr<SaveLock> &lock)
 {
     const FileStamp now = StampFile(path);
-    if (m_configFileStamp ? now == *m_configFileStamp : !now.Exists) {
+    if (m_config.Stamp ? now == *m_config.Stamp : !now.Exists) {
         return true;
     }
     lock.reset();
     const QString what =
-        !m_configFileStamp ? tr("was not loaded: its last load failed.\nSave the places shown over it?")
+        !m_config.Stamp ? tr("was not loaded: its last load failed.\nSave the places shown over it?")
         : now.Exists
             ? tr("has been changed by another program since Vantrel loaded or saved it.\n\nSave over it?")
             : tr("has been deleted or can no longer be read since Vantrel loaded or saved it.\n\nSave over it?");
     QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(),
-                    QDir::toNativeSeparators(ConfigFileName) + QLatin1Char('\n') + what,
+                    QDir::toNativeSeparators(m_config.ConfigFileName) + QLatin1Char('\n') + what,
                     QMessageBox::Save | QMessageBox::Cancel, this);
     box.setObjectName(QStringLiteral("ChangedOnDiskBox"));
     box.setDefaultButton(QMessageBox::Cancel);
@@ -922,8 +788,8 @@ bool TMainForm::mayOverwrite(const std::string &path, std::unique_ptr<SaveLock> 
 void TMainForm::SaveConfig()
 {
     // Never a euro.cfg beside an EURO.CFG that appeared since the load.
-    ConfigFileName = inAnyCase(ConfigFileName);
-    const std::string file = modelPath(ConfigFileName);
+    m_config.ConfigFileName = inAnyCase(m_config.ConfigFileName);
+    const std::string file = modelPath(m_config.ConfigFileName);
     // Asked before the lock: a box left open must not hold other saves off.
     if (!mayDropOnSave()) {
         return;
@@ -955,7 +821,7 @@ void TMainForm::SaveConfig()
         }
         throw;
     }
-    m_configFileStamp = saved;
+    m_config.Stamp = saved;
     m_losses.clear(); // the file is now what the game reads
     m_moreLosses = false;
     m_savedBytes = bytes;
@@ -1021,9 +887,6 @@ void TMainForm::dropEvent(QDropEvent *event)
 
 bool TMainForm::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::FocusOut && watched == m_refusedField) {
-        hideRefusedTip();
-    }
     // Return in a field applies the nation's fields, as Apply Changes does.
     if (event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
@@ -1049,5 +912,3 @@ bool TMainForm::eventFilter(QObject *watched, QEvent *event)
 }
 
 } // namespace vantrel
-
-#include "Main.moc"

@@ -26,15 +26,12 @@ class QMenu;
 class QMenuBar;
 class QProgressBar;
 class QPushButton;
-class QTimer;
 class QUndoStack;
 
 namespace vantrel {
 
 class TAboutForm;
-
-// The path of the most recent accepted Open; saves go there.
-extern QString ConfigFileName;
+class TRefusedTip;
 
 // Sets the application's title and identity; the program entry and the tests
 // start with it.
@@ -56,7 +53,23 @@ public:
     // failure shown in the error box; for a file named on the command line.
     void loadFile(const QString &path);
 
-    // The window's parts, by the names the handlers and the tests know them by.
+    // The path of the most recent accepted Open, where saves go; empty until then.
+    QString configFileName() const { return m_config.ConfigFileName; }
+
+protected:
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    struct FieldDef;
+    // The ten fields, in the order of their indexes in FieldPanel and of the tab order.
+    static const FieldDef fieldDefs[FieldCount];
+
+    // The window's parts, by the names the handlers know them by; each has its
+    // name as its objectName, by which the tests find it.
     QLabel *Status;
     QGroupBox *GroupBox1;
     QListWidget *ListBox1;
@@ -95,16 +108,8 @@ public:
     QAction *About1;
     QFileDialog *OpenDialog1 = nullptr; // made on first use by openDialog()
     TAboutForm *AboutForm;              // hidden until Help/About
-    QLabel *RefusedTip;                 // says why a typed or pasted character was refused
+    TRefusedTip *RefusedTip;            // says why a typed or pasted character was refused
 
-protected:
-    void dragEnterEvent(QDragEnterEvent *event) override;
-    void dragMoveEvent(QDragMoveEvent *event) override;
-    void dropEvent(QDropEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-
-private:
     void ListBox1Click();
     void Button1Click();
     void Button2Click();
@@ -141,24 +146,24 @@ private:
     QString lossesText() const;
     void sayWhatASaveWouldDrop();
     bool mayDropOnSave();
-    void createRefusedTip();
-    static QString whyRefused(const QString &text, const std::string &held);
-    void sayRefused(QLineEdit *edit, const QString &proposed, const std::string &held);
-    void hideRefusedTip();
     bool mayOverwrite(const std::string &path, std::unique_ptr<SaveLock> &lock);
     void withProgress(const QString &status, const std::function<void(const StepSink &)> &operation);
     void step();
     void setStatus(const QString &text);
 
-    // The file at ConfigFileName as this window last loaded or saved it; nothing
-    // until then. A save first checks that no one else has changed the file since.
-    std::optional<FileStamp> m_configFileStamp;
+    // The file the window edits: its name, and beside it what the file held when
+    // this window last loaded or saved it. One member, so that an Open sets both.
+    struct ConfigFile {
+        QString ConfigFileName; // empty until an Open is accepted
+        // The file as last loaded or saved; nothing until then. A save first checks
+        // that no one else has changed the file since.
+        std::optional<FileStamp> Stamp;
+    };
+    ConfigFile m_config;
     // What a save would drop of the file as its last load found it: the first
     // few things, in file order; nothing once a save has written the file.
     std::vector<LossFound> m_losses;
     bool m_moreLosses = false;
-    QTimer *m_refusedTipTimer = nullptr;
-    QLineEdit *m_refusedField = nullptr; // the field whose refusal the tip says
     // The places as last loaded or saved, as a save writes them: what an applied,
     // unsaved change differs from, kept as a draft at Exit.
     std::string m_savedBytes;

@@ -29,6 +29,11 @@ const char *const modelTexts[] = {
     QT_TRANSLATE_NOOP("Model", "Disk full"),
     QT_TRANSLATE_NOOP("Model", "Invalid numeric input"),
     QT_TRANSLATE_NOOP("Model", "The file may be damaged"),
+    // DamagedMessage, DamagedCopyKept, DamagedNoCopy
+    QT_TRANSLATE_NOOP("Model",
+                      "The file may be damaged: writing it failed (%1) and its old content could not be put back."),
+    QT_TRANSLATE_NOOP("Model", "A copy of the old content is in %1"),
+    QT_TRANSLATE_NOOP("Model", "No copy of the old content could be kept"),
     // the competitions' labels, and their names as the fields are named
     QT_TRANSLATE_NOOP("Model", "Champions League:"),
     QT_TRANSLATE_NOOP("Model", "Cup Winners Cup:"),
@@ -178,17 +183,11 @@ QString IoErrorText(const IoError &error)
     if (error.code() != FileDamaged) {
         return IoErrorText(error.code());
     }
-    QString text = QCoreApplication::translate("Model", "The file may be damaged: writing it failed (%1) and its old "
-                                                        "content could not be put back.")
-                       .arg(IoErrorText(error.cause()));
-    if (error.copy().empty()) {
-        text += QLatin1Char(' ') + QCoreApplication::translate("Model", "No copy of the old content could be kept");
-    } else {
-        text += QLatin1Char(' ')
-                + QCoreApplication::translate("Model", "A copy of the old content is in %1")
-                      .arg(QDir::toNativeSeparators(QString::fromStdString(error.copy())));
-    }
-    return text;
+    const QString copy =
+        error.copy().empty()
+            ? ModelText(DamagedNoCopy)
+            : ModelText(DamagedCopyKept).arg(QDir::toNativeSeparators(QString::fromStdString(error.copy())));
+    return ModelText(DamagedMessage).arg(IoErrorText(error.cause())) + QLatin1Char(' ') + copy;
 }
 
 QStringList TranslatedModelTexts()

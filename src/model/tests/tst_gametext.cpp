@@ -135,8 +135,37 @@ private slots:
         if (stored) {
             QCOMPARE(QByteArray::fromStdString(*stored), bytes);
         }
-        // A text that cannot be stored always says why; one that can, never.
-        QCOMPARE(WhyNotPlaceText(text).empty(), place);
+        // A text that cannot be stored always has a reason; one that can, never.
+        QCOMPARE(FindPlaceFault(text).Why == PlaceFault::None, place);
+    }
+
+    // The reason a front end words: the first character in the way, in text order,
+    // named; line breaks only once every character could be stored.
+    void placeFaults_data()
+    {
+        QTest::addColumn<QByteArray>("utf8");
+        QTest::addColumn<int>("why");
+        QTest::addColumn<QByteArray>("character");
+        QTest::newRow("storable") << QByteArray("Malmö €") << int(PlaceFault::None) << QByteArray();
+        QTest::newRow("CR") << QByteArray("a\rb") << int(PlaceFault::Cr) << QByteArray("\r");
+        QTest::newRow("0x1A") << QByteArray("a\032b") << int(PlaceFault::EndOfData) << QByteArray("\032");
+        QTest::newRow("outside the set") << QByteArray("KS Łódź") << int(PlaceFault::NotInCharset) << QByteArray("Ł");
+        QTest::newRow("outside the BMP") << QByteArray("a\xF0\x9F\x8F\x86") << int(PlaceFault::NotInCharset)
+                                         << QByteArray("\xF0\x9F\x8F\x86");
+        QTest::newRow("the first one wins") << QByteArray("ő\r") << int(PlaceFault::NotInCharset) << QByteArray("ő");
+        QTest::newRow("a character before a line break")
+            << QByteArray("\nЖ") << int(PlaceFault::NotInCharset) << QByteArray("Ж");
+        QTest::newRow("line break") << QByteArray("a\nb") << int(PlaceFault::LineBreak) << QByteArray();
+        QTest::newRow("not UTF-8") << QByteArray("a\xC0\xAF") << int(PlaceFault::NotUtf8) << QByteArray();
+    }
+    void placeFaults()
+    {
+        QFETCH(QByteArray, utf8);
+        QFETCH(int, why);
+        QFETCH(QByteArray, character);
+        const PlaceTextFault fault = FindPlaceFault(utf8.toStdString());
+        QCOMPARE(int(fault.Why), why);
+        QCOMPARE(QByteArray::fromStdString(fault.Character), character);
     }
 
     // A line break (LF) in a club's name: the file may hold one, and the game shows
@@ -161,11 +190,8 @@ private slots:
         const std::string text = utf8.toStdString();
         QVERIFY(IsPlaceBytes(*Utf8ToGameText(text))); // the file can hold it as it stands
         QCOMPARE(PlaceBytes(text, held.toStdString()).has_value(), stored);
-        const std::string why = WhyNotPlaceText(text, held.toStdString());
-        QCOMPARE(why.empty(), stored);
-        if (!stored) {
-            QVERIFY2(why.find("line break (LF)") != std::string::npos, why.c_str());
-        }
+        const PlaceTextFault fault = FindPlaceFault(text, held.toStdString());
+        QCOMPARE(int(fault.Why), int(stored ? PlaceFault::None : PlaceFault::LineBreak));
     }
 
     // Where a table stops being UTF-8, so that its message can name the line.

@@ -3,6 +3,7 @@
 // applied changes kept across Exit, driven as a user and a screen reader drive them.
 #include "ui/History.h"
 #include "ui/Main.h"
+#include "ui/tests/FormParts.h"
 
 #include "model/Config.h"
 #include "model/Nations.h"
@@ -77,22 +78,21 @@ class TestHistoryWindow : public QObject
     void start()
     {
         Nations = NationTable();
-        ConfigFileName.clear();
         m_form = std::make_unique<TMainForm>();
         m_form->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
     }
 
-    void pickSpain() { form().ListBox1->setCurrentRow(10); }
+    void pickSpain() { Part<QListWidget>(form(), "ListBox1")->setCurrentRow(10); }
 
     // Types into UEFA Cup place 1 of Spain and applies it.
     void applySpain(const QString &text)
     {
-        form().Edit4->setFocus();
-        form().Edit4->selectAll();
-        QTest::keyClicks(form().Edit4, text);
-        QCOMPARE(form().Edit4->text(), text);
-        pressAccessibly(form().Button1);
+        Part<QLineEdit>(form(), "Edit4")->setFocus();
+        Part<QLineEdit>(form(), "Edit4")->selectAll();
+        QTest::keyClicks(Part<QLineEdit>(form(), "Edit4"), text);
+        QCOMPARE(Part<QLineEdit>(form(), "Edit4")->text(), text);
+        pressAccessibly(Part<QPushButton>(form(), "Button1"));
         QCOMPARE(QString::fromStdString(Nations[10].Slots[3]), text);
     }
 
@@ -122,7 +122,7 @@ private slots:
         form().loadFile(euro());
         pickSpain();
         applySpain(QStringLiteral("Sevilla"));
-        pressAccessibly(form().Button2);
+        pressAccessibly(Part<QPushButton>(form(), "Button2"));
         QVERIFY(readAll(euro()).contains("\r\nSevilla\r\n"));
 
         int rows = 0;
@@ -136,14 +136,15 @@ private slots:
             history->VersionList->setCurrentItem(history->VersionList->topLevelItem(rows - 1));
             pressAccessibly(history->RestoreButton);
         });
-        form().History1->trigger();
+        Part<QAction>(form(), "History1")->trigger();
         QCOMPARE(rows, 2);
         QCOMPARE(top.value(0), QStringLiteral("2"));
         QCOMPARE(top.value(2), QStringLiteral("Vantrel"));
         QCOMPARE(top.value(3), QStringLiteral("Spain / UEFA Cup / place 1: Real Betis \u2192 Sevilla"));
-        QCOMPARE(form().Edit4->text(), QStringLiteral("Real Betis"));
-        QVERIFY2(form().Status->text().contains(QStringLiteral("Version 1")), qPrintable(form().Status->text()));
-        pressAccessibly(form().Button2);
+        QCOMPARE(Part<QLineEdit>(form(), "Edit4")->text(), QStringLiteral("Real Betis"));
+        QVERIFY2(Part<QLabel>(form(), "Status")->text().contains(QStringLiteral("Version 1")),
+                 qPrintable(Part<QLabel>(form(), "Status")->text()));
+        pressAccessibly(Part<QPushButton>(form(), "Button2"));
         QCOMPARE(readAll(euro()), original);
         QCOMPARE(QDir(m_dir.filePath(QStringLiteral("game")))
                      .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
@@ -154,20 +155,20 @@ private slots:
     {
         form().loadFile(euro());
         pickSpain();
-        QCOMPARE(form().Edit4->text(), QStringLiteral("Real Betis"));
-        QVERIFY(!form().Undo1->isEnabled());
+        QCOMPARE(Part<QLineEdit>(form(), "Edit4")->text(), QStringLiteral("Real Betis"));
+        QVERIFY(!Part<QAction>(form(), "Undo1")->isEnabled());
         applySpain(QStringLiteral("Sevilla"));
-        QCOMPARE(form().Undo1->text(), QStringLiteral("&Undo Apply Changes to Spain"));
+        QCOMPARE(Part<QAction>(form(), "Undo1")->text(), QStringLiteral("&Undo Apply Changes to Spain"));
         // Inside a field, Ctrl+Z is the field's own undo of its text.
-        QTest::keyClick(form().Edit4, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(Part<QLineEdit>(form(), "Edit4"), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(Nations[10].Slots[3], std::string("Sevilla"));
-        form().ListBox1->setFocus();
+        Part<QListWidget>(form(), "ListBox1")->setFocus();
         QTest::keySequence(&form(), QKeySequence::Undo);
-        QCOMPARE(form().Edit4->text(), QStringLiteral("Real Betis"));
+        QCOMPARE(Part<QLineEdit>(form(), "Edit4")->text(), QStringLiteral("Real Betis"));
         QCOMPARE(Nations[10].Slots[3], std::string("Real Betis"));
-        QCOMPARE(form().Redo1->text(), QStringLiteral("&Redo Apply Changes to Spain"));
-        form().Redo1->trigger();
-        QCOMPARE(form().Edit4->text(), QStringLiteral("Sevilla"));
+        QCOMPARE(Part<QAction>(form(), "Redo1")->text(), QStringLiteral("&Redo Apply Changes to Spain"));
+        Part<QAction>(form(), "Redo1")->trigger();
+        QCOMPARE(Part<QLineEdit>(form(), "Edit4")->text(), QStringLiteral("Sevilla"));
         QCOMPARE(Nations[10].Slots[3], std::string("Sevilla"));
     }
 
@@ -204,8 +205,8 @@ private slots:
         QVERIFY2(offer.contains(QStringLiteral("Restore the unsaved changes of")), qPrintable(offer));
         QVERIFY2(!offer.contains(QStringLiteral("changed on disk")), qPrintable(offer));
         pickSpain();
-        QCOMPARE(form().Edit4->text(), QStringLiteral("Sevilla"));
-        pressAccessibly(form().Button2);
+        QCOMPARE(Part<QLineEdit>(form(), "Edit4")->text(), QStringLiteral("Sevilla"));
+        pressAccessibly(Part<QPushButton>(form(), "Button2"));
         QVERIFY(readAll(euro()).contains("\r\nSevilla\r\n"));
         form().close();
 
@@ -246,7 +247,7 @@ private slots:
         form().loadFile(euro());
         QVERIFY2(offer.contains(QStringLiteral("The file has changed on disk since then.")), qPrintable(offer));
         pickSpain();
-        QCOMPARE(form().Edit4->text(), QStringLiteral("Real Betis"));
+        QCOMPARE(Part<QLineEdit>(form(), "Edit4")->text(), QStringLiteral("Real Betis"));
     }
 
     // A store that cannot be written stops no save, and the status line says why.
@@ -258,10 +259,10 @@ private slots:
         form().loadFile(euro());
         pickSpain();
         applySpain(QStringLiteral("Sevilla"));
-        pressAccessibly(form().Button2);
+        pressAccessibly(Part<QPushButton>(form(), "Button2"));
         QVERIFY(readAll(euro()).contains("\r\nSevilla\r\n"));
-        QVERIFY2(form().Status->text().startsWith(QStringLiteral("The history could not be kept: ")),
-                 qPrintable(form().Status->text()));
+        QVERIFY2(Part<QLabel>(form(), "Status")->text().startsWith(QStringLiteral("The history could not be kept: ")),
+                 qPrintable(Part<QLabel>(form(), "Status")->text()));
         QFile::remove(m_dir.filePath(QStringLiteral("state")));
     }
 };

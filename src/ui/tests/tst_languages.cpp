@@ -6,6 +6,7 @@
 #include "ui/FormKit.h"
 #include "ui/Main.h"
 #include "ui/Translations.h"
+#include "ui/tests/FormParts.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -148,14 +149,15 @@ private slots:
 
         QCOMPARE(useLocale(lang, language), loaded);
         TMainForm form;
-        QCOMPARE((QStringList{form.File1->title(), form.Button1->text(), form.Button2->text(), form.Button3->text(),
-                              form.Label3->text()}),
+        QCOMPARE((QStringList{Part<QMenu>(form, "File1")->title(), Part<QPushButton>(form, "Button1")->text(),
+                              Part<QPushButton>(form, "Button2")->text(), Part<QPushButton>(form, "Button3")->text(),
+                              Part<QLabel>(form, "Label3")->text()}),
                  texts);
         if (loaded.isEmpty()) { // every text the design's own
-            QCOMPARE(form.GroupBox2->title(), "Nation:");
-            QCOMPARE(form.Label2->text(), "Cup Winners Cup:");
-            QCOMPARE(form.Edit6->accessibleName(), "UEFA Cup, place 3");
-            QCOMPARE(form.AboutForm->windowTitle(), "About Vantrel");
+            QCOMPARE(Part<QGroupBox>(form, "GroupBox2")->title(), "Nation:");
+            QCOMPARE(Part<QLabel>(form, "Label2")->text(), "Cup Winners Cup:");
+            QCOMPARE(Part<QLineEdit>(form, "Edit6")->accessibleName(), "UEFA Cup, place 3");
+            QCOMPARE(Part<TAboutForm>(form, "AboutForm")->windowTitle(), "About Vantrel");
         }
     }
 
@@ -176,15 +178,16 @@ private slots:
         useLocale(lang, QByteArray());
         TMainForm form;
         QMessageBox question(QMessageBox::Warning, "Vantrel", "?", QMessageBox::Save | QMessageBox::Cancel);
-        const QString menu = withoutMnemonic(form.Save1->text());
+        const QString menu = withoutMnemonic(Part<QAction>(form, "Save1")->text());
         const QString box = withoutMnemonic(question.button(QMessageBox::Save)->text());
-        QString button = form.Button2->text();
+        QString button = Part<QPushButton>(form, "Button2")->text();
         if (button.endsWith('.')) {
             button.chop(1); // an abbreviation
         }
         QCOMPARE(menu, box);
-        QVERIFY2(menu.startsWith(button, Qt::CaseInsensitive), qPrintable(menu + " / " + form.Button2->text()));
-        QCOMPARE(withoutMnemonic(form.Exit1->text()), form.Button3->text());
+        QVERIFY2(menu.startsWith(button, Qt::CaseInsensitive),
+                 qPrintable(menu + " / " + Part<QPushButton>(form, "Button2")->text()));
+        QCOMPARE(withoutMnemonic(Part<QAction>(form, "Exit1")->text()), Part<QPushButton>(form, "Button3")->text());
     }
 
     // The error box and the questions speak the language too, their buttons
@@ -225,7 +228,7 @@ private slots:
             button = box->button(QMessageBox::Ok)->text();
             box->button(QMessageBox::Ok)->click();
         });
-        form.Button2->click(); // a save before any file was opened
+        Part<QPushButton>(form, "Button2")->click(); // a save before any file was opened
         QCOMPARE(text, message);
         QCOMPARE(button, ok);
         QMessageBox question(QMessageBox::Warning, "Vantrel", "?", QMessageBox::Save | QMessageBox::Cancel);
@@ -276,6 +279,7 @@ private slots:
             texts.append(QString::fromLatin1(CompetitionName(g)));
         }
         texts.append(PlaceNameFormat);
+        texts << DamagedMessage << DamagedCopyKept << DamagedNoCopy;
         for (const QString &text : texts) {
             QVERIFY2(marked.contains(text), qPrintable(text + " is not marked for translation"));
         }
@@ -321,27 +325,31 @@ private slots:
         QFETCH(QByteArray, lang);
         useLocale(lang, QByteArray());
         TMainForm form;
-        for (QPushButton *b : {form.Button1, form.Button2, form.Button3}) {
+        for (QPushButton *b : {Part<QPushButton>(form, "Button1"), Part<QPushButton>(form, "Button2"),
+                               Part<QPushButton>(form, "Button3")}) {
             QVERIFY2(b->fontMetrics().horizontalAdvance(b->text()) <= b->width() - 4, qPrintable(b->text()));
         }
-        for (QGroupBox *g : {form.GroupBox1, form.GroupBox2}) {
-            const QString title = g == form.GroupBox2 ? TMainForm::tr("Nation: %1").arg("Portugal") : g->title();
+        for (QGroupBox *g : {Part<QGroupBox>(form, "GroupBox1"), Part<QGroupBox>(form, "GroupBox2")}) {
+            const QString title =
+                g == Part<QGroupBox>(form, "GroupBox2") ? TMainForm::tr("Nation: %1").arg("Portugal") : g->title();
             QVERIFY2(g->fontMetrics().horizontalAdvance(title) <= g->width() - 16, qPrintable(title));
         }
         const auto fitsBefore = [](QLabel *l, int right) {
             QVERIFY2(rightOfText(l, l->text()) <= right, qPrintable(l->text()));
         };
-        fitsBefore(form.Label1, form.Label4->x() - 4);
-        fitsBefore(form.Label2, form.Edit6->x() - 4);
-        fitsBefore(form.Label3, form.Label5->x() - 4);
-        fitsBefore(form.Label4, form.GroupBox2->width() - 4);
-        fitsBefore(form.Label5, form.GroupBox2->width() - 4);
+        fitsBefore(Part<QLabel>(form, "Label1"), Part<QLabel>(form, "Label4")->x() - 4);
+        fitsBefore(Part<QLabel>(form, "Label2"), Part<QLineEdit>(form, "Edit6")->x() - 4);
+        fitsBefore(Part<QLabel>(form, "Label3"), Part<QLabel>(form, "Label5")->x() - 4);
+        fitsBefore(Part<QLabel>(form, "Label4"), Part<QGroupBox>(form, "GroupBox2")->width() - 4);
+        fitsBefore(Part<QLabel>(form, "Label5"), Part<QGroupBox>(form, "GroupBox2")->width() - 4);
         for (const char *status : {"Loading", "Saving"}) {
             const QString text = TMainForm::tr(status);
-            QVERIFY2(rightOfText(form.Status, text) <= form.ProgressBar1->x() - 2, qPrintable(text));
+            QVERIFY2(rightOfText(Part<QLabel>(form, "Status"), text)
+                         <= Part<QProgressBar>(form, "ProgressBar1")->x() - 2,
+                     qPrintable(text));
         }
 
-        TAboutForm &about = *form.AboutForm;
+        TAboutForm &about = *Part<TAboutForm>(form, "AboutForm");
         const auto fitsIn = [](QLabel *l, int right) {
             QVERIFY2(rightOfText(l, l->text()) <= right, qPrintable(l->text()));
         };
@@ -354,7 +362,8 @@ private slots:
 
         // Whole in height too: each button's text inside its frame, each label above
         // its field, and all twelve nations in the list without scrolling.
-        for (QPushButton *b : {form.Button1, form.Button2, form.Button3, about.Button1}) {
+        for (QPushButton *b : {Part<QPushButton>(form, "Button1"), Part<QPushButton>(form, "Button2"),
+                               Part<QPushButton>(form, "Button3"), about.Button1}) {
             // (Smoothing may place the text a fraction of a pixel otherwise.)
             const int shown = ink(*b, b->height());
             const int whole = ink(*b, b->height() * 3);
@@ -363,14 +372,17 @@ private slots:
                 qPrintable(QString("%1: %2 dark pixels, %3 on a taller button").arg(b->text()).arg(shown).arg(whole)));
         }
         const std::pair<QLabel *, QLineEdit *> labelAbove[] = {
-            {form.Label1, form.Edit1}, {form.Label2, form.Edit3},  {form.Label3, form.Edit8},
-            {form.Label4, form.Edit4}, {form.Label5, form.Edit10},
+            {Part<QLabel>(form, "Label1"), Part<QLineEdit>(form, "Edit1")},
+            {Part<QLabel>(form, "Label2"), Part<QLineEdit>(form, "Edit3")},
+            {Part<QLabel>(form, "Label3"), Part<QLineEdit>(form, "Edit8")},
+            {Part<QLabel>(form, "Label4"), Part<QLineEdit>(form, "Edit4")},
+            {Part<QLabel>(form, "Label5"), Part<QLineEdit>(form, "Edit10")},
         };
         for (const auto &[label, edit] : labelAbove) {
             QVERIFY2(label->y() + label->fontMetrics().height() <= edit->y(), qPrintable(label->text()));
         }
         form.show();
-        QListWidget *list = form.ListBox1;
+        QListWidget *list = Part<QListWidget>(form, "ListBox1");
         QCOMPARE(list->count(), NationCount);
         const QRect last = list->visualItemRect(list->item(NationCount - 1));
         QVERIFY2(list->viewport()->rect().contains(last), qPrintable(QString("Sweden at %1..%2, the list shows 0..%3")
@@ -390,8 +402,8 @@ private slots:
         QCOMPARE(QFontInfo(font).family().toLower(), font.family().toLower());
 #endif
         TMainForm form;
-        QCOMPARE(QFontInfo(form.Button1->font()).family(), QFontInfo(font).family());
-        QCOMPARE(QFontInfo(form.AboutForm->Button1->font()).family(), QFontInfo(font).family());
+        QCOMPARE(QFontInfo(Part<QPushButton>(form, "Button1")->font()).family(), QFontInfo(font).family());
+        QCOMPARE(QFontInfo(Part<TAboutForm>(form, "AboutForm")->Button1->font()).family(), QFontInfo(font).family());
     }
 };
 

@@ -4,6 +4,7 @@
 #include "model/tests/TestSupport.h"
 #include "ui/About.h"
 #include "ui/Main.h"
+#include "ui/tests/FormParts.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -181,8 +182,10 @@ class TestMainForm : public QObject
     TMainForm &form() { return *m_form; }
     std::array<QLineEdit *, 10> edits()
     {
-        return {form().Edit1, form().Edit2, form().Edit3, form().Edit4, form().Edit5,
-                form().Edit6, form().Edit7, form().Edit8, form().Edit9, form().Edit10};
+        return {Part<QLineEdit>(form(), "Edit1"), Part<QLineEdit>(form(), "Edit2"), Part<QLineEdit>(form(), "Edit3"),
+                Part<QLineEdit>(form(), "Edit4"), Part<QLineEdit>(form(), "Edit5"), Part<QLineEdit>(form(), "Edit6"),
+                Part<QLineEdit>(form(), "Edit7"), Part<QLineEdit>(form(), "Edit8"), Part<QLineEdit>(form(), "Edit9"),
+                Part<QLineEdit>(form(), "Edit10")};
     }
 
     // File/Open through the real dialog, choosing path.
@@ -196,13 +199,14 @@ class TestMainForm : public QObject
             dialog->selectFile(path);
             QMetaObject::invokeMethod(dialog, "accept");
         });
-        form().Open1->trigger();
+        Part<QAction>(form(), "Open1")->trigger();
     }
 
     void pick(int nation)
     {
-        const QRect item = form().ListBox1->visualItemRect(form().ListBox1->item(nation));
-        QTest::mouseClick(form().ListBox1->viewport(), Qt::LeftButton, {}, item.center());
+        const QRect item =
+            Part<QListWidget>(form(), "ListBox1")->visualItemRect(Part<QListWidget>(form(), "ListBox1")->item(nation));
+        QTest::mouseClick(Part<QListWidget>(form(), "ListBox1")->viewport(), Qt::LeftButton, {}, item.center());
     }
 
     QString copyOfFixture()
@@ -267,7 +271,6 @@ private slots:
     void init()
     {
         Nations = NationTable();
-        ConfigFileName.clear();
         m_form = std::make_unique<TMainForm>();
         m_form->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
@@ -286,26 +289,26 @@ private slots:
         QCOMPARE(form().minimumSize(), form().maximumSize());
         QVERIFY(!(form().windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(form().windowFlags() & Qt::WindowMinimizeButtonHint);
-        QCOMPARE(form().GroupBox2->title(), "Nation:");
+        QCOMPARE(Part<QGroupBox>(form(), "GroupBox2")->title(), "Nation:");
         QCOMPARE(fieldNames(edits(), true), "Edit1,Edit2,Edit3,Edit4,Edit5,Edit6,Edit7,Edit8,Edit9,Edit10");
         for (QLineEdit *e : edits()) {
             QVERIFY(e->text().isEmpty());
         }
         QStringList nations;
-        for (int i = 0; i < form().ListBox1->count(); ++i) {
-            nations.append(form().ListBox1->item(i)->text());
+        for (int i = 0; i < Part<QListWidget>(form(), "ListBox1")->count(); ++i) {
+            nations.append(Part<QListWidget>(form(), "ListBox1")->item(i)->text());
         }
         QCOMPARE(nations,
                  QString("Belgium,Denmark,England,France,Germany,Holland,Italy,Norway,Portugal,Scotland,Spain,Sweden")
                      .split(','));
-        QVERIFY(form().ListBox1->selectedItems().isEmpty());
-        QCOMPARE(form().ProgressBar1->minimum(), 0);
-        QCOMPARE(form().ProgressBar1->maximum(), 86);
-        QCOMPARE(form().ProgressBar1->value(), 0);
-        QVERIFY(form().Status->text().isEmpty());
+        QVERIFY(Part<QListWidget>(form(), "ListBox1")->selectedItems().isEmpty());
+        QCOMPARE(Part<QProgressBar>(form(), "ProgressBar1")->minimum(), 0);
+        QCOMPARE(Part<QProgressBar>(form(), "ProgressBar1")->maximum(), 86);
+        QCOMPARE(Part<QProgressBar>(form(), "ProgressBar1")->value(), 0);
+        QVERIFY(Part<QLabel>(form(), "Status")->text().isEmpty());
 
         QStringList menu;
-        for (QAction *a : form().MainMenu1->actions()) {
+        for (QAction *a : Part<QMenuBar>(form(), "MainMenu1")->actions()) {
             menu.append(a->text());
             for (QAction *item : a->menu()->actions()) {
                 menu.append(item->isSeparator() ? "-" : item->text());
@@ -320,13 +323,13 @@ private slots:
                                      + QKeySequence(QKeySequence::Redo).toString() + "|&Help|&About");
 
         QStringList tabOrder;
-        QWidget *w = form().ListBox1;
+        QWidget *w = Part<QListWidget>(form(), "ListBox1");
         do {
             if (w->focusPolicy() & Qt::TabFocus) {
                 tabOrder.append(w->objectName());
             }
             w = w->nextInFocusChain();
-        } while (w != form().ListBox1);
+        } while (w != Part<QListWidget>(form(), "ListBox1"));
         QCOMPARE(tabOrder.join(','),
                  "ListBox1,Button1,Button2,Button3,Edit1,Edit2,Edit3,Edit4,Edit5,Edit6,Edit7,Edit8,Edit9,Edit10");
     }
@@ -355,7 +358,8 @@ private slots:
         open(fixture);
         pick(10); // Spain first fills every field
         pick(nation);
-        QCOMPARE(form().GroupBox2->title(), "Nation: " + form().ListBox1->item(nation)->text());
+        QCOMPARE(Part<QGroupBox>(form(), "GroupBox2")->title(),
+                 "Nation: " + Part<QListWidget>(form(), "ListBox1")->item(nation)->text());
         QCOMPARE(fieldNames(edits(), true), visible);
         QCOMPARE(form().findChild<QLineEdit *>(field)->text(), text);
         for (QLineEdit *e : edits()) {
@@ -364,37 +368,38 @@ private slots:
             }
         }
         // The keyboard moves through the list the same way.
-        QTest::keyClick(form().ListBox1, Qt::Key_Up);
-        QCOMPARE(form().GroupBox2->title(), "Nation: " + form().ListBox1->item(nation - 1)->text());
+        QTest::keyClick(Part<QListWidget>(form(), "ListBox1"), Qt::Key_Up);
+        QCOMPARE(Part<QGroupBox>(form(), "GroupBox2")->title(),
+                 "Nation: " + Part<QListWidget>(form(), "ListBox1")->item(nation - 1)->text());
     }
 
     void editApplySaveWritesTheFile()
     {
         const QString path = copyOfFixture();
         open(path);
-        QCOMPARE(ConfigFileName, path);
+        QCOMPARE(form().configFileName(), path);
 
         // Typed but never applied: dropped when another nation is picked.
         pick(2);
-        form().Edit1->selectAll();
-        QTest::keyClicks(form().Edit1, "typed, not applied");
+        Part<QLineEdit>(form(), "Edit1")->selectAll();
+        QTest::keyClicks(Part<QLineEdit>(form(), "Edit1"), "typed, not applied");
         pick(9);
         pick(2);
-        QCOMPARE(form().Edit1->text(), "Manchester United");
+        QCOMPARE(Part<QLineEdit>(form(), "Edit1")->text(), "Manchester United");
 
         // Applied: stored, and written by Save as Windows-1252.
         pick(11);
-        form().Edit4->selectAll();
-        typeText(form().Edit4, QString::fromUtf8("Malmö FF €uro"));
-        QTest::mouseClick(form().Button1, Qt::LeftButton);
-        QTest::mouseClick(form().Button2, Qt::LeftButton);
+        Part<QLineEdit>(form(), "Edit4")->selectAll();
+        typeText(Part<QLineEdit>(form(), "Edit4"), QString::fromUtf8("Malmö FF €uro"));
+        QTest::mouseClick(Part<QPushButton>(form(), "Button1"), Qt::LeftButton);
+        QTest::mouseClick(Part<QPushButton>(form(), "Button2"), Qt::LeftButton);
         QByteArray expected = readFile(fixture);
         expected.replace("Malm\xF6 FF\r\n", "Malm\xF6 FF \x80uro\r\n");
         QCOMPARE(readFile(path), expected);
 
         // File/Save does the same; unapplied field texts are not saved.
-        form().Edit5->setText("not applied");
-        form().Save1->trigger();
+        Part<QLineEdit>(form(), "Edit5")->setText("not applied");
+        Part<QAction>(form(), "Save1")->trigger();
         QCOMPARE(readFile(path), expected);
     }
 
@@ -402,9 +407,9 @@ private slots:
     {
         const QString path = copyOfFixture();
         open(path);
-        QTest::keyClicks(form().Edit1, "typed");
-        QTest::mouseClick(form().Button1, Qt::LeftButton);
-        QTest::mouseClick(form().Button2, Qt::LeftButton);
+        QTest::keyClicks(Part<QLineEdit>(form(), "Edit1"), "typed");
+        QTest::mouseClick(Part<QPushButton>(form(), "Button1"), Qt::LeftButton);
+        QTest::mouseClick(Part<QPushButton>(form(), "Button2"), Qt::LeftButton);
         QCOMPARE(readFile(path), readFile(fixture));
     }
 
@@ -413,11 +418,11 @@ private slots:
         const QString path = copyOfFixture();
         open(path);
         pick(2);
-        form().Edit1->setText("typed before reloading");
+        Part<QLineEdit>(form(), "Edit1")->setText("typed before reloading");
         open(path);
-        QCOMPARE(form().Edit1->text(), "Manchester United");
-        QTest::mouseClick(form().Button1, Qt::LeftButton);
-        QTest::mouseClick(form().Button2, Qt::LeftButton);
+        QCOMPARE(Part<QLineEdit>(form(), "Edit1")->text(), "Manchester United");
+        QTest::mouseClick(Part<QPushButton>(form(), "Button1"), Qt::LeftButton);
+        QTest::mouseClick(Part<QPushButton>(form(), "Button2"), Qt::LeftButton);
         QCOMPARE(readFile(path), readFile(fixture));
     }
 
@@ -442,9 +447,9 @@ private slots:
         open(path);
         for (int i = 0; i < NationCount; ++i) {
             pick(i);
-            QTest::mouseClick(form().Button1, Qt::LeftButton);
+            QTest::mouseClick(Part<QPushButton>(form(), "Button1"), Qt::LeftButton);
         }
-        QTest::mouseClick(form().Button2, Qt::LeftButton);
+        QTest::mouseClick(Part<QPushButton>(form(), "Button2"), Qt::LeftButton);
         QCOMPARE(readFile(path).toHex(' '), file.toHex(' '));
     }
 
@@ -452,7 +457,8 @@ private slots:
     {
         const QString path = copyOfFixture();
         QList<int> positions;
-        connect(form().ProgressBar1, &QProgressBar::valueChanged, this, [&](int v) { positions.append(v); });
+        connect(Part<QProgressBar>(form(), "ProgressBar1"), &QProgressBar::valueChanged, this,
+                [&](int v) { positions.append(v); });
         QList<int> expected;
         for (int k = 1; k <= 86; ++k) {
             expected.append(k);
@@ -461,11 +467,11 @@ private slots:
 
         open(path);
         QCOMPARE(positions, expected);
-        QVERIFY(form().Status->text().isEmpty());
+        QVERIFY(Part<QLabel>(form(), "Status")->text().isEmpty());
         positions.clear();
-        form().Save1->trigger();
+        Part<QAction>(form(), "Save1")->trigger();
         QCOMPARE(positions, expected);
-        QVERIFY(form().Status->text().isEmpty());
+        QVERIFY(Part<QLabel>(form(), "Status")->text().isEmpty());
     }
 
     void failuresShowTheErrorBox()
@@ -473,12 +479,12 @@ private slots:
         // Save before any file was opened: nothing is written anywhere.
         const QStringList here = QDir::current().entryList(QDir::AllEntries | QDir::Hidden);
         auto box = catchErrorBox();
-        QTest::mouseClick(form().Button2, Qt::LeftButton);
+        QTest::mouseClick(Part<QPushButton>(form(), "Button2"), Qt::LeftButton);
         QCOMPARE(box->text, "I/O error 105.");
         QCOMPARE(box->title, "Vantrel");
         QCOMPARE(box->icon, QMessageBox::Critical);
         QCOMPARE(box->buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-        QCOMPARE(form().Status->text(), "Saving");
+        QCOMPARE(Part<QLabel>(form(), "Status")->text(), "Saving");
         QCOMPARE(QDir::current().entryList(QDir::AllEntries | QDir::Hidden), here);
 
         // Open a typed name that does not exist: the box, and the status stays.
@@ -488,27 +494,28 @@ private slots:
         QCOMPARE(box->text, "File not found.");
         QCOMPARE(box->title, "Vantrel");
         QCOMPARE(box->icon, QMessageBox::Critical);
-        QCOMPARE(ConfigFileName, QDir::cleanPath(missing));
-        QCOMPARE(form().Status->text(), "Loading");
-        QCOMPARE(form().ProgressBar1->value(), 2); // one step of the failed save, one of the failed load
+        QCOMPARE(form().configFileName(), QDir::cleanPath(missing));
+        QCOMPARE(Part<QLabel>(form(), "Status")->text(), "Loading");
+        QCOMPARE(Part<QProgressBar>(form(), "ProgressBar1")->value(),
+                 2); // one step of the failed save, one of the failed load
 
         // The window goes on working, and Save now creates the typed file.
-        form().Save1->trigger();
-        QVERIFY(form().Status->text().isEmpty());
+        Part<QAction>(form(), "Save1")->trigger();
+        QVERIFY(Part<QLabel>(form(), "Status")->text().isEmpty());
         QCOMPARE(readFile(QDir::cleanPath(missing)).count("\r\n"), 107);
     }
 
     void cancellingOpenChangesNothing()
     {
         open(fixture);
-        form().ProgressBar1->setValue(5);
+        Part<QProgressBar>(form(), "ProgressBar1")->setValue(5);
         whenModal<QFileDialog>([](QFileDialog *dialog) { dialog->reject(); });
-        form().Open1->trigger();
-        QCOMPARE(ConfigFileName, fixture);
-        QCOMPARE(form().ProgressBar1->value(), 5);
-        QVERIFY(form().Status->text().isEmpty());
+        Part<QAction>(form(), "Open1")->trigger();
+        QCOMPARE(form().configFileName(), fixture);
+        QCOMPARE(Part<QProgressBar>(form(), "ProgressBar1")->value(), 5);
+        QVERIFY(Part<QLabel>(form(), "Status")->text().isEmpty());
         // The dialog offers the last chosen file again.
-        QCOMPARE(form().OpenDialog1->selectedFiles().value(0), fixture);
+        QCOMPARE(Part<QFileDialog>(form(), "OpenDialog1")->selectedFiles().value(0), fixture);
     }
 
     void openDialogStartsInTheGamesFolderUnderWine()
@@ -528,7 +535,7 @@ private slots:
             filters = dialog->nameFilters();
             dialog->reject();
         });
-        form().Open1->trigger();
+        Part<QAction>(form(), "Open1")->trigger();
         qunsetenv("WINEPREFIX");
         QCOMPARE(shown, data);
         QCOMPARE(title, "Open euro.cfg");
@@ -537,27 +544,27 @@ private slots:
 
     void fieldsRefuseWhatTheFileCannotHold()
     {
-        typeText(form().Edit1, QString::fromUtf8("Łódź"));
-        QCOMPARE(form().Edit1->text(), QString::fromUtf8("ód"));
-        form().Edit2->insert(QString::fromUtf8("Beijing 中"));
-        QVERIFY(form().Edit2->text().isEmpty());
+        typeText(Part<QLineEdit>(form(), "Edit1"), QString::fromUtf8("Łódź"));
+        QCOMPARE(Part<QLineEdit>(form(), "Edit1")->text(), QString::fromUtf8("ód"));
+        Part<QLineEdit>(form(), "Edit2")->insert(QString::fromUtf8("Beijing 中"));
+        QVERIFY(Part<QLineEdit>(form(), "Edit2")->text().isEmpty());
         QApplication::clipboard()->setText(QString::fromUtf8("Kraków Wisła"));
-        form().Edit3->paste();
-        QVERIFY(form().Edit3->text().isEmpty());
+        Part<QLineEdit>(form(), "Edit3")->paste();
+        QVERIFY(Part<QLineEdit>(form(), "Edit3")->text().isEmpty());
         // A CR would split the place's line and 0x1A end the file's data.
         QApplication::clipboard()->setText(QString::fromLatin1("Line\rbreak"));
-        form().Edit3->paste();
+        Part<QLineEdit>(form(), "Edit3")->paste();
         QApplication::clipboard()->setText(QString::fromLatin1("End\x1A"
                                                                "of data"));
-        form().Edit3->paste();
-        QVERIFY(form().Edit3->text().isEmpty());
+        Part<QLineEdit>(form(), "Edit3")->paste();
+        QVERIFY(Part<QLineEdit>(form(), "Edit3")->text().isEmpty());
         // Nor may a line break (LF) go in: the game would show it inside the name.
         QApplication::clipboard()->setText(QString::fromUtf8("Atlético €\nLF"));
-        form().Edit3->paste();
-        QVERIFY(form().Edit3->text().isEmpty());
+        Part<QLineEdit>(form(), "Edit3")->paste();
+        QVERIFY(Part<QLineEdit>(form(), "Edit3")->text().isEmpty());
         QApplication::clipboard()->setText(QString::fromUtf8("Atlético €"));
-        form().Edit3->paste();
-        QCOMPARE(form().Edit3->text(), QString::fromUtf8("Atlético €"));
+        Part<QLineEdit>(form(), "Edit3")->paste();
+        QCOMPARE(Part<QLineEdit>(form(), "Edit3")->text(), QString::fromUtf8("Atlético €"));
     }
 
     // A club the file gives with a line break in it is kept as it stands and can be
@@ -571,18 +578,18 @@ private slots:
         writeFile(path, file);
         open(path);
         pick(1);
-        QCOMPARE(form().Edit1->text(), QString("Two\nLines"));
-        form().Edit1->setFocus();
-        form().Edit1->end(false);
-        typeText(form().Edit1, "!");
+        QCOMPARE(Part<QLineEdit>(form(), "Edit1")->text(), QString("Two\nLines"));
+        Part<QLineEdit>(form(), "Edit1")->setFocus();
+        Part<QLineEdit>(form(), "Edit1")->end(false);
+        typeText(Part<QLineEdit>(form(), "Edit1"), "!");
         QApplication::clipboard()->setText("\n");
-        form().Edit1->paste();
-        QCOMPARE(form().Edit1->text(), QString("Two\nLines!"));
+        Part<QLineEdit>(form(), "Edit1")->paste();
+        QCOMPARE(Part<QLineEdit>(form(), "Edit1")->text(), QString("Two\nLines!"));
         auto *tip = form().findChild<QLabel *>("RefusedTip");
         QVERIFY2(tip->isVisible() && tip->text().contains("A line break (LF) cannot be stored"),
                  qPrintable(tip->text()));
-        QTest::mouseClick(form().Button1, Qt::LeftButton);
-        QTest::mouseClick(form().Button2, Qt::LeftButton);
+        QTest::mouseClick(Part<QPushButton>(form(), "Button1"), Qt::LeftButton);
+        QTest::mouseClick(Part<QPushButton>(form(), "Button2"), Qt::LeftButton);
         QByteArray expected = file;
         expected.replace("Two\nLines\r\n", "Two\nLines!\r\n");
         QCOMPARE(readFile(path), expected);
@@ -609,6 +616,13 @@ private slots:
         QTest::newRow("pasted 0x1A") << "pasted" << QString("End") + QChar(0x1A) + "data"
                                      << ""
                                      << "0x1A cannot be stored";
+        // A lone surrogate has no UTF-8 form: named by its code, after any refused
+        // character before it.
+        QTest::newRow("pasted lone surrogate") << "pasted" << QString("A") + QChar(0xD800) + "B"
+                                               << ""
+                                               << "\"\" (U+D800)";
+        QTest::newRow("pasted ş before a lone surrogate")
+            << "pasted" << QString::fromUtf8("ş") + QChar(0xDC00) << "" << QString::fromUtf8("\"ş\" (U+015F)");
         QTest::newRow("typed Malmö: nothing to say")
             << "typed" << QString::fromUtf8("Malmö €") << QString::fromUtf8("Malmö €") << "";
     }
@@ -621,7 +635,7 @@ private slots:
         QFETCH(QString, named);
         auto *tip = form().findChild<QLabel *>("RefusedTip");
         QVERIFY(tip);
-        QLineEdit *edit = form().Edit6;
+        QLineEdit *edit = Part<QLineEdit>(form(), "Edit6");
         edit->setFocus();
         if (how == "typed") {
             typeText(edit, text);
@@ -663,39 +677,39 @@ private slots:
             QMetaObject::invokeMethod(dialog, "accept");
         });
         QTest::keyClick(&form(), Qt::Key_O, Qt::ControlModifier);
-        QTRY_COMPARE(ConfigFileName, path);
+        QTRY_COMPARE(form().configFileName(), path);
         QCOMPARE(title, "Open euro.cfg");
 
         // Return in a field applies the nation's fields, as Apply Changes does.
         QApplication::setActiveWindow(&form());
         pick(2); // England: Champions League in Edit1 and Edit2, Cup Winners Cup in Edit3
-        form().Edit1->setFocus();
-        form().Edit1->selectAll();
-        QTest::keyClicks(form().Edit1, "Return FC");
-        form().Edit2->setText("Enter FC");
-        QTest::keyClick(form().Edit1, Qt::Key_Return);
+        Part<QLineEdit>(form(), "Edit1")->setFocus();
+        Part<QLineEdit>(form(), "Edit1")->selectAll();
+        QTest::keyClicks(Part<QLineEdit>(form(), "Edit1"), "Return FC");
+        Part<QLineEdit>(form(), "Edit2")->setText("Enter FC");
+        QTest::keyClick(Part<QLineEdit>(form(), "Edit1"), Qt::Key_Return);
         QCOMPARE(Nations[2].Slots[0], "Return FC");
         QCOMPARE(Nations[2].Slots[1], "Enter FC");
-        form().Edit2->setText("Keypad FC");
-        QTest::keyClick(form().Edit2, Qt::Key_Enter, Qt::KeypadModifier);
+        Part<QLineEdit>(form(), "Edit2")->setText("Keypad FC");
+        QTest::keyClick(Part<QLineEdit>(form(), "Edit2"), Qt::Key_Enter, Qt::KeypadModifier);
         QCOMPARE(Nations[2].Slots[1], "Keypad FC");
 
         // Return with a text the file cannot hold says so and applies nothing.
-        form().Edit3->setText(QString::fromUtf8("Łódź"));
-        form().Edit1->setText("Not applied");
+        Part<QLineEdit>(form(), "Edit3")->setText(QString::fromUtf8("Łódź"));
+        Part<QLineEdit>(form(), "Edit1")->setText("Not applied");
         auto box = catchErrorBox();
-        QTest::keyClick(form().Edit3, Qt::Key_Return);
+        QTest::keyClick(Part<QLineEdit>(form(), "Edit3"), Qt::Key_Return);
         QCOMPARE(box->text, "England / Cup Winners Cup / place 1 holds characters euro.cfg cannot store.");
         QCOMPARE(Nations[2].Slots[0], "Return FC");
 
         // Ctrl+S saves what was applied; Ctrl+Q quits without asking.
         QApplication::setActiveWindow(&form()); // the test platform does not hand it back from the box
         QVERIFY(QTest::qWaitForWindowActive(&form()));
-        QTest::keyClick(form().Edit1, Qt::Key_S, Qt::ControlModifier);
+        QTest::keyClick(Part<QLineEdit>(form(), "Edit1"), Qt::Key_S, Qt::ControlModifier);
         const QList<QByteArray> lines = readFile(path).split('\n');
         QCOMPARE(lines.at(16), QByteArray("Return FC\r"));
         QCOMPARE(lines.at(17), QByteArray("Keypad FC\r"));
-        QTest::keyClick(form().ListBox1, Qt::Key_Q, Qt::ControlModifier);
+        QTest::keyClick(Part<QListWidget>(form(), "ListBox1"), Qt::Key_Q, Qt::ControlModifier);
         QVERIFY(!form().isVisible());
         QVERIFY(!QApplication::activeModalWidget());
     }
@@ -769,7 +783,7 @@ private slots:
                     dialog->reject();
                 }
             });
-            form().Open1->trigger();
+            Part<QAction>(form(), "Open1")->trigger();
             qunsetenv("WINEPREFIX");
             QVERIFY2(listed, "the game's file is listed under the dialog's filter");
             if (how == "dialog") {
@@ -780,22 +794,22 @@ private slots:
         } else {
             QMimeData dropped;
             dropped.setUrls({QUrl::fromLocalFile(data + '/' + asked)});
-            QCOMPARE(dragAndDrop(form().ListBox1, dropped), Qt::CopyAction);
+            QCOMPARE(dragAndDrop(Part<QListWidget>(form(), "ListBox1"), dropped), Qt::CopyAction);
         }
 #ifdef _WIN32
         // Windows itself opens the file in any case: the name stays as asked, and the
         // save keeps the name on disk (checked below).
-        QTRY_COMPARE(ConfigFileName, data + '/' + asked);
+        QTRY_COMPARE(form().configFileName(), data + '/' + asked);
 #else
-        QTRY_COMPARE(ConfigFileName, expectedPath);
+        QTRY_COMPARE(form().configFileName(), expectedPath);
 #endif
         delete errors->watcher;
         QCOMPARE(errors->text, QString());
         pick(2);
-        QCOMPARE(form().Edit1->text(), "Manchester United");
-        form().Edit1->setText("Case FC");
-        QTest::mouseClick(form().Button1, Qt::LeftButton);
-        QTest::mouseClick(form().Button2, Qt::LeftButton);
+        QCOMPARE(Part<QLineEdit>(form(), "Edit1")->text(), "Manchester United");
+        Part<QLineEdit>(form(), "Edit1")->setText("Case FC");
+        QTest::mouseClick(Part<QPushButton>(form(), "Button1"), Qt::LeftButton);
+        QTest::mouseClick(Part<QPushButton>(form(), "Button2"), Qt::LeftButton);
         QVERIFY(readFile(expectedPath).contains("\r\nCase FC\r\n"));
         // No second file beside it; any other stays as it was.
         QStringList names = present;
@@ -840,13 +854,13 @@ private slots:
             QVERIFY(asked->text.contains("Read it anyway and mend the line ends on Save?"));
             QCOMPARE(asked->buttons, QMessageBox::Yes | QMessageBox::No);
         }
-        QVERIFY(form().Status->text().isEmpty());
+        QVERIFY(Part<QLabel>(form(), "Status")->text().isEmpty());
         pick(2);
-        QCOMPARE(form().Edit1->text(), answer == "No" ? QString() : QString("Manchester United"));
+        QCOMPARE(Part<QLineEdit>(form(), "Edit1")->text(), answer == "No" ? QString() : QString("Manchester United"));
         // A save writes the game's CR LF: every club kept after Yes, all empty after No
         // once the save's own question is answered Save.
         auto saveAsked = answerQuestion(QMessageBox::Save);
-        QTest::mouseClick(form().Button2, Qt::LeftButton);
+        QTest::mouseClick(Part<QPushButton>(form(), "Button2"), Qt::LeftButton);
         delete saveAsked->watcher;
         QCOMPARE(saveAsked->asked, answer == "No");
         if (answer == "No") {
@@ -928,12 +942,12 @@ private slots:
             QVERIFY2(loaded->text.startsWith(QDir::toNativeSeparators(path) + "\n"), qPrintable(loaded->text));
             QVERIFY2(loaded->text.contains(loadSays), qPrintable(loaded->text));
         }
-        QVERIFY(form().Status->text().isEmpty());
+        QVERIFY(Part<QLabel>(form(), "Status")->text().isEmpty());
 
         // The first Save asks; Cancel writes nothing and leaves the bar as it was.
-        form().ProgressBar1->setValue(5);
+        Part<QProgressBar>(form(), "ProgressBar1")->setValue(5);
         auto saving = answerQuestion(QMessageBox::StandardButton(saveAnswer < 0 ? QMessageBox::Cancel : saveAnswer));
-        QTest::mouseClick(form().Button2, Qt::LeftButton);
+        QTest::mouseClick(Part<QPushButton>(form(), "Button2"), Qt::LeftButton);
         delete saving->watcher;
         QCOMPARE(saving->asked, saveAnswer >= 0);
         if (saving->asked) {
@@ -945,13 +959,13 @@ private slots:
             QCOMPARE(saving->defaultButton, QMessageBox::Cancel);
         }
         const bool cancelled = saveAnswer == QMessageBox::Cancel;
-        QCOMPARE(form().ProgressBar1->value(), cancelled ? 5 : 0);
+        QCOMPARE(Part<QProgressBar>(form(), "ProgressBar1")->value(), cancelled ? 5 : 0);
         QCOMPARE(readFile(path), cancelled ? file : asTheGameReads);
 
         // Asked once: after a save that went ahead the file holds what the game
         // reads; after Cancel the next Save asks again.
         auto again = answerQuestion(QMessageBox::Cancel);
-        QTest::mouseClick(form().Button2, Qt::LeftButton);
+        QTest::mouseClick(Part<QPushButton>(form(), "Button2"), Qt::LeftButton);
         delete again->watcher;
         QCOMPARE(again->asked, cancelled);
         QCOMPARE(readFile(path), cancelled ? file : asTheGameReads);
@@ -959,10 +973,10 @@ private slots:
 
     void aboutBoxComesAndGoesWhileTheWindowWorks()
     {
-        TAboutForm *about = form().AboutForm;
+        TAboutForm *about = Part<TAboutForm>(form(), "AboutForm");
         QVERIFY(about->isHidden());
         for (int round = 0; round < 2; ++round) {
-            form().About1->trigger();
+            Part<QAction>(form(), "About1")->trigger();
             QVERIFY(about->isVisible());
             QVERIFY(!QApplication::activeModalWidget());
             QCOMPARE(about->windowTitle(), "About Vantrel");
@@ -973,10 +987,11 @@ private slots:
             QCOMPARE(about->Label1->palette().color(QPalette::WindowText), QColor(Qt::black));
             QVERIFY(about->Label1->width() >= about->Label1->fontMetrics().horizontalAdvance("Vantrel"));
             QVERIFY(about->windowFlags() & Qt::WindowStaysOnTopHint);
-            form().About1->trigger(); // again while shown: still one box
+            Part<QAction>(form(), "About1")->trigger(); // again while shown: still one box
             QCOMPARE(form().findChildren<TAboutForm *>().size(), 1);
             pick(round);
-            QCOMPARE(form().GroupBox2->title(), "Nation: " + form().ListBox1->item(round)->text());
+            QCOMPARE(Part<QGroupBox>(form(), "GroupBox2")->title(),
+                     "Nation: " + Part<QListWidget>(form(), "ListBox1")->item(round)->text());
             QTest::mouseClick(about->Button1, Qt::LeftButton);
             QVERIFY(about->isHidden());
         }
@@ -990,7 +1005,7 @@ private slots:
         const QRegularExpressionMatch copyright = QRegularExpression("\\nCopyright: (\\d{4}) ")
                                                       .match(QString::fromUtf8(readFile(source + "/data/copyright")));
         QVERIFY(copyright.hasMatch());
-        const TAboutForm *about = form().AboutForm;
+        const TAboutForm *about = Part<TAboutForm>(form(), "AboutForm");
         QString lines;
         for (const QLabel *label : about->findChildren<QLabel *>()) {
             lines += label->text() + '\n';
@@ -1057,32 +1072,32 @@ private slots:
             QMetaObject::invokeMethod(dialog, "accept");
         });
         QTest::keyClick(&form(), Qt::Key_F, Qt::AltModifier);
-        QTRY_VERIFY(form().File1->isVisible());
-        QTest::keyClick(form().File1, Qt::Key_O);
-        QTRY_COMPARE(ConfigFileName, path);
+        QTRY_VERIFY(Part<QMenu>(form(), "File1")->isVisible());
+        QTest::keyClick(Part<QMenu>(form(), "File1"), Qt::Key_O);
+        QTRY_COMPARE(form().configFileName(), path);
 
         // Back in the window (the test platform does not hand activation back by
         // itself) the list has the focus, its cursor on Belgium; Down picks Denmark.
         QApplication::setActiveWindow(&form());
-        QTRY_COMPARE(QApplication::focusWidget(), form().ListBox1);
-        QTest::keyClick(form().ListBox1, Qt::Key_Down);
-        QCOMPARE(form().GroupBox2->title(), "Nation: Denmark");
+        QTRY_COMPARE(QApplication::focusWidget(), Part<QListWidget>(form(), "ListBox1"));
+        QTest::keyClick(Part<QListWidget>(form(), "ListBox1"), Qt::Key_Down);
+        QCOMPARE(Part<QGroupBox>(form(), "GroupBox2")->title(), "Nation: Denmark");
         const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
             QTest::keyClick(QApplication::focusWidget(), key, modifiers);
         };
         for (int i = 0; i < 4; ++i) {
             press(Qt::Key_Tab);
         }
-        QCOMPARE(QApplication::focusWidget(), form().Edit1);
+        QCOMPARE(QApplication::focusWidget(), Part<QLineEdit>(form(), "Edit1"));
         press(Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(form().Edit1, "Keyboard FC");
+        QTest::keyClicks(Part<QLineEdit>(form(), "Edit1"), "Keyboard FC");
         for (int i = 0; i < 3; ++i) {
             press(Qt::Key_Backtab, Qt::ShiftModifier);
         }
-        QCOMPARE(QApplication::focusWidget(), form().Button1);
+        QCOMPARE(QApplication::focusWidget(), Part<QPushButton>(form(), "Button1"));
         press(Qt::Key_Space);
         press(Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), form().Button2);
+        QCOMPARE(QApplication::focusWidget(), Part<QPushButton>(form(), "Button2"));
         press(Qt::Key_Space);
 
         QByteArray expected = readFile(fixture);
@@ -1118,7 +1133,7 @@ private slots:
         open(fixture);
         pick(nation);
         const Nation before = Nations[nation];
-        form().Edit4->setText("Applied FC"); // a good edit beside the bad one
+        Part<QLineEdit>(form(), "Edit4")->setText("Applied FC"); // a good edit beside the bad one
         auto *edit = form().findChild<QLineEdit *>(field);
         if (accessible) {
             QAccessibleInterface *a = QAccessible::queryAccessibleInterface(edit);
@@ -1129,7 +1144,7 @@ private slots:
         QCOMPARE(edit->text(), text);
 
         auto seen = catchErrorBox();
-        QTest::mouseClick(form().Button1, Qt::LeftButton);
+        QTest::mouseClick(Part<QPushButton>(form(), "Button1"), Qt::LeftButton);
         if (box.isEmpty()) {
             delete seen->watcher;
             QCOMPARE(seen->text, QString());
@@ -1161,18 +1176,19 @@ private slots:
                 dialog->reject(); // a failure, not a hang
             }
         });
-        form().Open1->trigger();
-        QCOMPARE(ConfigFileName, path);
+        Part<QAction>(form(), "Open1")->trigger();
+        QCOMPARE(form().configFileName(), path);
         QCOMPARE(listShown, accept != "double-click");
         QVERIFY(!QApplication::activePopupWidget());
         for (QWidget *w : QApplication::topLevelWidgets()) {
             QVERIFY2(w == &form() || !w->isVisible(), qPrintable(w->metaObject()->className()));
         }
         // The next click acts: Belgium, through the window as a real click comes.
-        const QRect belgium = form().ListBox1->visualItemRect(form().ListBox1->item(0));
+        const QRect belgium =
+            Part<QListWidget>(form(), "ListBox1")->visualItemRect(Part<QListWidget>(form(), "ListBox1")->item(0));
         QTest::mouseClick(form().windowHandle(), Qt::LeftButton, {},
-                          form().ListBox1->viewport()->mapTo(&form(), belgium.center()));
-        QCOMPARE(form().GroupBox2->title(), "Nation: Belgium");
+                          Part<QListWidget>(form(), "ListBox1")->viewport()->mapTo(&form(), belgium.center()));
+        QCOMPARE(Part<QGroupBox>(form(), "GroupBox2")->title(), "Nation: Belgium");
     }
 
     void saveAsksWhenTheFileChangedOnDisk_data()
@@ -1202,10 +1218,10 @@ private slots:
         // Loaded, edited and saved: from here on the file on disk is ours.
         open(path);
         pick(2);
-        form().Edit1->setText("Ours United");
-        QTest::mouseClick(form().Button1, Qt::LeftButton);
+        Part<QLineEdit>(form(), "Edit1")->setText("Ours United");
+        QTest::mouseClick(Part<QPushButton>(form(), "Button1"), Qt::LeftButton);
         auto question = answerQuestion(QMessageBox::Cancel);
-        form().Save1->trigger();
+        Part<QAction>(form(), "Save1")->trigger();
         QVERIFY2(!question->asked, qPrintable(question->text));
         delete question->watcher;
         const QByteArray ours = readFile(path);
@@ -1221,9 +1237,9 @@ private slots:
         } else if (change == "delete") {
             QVERIFY(QFile::remove(path));
         }
-        form().ProgressBar1->setValue(5);
+        Part<QProgressBar>(form(), "ProgressBar1")->setValue(5);
         question = answerQuestion(QMessageBox::StandardButton(answer));
-        QTest::mouseClick(form().Button2, Qt::LeftButton);
+        QTest::mouseClick(Part<QPushButton>(form(), "Button2"), Qt::LeftButton);
         delete question->watcher;
 
         QCOMPARE(question->asked, asked);
@@ -1234,8 +1250,8 @@ private slots:
             QCOMPARE(question->buttons, QMessageBox::Save | QMessageBox::Cancel);
         }
         const bool cancelled = asked && answer == QMessageBox::Cancel;
-        QCOMPARE(form().ProgressBar1->value(), cancelled ? 5 : 0);
-        QVERIFY(form().Status->text().isEmpty());
+        QCOMPARE(Part<QProgressBar>(form(), "ProgressBar1")->value(), cancelled ? 5 : 0);
+        QVERIFY(Part<QLabel>(form(), "Status")->text().isEmpty());
         QCOMPARE(readFile(path), after == "ours" ? ours : after == "theirs" ? theirs : QByteArray("<unreadable>"));
     }
 
@@ -1267,7 +1283,7 @@ private slots:
             writeFile(path, theirs);
         }
         auto question = answerQuestion(QMessageBox::StandardButton(answer));
-        form().Save1->trigger();
+        Part<QAction>(form(), "Save1")->trigger();
         delete question->watcher;
         QCOMPARE(question->asked, appears);
         if (appears) {
@@ -1295,24 +1311,24 @@ private slots:
         const QString path = exists ? copyOfFixture() : m_dir.filePath("missing.cfg");
         auto box = catchErrorBox();
         form().loadFile(path);
-        QCOMPARE(ConfigFileName, path);
+        QCOMPARE(form().configFileName(), path);
         if (!exists) {
             QCOMPARE(box->text, "File not found.");
-            QCOMPARE(form().Status->text(), "Loading");
+            QCOMPARE(Part<QLabel>(form(), "Status")->text(), "Loading");
             return;
         }
         delete box->watcher;
         QCOMPARE(box->text, QString());
-        QVERIFY(form().Status->text().isEmpty());
+        QVERIFY(Part<QLabel>(form(), "Status")->text().isEmpty());
         pick(2);
-        QCOMPARE(form().Edit1->text(), "Manchester United");
+        QCOMPARE(Part<QLineEdit>(form(), "Edit1")->text(), "Manchester United");
         // File/Open offers the file, and Save writes to it.
         QString offered;
         whenModal<QFileDialog>([&](QFileDialog *dialog) {
             offered = dialog->selectedFiles().value(0);
             dialog->reject();
         });
-        form().Open1->trigger();
+        Part<QAction>(form(), "Open1")->trigger();
         QCOMPARE(offered, path);
     }
 
@@ -1409,14 +1425,15 @@ private slots:
         QCOMPARE(action != Qt::IgnoreAction, taken);
         if (!taken || urls.isEmpty()) {
             QCoreApplication::processEvents();
-            QVERIFY(ConfigFileName.isEmpty());
-            QVERIFY(form().Edit1->text().isEmpty());
-            QCOMPARE(form().Edit4->text(), taken ? text : QString()); // dragged text stays the fields' own
+            QVERIFY(form().configFileName().isEmpty());
+            QVERIFY(Part<QLineEdit>(form(), "Edit1")->text().isEmpty());
+            QCOMPARE(Part<QLineEdit>(form(), "Edit4")->text(),
+                     taken ? text : QString()); // dragged text stays the fields' own
             return;
         }
         QCOMPARE(action, Qt::CopyAction); // a move would have the file manager delete the file
-        QTRY_COMPARE(ConfigFileName, path);
-        QCOMPARE(form().Edit1->text(), "Manchester United");
+        QTRY_COMPARE(form().configFileName(), path);
+        QCOMPARE(Part<QLineEdit>(form(), "Edit1")->text(), "Manchester United");
     }
 
     void exitClosesWithoutAsking_data()
@@ -1431,11 +1448,11 @@ private slots:
         QFETCH(bool, menu);
         open(fixture);
         pick(3);
-        form().Edit1->setText("unapplied");
+        Part<QLineEdit>(form(), "Edit1")->setText("unapplied");
         if (menu) {
-            form().Exit1->trigger();
+            Part<QAction>(form(), "Exit1")->trigger();
         } else {
-            QTest::mouseClick(form().Button3, Qt::LeftButton);
+            QTest::mouseClick(Part<QPushButton>(form(), "Button3"), Qt::LeftButton);
         }
         QVERIFY(!form().isVisible());
         QVERIFY(!QApplication::activeModalWidget());
