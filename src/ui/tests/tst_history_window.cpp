@@ -37,23 +37,6 @@ QByteArray readAll(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
 }
 
-// Answers the next modal window of type W once it is up.
-template<typename W, typename Answer>
-QPointer<QTimer> whenModal(Answer answer)
-{
-    auto *timer = new QTimer(qApp);
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, answer] {
-        if (auto *w = qobject_cast<W *>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            answer(w);
-        }
-    });
-    timer->start();
-    return timer;
-}
-
 // Presses a button through its accessible interface, as a screen reader does, and
 // waits for the click it makes.
 void pressAccessibly(QAbstractButton *button)

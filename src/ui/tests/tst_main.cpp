@@ -45,26 +45,6 @@ using namespace testsupport;
 
 namespace {
 
-// Answers the next modal window of type W once it is up, without blocking the test.
-// Deleting the returned watcher stops waiting for one that never came; cleanup()
-// deletes those a failed test left, which would otherwise answer a later test's box.
-template<typename W, typename Answer>
-QPointer<QTimer> whenModal(Answer answer)
-{
-    auto *timer = new QTimer(qApp);
-    timer->setObjectName(QStringLiteral("modalWatcher"));
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, answer] {
-        if (auto *w = qobject_cast<W *>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            answer(w);
-        }
-    });
-    timer->start();
-    return timer;
-}
-
 // Types text key by key, as a keyboard with any layout would.
 void typeText(QWidget *w, const QString &text)
 {
