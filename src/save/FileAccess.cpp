@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What every system shares: the write buffer and the content hash.
+// What every system shares: the steps of a write, the write buffer and the
+// content hash.
 #include "save/FileAccess.h"
+#include "save/OutRoute.h"
 
 // xxhash.h alone, inlined: no library to link on any system.
 #define XXH_INLINE_ALL
@@ -10,6 +12,28 @@ namespace vantrel {
 
 namespace {
 constexpr size_t writeBufferSize = 64 * 1024;
+}
+
+void OutFile::writeOut(const char *data, size_t n)
+{
+    State &s = *m_state;
+    if (!route::waitsInMemory(s)) {
+        size_t done = 0;
+        const route::SysError error = route::writeNew(s, data, n, done);
+        if (error == 0) {
+            return;
+        }
+        route::inPlaceOrFail(s, error);
+        data += done;
+        n -= done;
+    }
+    route::keep(s, data, n);
+}
+
+void OutFile::commit()
+{
+    flush();
+    route::commit(*m_state);
 }
 
 void OutFile::flush()

@@ -55,6 +55,7 @@
 #include "save/FileHooks.h"
 #include "save/InPlaceWrite.h"
 #include "save/IoError.h"
+#include "save/OutRoute.h"
 #include "save/posix/Internal.h"
 
 #include <cerrno>
@@ -194,6 +195,7 @@ struct OutFile::State {
     void chooseRoute();
     int createLinked();
     void fallBackToInPlace(Reason why);
+    void commit();
     void commitCreate();
     void commitReplace();
     void commitInPlace();
@@ -360,61 +362,67 @@ void OutFile::State::fallBackToInPlace(Reason why)
 
 OutFile::~OutFile() = default;
 
-void OutFile::writeOut(const char *data, size_t n)
+bool route::waitsInMemory(const OutFile::State &s)
 {
-    State &s = *m_state;
-    if (s.route == State::Route::InPlace) {
-        s.pending.append(data, n);
-        return;
-    }
-    size_t done = 0;
-    const int error = writeAll(s.route == State::Route::Device ? s.fd : s.temp.fd, data, n, done);
-    if (error == 0) {
-        return;
-    }
-    if (s.route == State::Route::Replace && (error == ENOSPC || error == EDQUOT)) {
-        // The file itself may still take the new content.
-        s.fallBackToInPlace(Reason::DiskFull);
-        s.pending.append(data + done, n - done);
-        return;
-    }
-    s.fail(error);
+    return s.route == OutFile::State::Route::InPlace;
 }
 
-void OutFile::commit()
+route::SysError route::writeNew(OutFile::State &s, const char *data, size_t n, size_t &done)
 {
-    flush();
-    State &s = *m_state;
-    switch (s.route) {
-    case State::Route::Device:
+    return static_cast<SysError>(writeAll(s.route == OutFile::State::Route::Device ? s.fd : s.temp.fd, data, n, done));
+}
+
+void route::inPlaceOrFail(OutFile::State &s, SysError error)
+{
+    const int sysError = static_cast<int>(error);
+    if (s.route != OutFile::State::Route::Replace || (sysError != ENOSPC && sysError != EDQUOT)) {
+        s.fail(sysError);
+    }
+    s.fallBackToInPlace(Reason::DiskFull);
+}
+
+void route::keep(OutFile::State &s, const char *data, size_t n)
+{
+    s.pending.append(data, n);
+}
+
+void route::commit(OutFile::State &s)
+{
+    s.commit();
+}
+
+void OutFile::State::commit()
+{
+    switch (route) {
+    case Route::Device:
         // A device has nothing to sync (EINVAL), but may fail its close.
-        if (const int error = fsyncRetry(s.fd); error != 0 && error != EINVAL) {
-            s.fail(error);
+        if (const int error = fsyncRetry(fd); error != 0 && error != EINVAL) {
+            fail(error);
         }
-        if (const int error = closeOnce(std::exchange(s.fd, -1))) {
-            s.fail(error);
+        if (const int error = closeOnce(std::exchange(fd, -1))) {
+            fail(error);
         }
         break;
-    case State::Route::Create:
-        s.commitCreate();
+    case Route::Create:
+        commitCreate();
         break;
-    case State::Route::Replace:
-        s.commitReplace();
+    case Route::Replace:
+        commitReplace();
         break;
-    case State::Route::InPlace:
-        s.commitInPlace();
+    case Route::InPlace:
+        commitInPlace();
         break;
     }
-    s.committed = true;
+    committed = true;
     // The content is on disk under the file's name: what follows cannot undo the
     // save, so its failures are not the save's.
-    if (s.dirFd >= 0 && s.route != State::Route::InPlace) {
-        ::fsync(s.dirFd); // the rename reaches the disk too
+    if (dirFd >= 0 && route != Route::InPlace) {
+        ::fsync(dirFd); // the rename reaches the disk too
     }
-    if (s.dirFd >= 0) {
-        removeLeftovers(s.dirFd, s.name);
+    if (dirFd >= 0) {
+        removeLeftovers(dirFd, name);
     }
-    for (int *open : {&s.temp.fd, &s.fd}) {
+    for (int *open : {&temp.fd, &fd}) {
         if (*open >= 0) {
             closeOnce(std::exchange(*open, -1));
         }

@@ -10,6 +10,7 @@
 
 #include "save/InPlaceWrite.h"
 #include "save/IoError.h"
+#include "save/OutRoute.h"
 #include "save/win/Internal.h"
 
 #include <cwctype>
@@ -424,42 +425,40 @@ void OutFile::State::closeFile(HANDLE &handle)
 
 OutFile::~OutFile() = default;
 
-void OutFile::writeOut(const char *data, size_t n)
+bool route::waitsInMemory(const OutFile::State &s)
 {
-    State &s = *m_state;
-    if (s.route == State::Route::InPlace) {
-        s.pending.append(data, n);
-        return;
-    }
-    size_t done = 0;
-    const DWORD error = writeAll(s.temp, data, n, fileHooks, &done);
-    s.written += done;
-    if (error == 0) {
-        return;
-    }
-    if (s.route == State::Route::Replace && isDiskFull(error)) {
-        // The file itself may still take the new content.
-        s.fallBackToInPlace(Reason::DiskFull);
-        s.pending.append(data + done, n - done);
-        return;
-    }
-    s.fail(error);
+    return s.route == OutFile::State::Route::InPlace;
 }
 
-void OutFile::commit()
+route::SysError route::writeNew(OutFile::State &s, const char *data, size_t n, size_t &done)
 {
-    flush();
-    State &s = *m_state;
+    const DWORD error = writeAll(s.temp, data, n, fileHooks, &done);
+    s.written += done;
+    return error;
+}
+
+void route::inPlaceOrFail(OutFile::State &s, SysError error)
+{
+    if (s.route != OutFile::State::Route::Replace || !isDiskFull(error)) {
+        s.fail(error);
+    }
+    s.fallBackToInPlace(Reason::DiskFull);
+}
+
+void route::keep(OutFile::State &s, const char *data, size_t n)
+{
+    s.pending.append(data, n);
+}
+
+void route::commit(OutFile::State &s)
+{
     switch (s.route) {
-    case State::Route::Create:
-        s.commitNew();
-        return;
-    case State::Route::Replace:
-        s.commitReplace();
-        return;
-    case State::Route::InPlace:
-        s.commitInPlace();
-        return;
+    case OutFile::State::Route::Create:
+        return s.commitNew();
+    case OutFile::State::Route::Replace:
+        return s.commitReplace();
+    case OutFile::State::Route::InPlace:
+        return s.commitInPlace();
     }
 }
 
