@@ -72,6 +72,20 @@ class TestCliFiles : public QObject
         return RunToEnd(process, input);
     }
 
+    // Runs a set or import of Real Betis into Spain's fourth UEFA Cup place.
+    Run changeSpain(const QStringList &args)
+    {
+        const QByteArray table = R"({"Spain": {"UEFA Cup": [null, null, null, "Real Betis"]}})";
+        return cli(args, args.first() == "import" ? table : QByteArray());
+    }
+
+    // Whether standard error holds nothing where err is empty, else one of
+    // vantrel-cli's messages that says err.
+    static bool saysOnly(const QByteArray &out, const QString &err)
+    {
+        return err.isEmpty() ? out.isEmpty() : out.startsWith("vantrel-cli: ") && QString::fromUtf8(out).contains(err);
+    }
+
 private slots:
     void init()
     {
@@ -164,14 +178,10 @@ private slots:
         QByteArray lf = readFile(fixture);
         lf.replace("\r\n", "\n");
         writeFile(path("euro.cfg"), lf);
-        const QByteArray table = R"({"Spain": {"UEFA Cup": [null, null, null, "Real Betis"]}})";
-        const Run run = cli(args, args.first() == "import" ? table : QByteArray());
+        const Run run = changeSpain(args);
         QCOMPARE(run.Status, status);
-        if (err.isEmpty()) {
-            QCOMPARE(run.Err, QByteArray());
-        } else {
-            QVERIFY2(run.Err.startsWith("vantrel-cli: "), run.Err.constData());
-            QVERIFY2(QString::fromUtf8(run.Err).contains(err), run.Err.constData());
+        QVERIFY2(saysOnly(run.Err, err), run.Err.constData());
+        if (!err.isEmpty()) {
             QVERIFY2(run.Err.contains(QFile::encodeName(path("euro.cfg")) + ": has LF line ends"), run.Err.constData());
             QVERIFY(run.Err.contains("--lf"));
         }
@@ -276,14 +286,10 @@ private slots:
         const QByteArray expected = readFile(path("expected.cfg"));
         QVERIFY(QFile::remove(path("expected.cfg")));
 
-        const QByteArray tableJson = R"({"Spain": {"UEFA Cup": [null, null, null, "Real Betis"]}})";
-        const Run run = cli(args, args.first() == "import" ? tableJson : QByteArray());
+        const Run run = changeSpain(args);
         QCOMPARE(run.Status, status);
-        if (err.isEmpty()) {
-            QCOMPARE(run.Err, QByteArray());
-        } else {
-            QVERIFY2(run.Err.startsWith("vantrel-cli: "), run.Err.constData());
-            QVERIFY2(QString::fromUtf8(run.Err).contains(err), run.Err.constData());
+        QVERIFY2(saysOnly(run.Err, err), run.Err.constData());
+        if (!err.isEmpty()) {
             QCOMPARE(run.Err.count('\n'), 1);
         }
         QCOMPARE(readFile(euro), written ? expected : file);
