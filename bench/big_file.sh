@@ -33,6 +33,7 @@ whole="$build_dir/bench/read_whole"
 
 dir=$(mktemp -d "${BENCH_DIR:-/var/tmp}/vantrel-big-XXXXXX")
 trap 'rm -rf "$dir"' EXIT
+export XDG_STATE_HOME="$dir/state" # each save keeps its versions here, not in the user's own folder
 file="$dir/euro.cfg"
 sample="$root/src/model/tests/data/euro.cfg"
 {

@@ -22,6 +22,7 @@ floor="$build_dir/bench/durable_replace"
 
 dir=$(mktemp -d "${BENCH_DIR:-/var/tmp}/vantrel-cli-XXXXXX")
 trap 'rm -rf "$dir"' EXIT
+export XDG_STATE_HOME="$dir/state" # each save keeps its versions here, not in the user's own folder
 file="$dir/euro.cfg"
 cp "$root/src/model/tests/data/euro.cfg" "$file"
 "$cli" export "$file" >"$dir/table.json"

@@ -16,6 +16,7 @@ cmake --build "$build_dir" --target vantrel-cli durable_replace -j2 >/dev/null
 
 dir=$(mktemp -d "${BENCH_DIR:-/var/tmp}/vantrel-calls-XXXXXX")
 trap 'rm -rf "$dir"' EXIT
+export XDG_STATE_HOME="$dir/state" # each save keeps its versions here, not in the user's own folder
 file="$dir/euro.cfg"
 cp "$root/src/model/tests/data/euro.cfg" "$file"
 
