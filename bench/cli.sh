@@ -6,7 +6,9 @@
 #   `cat` of the same file, all output to /dev/null;
 # - writing: `set` of one place and `import` of the whole table (the sample's
 #   own export, JSON and CSV) against bench/durable_replace of the same file
-#   (read it, write a temporary, fsync, rename, fsync the folder).
+#   (read it, write a temporary, fsync, rename, fsync the folder). Each keeps its
+#   versions in the run's own state folder; `set` runs once more with no folder
+#   for a history (neither XDG_STATE_HOME nor HOME set), the save alone.
 # Usage: bench/cli.sh [RUNS]   (BUILD_DIR, default build-bench; BENCH_DIR for the files)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -35,7 +37,8 @@ echo "== reading: $(wc -c <"$file") bytes, floor cat"
     ::: "$cli" export --format csv "$file"
 echo
 echo "== writing: floor the durable replace of the same file"
-"$paired" -n "$runs" "$floor" "$file" \
+"$paired" -q -n "$runs" "$floor" "$file" \
+    ::: XDG_STATE_HOME= HOME= "$cli" set "$file" Spain "UEFA Cup" 1 "Real Betis" \
     ::: "$cli" set "$file" Spain "UEFA Cup" 1 "Real Betis" \
     ::: "$cli" import "$file" "$dir/table.json" \
     ::: "$cli" import "$file" "$dir/table.csv"

@@ -2,7 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What keeping the history costs a save: `vantrel-cli set` of one place of the
 # sample euro.cfg, whole processes with bench/paired, against the same command of
-# vantrel-cli built from BASE, the commit before the history, which keeps none.
+# the same vantrel-cli with no folder for a history (neither XDG_STATE_HOME nor HOME
+# set: it says so on standard error and saves), and against vantrel-cli built from
+# BASE, the commit before the history, which keeps none.
 # The store is filled first past its bound (KEEP saves, default 110), so that every
 # measured save also drops the version that falls out: the steady state of a file
 # saved often.
@@ -38,7 +40,11 @@ export XDG_STATE_HOME="$dir/state"
 for ((k = 0; k < keep; ++k)); do
     "$cli" set "$file" Spain "UEFA Cup" 1 "Club $k"
 done
+versions=$(ls "$dir/state/vantrel/history/"*/versions | wc -l)
+echo "== set of one place: floor the same vantrel-cli with no folder for a history, against it with $versions versions kept"
+"$paired" -q -n "$runs" XDG_STATE_HOME= HOME= "$cli" set "$file" Spain "UEFA Cup" 1 "Real Betis" \
+    ::: "$cli" set "$file" Spain "UEFA Cup" 1 "Real Betis"
 echo "== set of one place: floor vantrel-cli of $(git -C "$root" rev-parse --short "$base") (no history)," \
-    "against this one with $(ls "$dir/state/vantrel/history/"*/versions | wc -l) versions kept"
+    "against this one with $versions versions kept"
 "$paired" -n "$runs" "$without" set "$file" Spain "UEFA Cup" 1 "Real Betis" \
     ::: "$cli" set "$file" Spain "UEFA Cup" 1 "Real Betis"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // paired: whole processes against a floor, measured in the same run.
 //
-//   paired [-n RUNS] [-w WARMUP] [-s FILE] [-p PREP] FLOOR ARGS... [::: CMD ARGS...]...
+//   paired [-n RUNS] [-w WARMUP] [-s FILE] [-p PREP] [-q] FLOOR ARGS... [::: CMD ARGS...]...
 //
 // Runs the floor and every command RUNS times, interleaved: each round runs all of
 // them once, in forward order on even rounds and in reverse order on odd ones, so
@@ -10,7 +10,9 @@
 // /dev/null (standard error is kept); each is started with posix_spawn, its wall
 // time taken from before the spawn to the end of wait4, its CPU time (user +
 // system) and its peak resident memory (ru_maxrss) from wait4. A process that ends
-// other than with status 0 stops the run.
+// other than with status 0 stops the run. As in the shell, NAME=VALUE words before
+// a side's program set those variables for its processes alone; -q puts every
+// process's standard error on /dev/null too.
 //
 // -p PREP runs `/bin/sh -c PREP` before every timed process, untimed (to restore a
 // file that a command changes, say). -s FILE also prints each peak against the
@@ -38,6 +40,7 @@ extern char **environ;
 namespace {
 
 struct Side {
+    std::vector<char *> env; // the environment, with the side's own variables
     std::vector<char *> argv;
     std::string name;
     std::vector<double> wallMs;
@@ -48,7 +51,7 @@ struct Side {
 [[noreturn]] void usage()
 {
     std::fprintf(stderr,
-                 "usage: paired [-n RUNS] [-w WARMUP] [-s FILE] [-p PREP] FLOOR ARGS... [::: CMD ARGS...]...\n");
+                 "usage: paired [-n RUNS] [-w WARMUP] [-s FILE] [-p PREP] [-q] FLOOR ARGS... [::: CMD ARGS...]...\n");
     std::exit(2);
 }
 
@@ -58,15 +61,20 @@ struct Sample {
     double peakKiB;
 };
 
-Sample runOnce(char *const argv[])
+bool quiet = false;
+
+Sample runOnce(char *const argv[], char *const env[])
 {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    if (quiet) {
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    }
     const auto start = std::chrono::steady_clock::now();
     pid_t pid;
-    const int error = posix_spawnp(&pid, argv[0], &actions, nullptr, argv, environ);
+    const int error = posix_spawnp(&pid, argv[0], &actions, nullptr, argv, env);
     posix_spawn_file_actions_destroy(&actions);
     if (error != 0) {
         std::fprintf(stderr, "paired: %s: %s\n", argv[0], std::strerror(error));
@@ -129,7 +137,7 @@ int main(int argc, char *argv[])
     const char *sizeOf = nullptr;
     const char *prep = nullptr;
     int opt;
-    while ((opt = getopt(argc, argv, "+n:w:s:p:")) != -1) {
+    while ((opt = getopt(argc, argv, "+n:w:s:p:q")) != -1) {
         switch (opt) {
         case 'n':
             runs = std::atoi(optarg);
@@ -142,6 +150,9 @@ int main(int argc, char *argv[])
             break;
         case 'p':
             prep = optarg;
+            break;
+        case 'q':
+            quiet = true;
             break;
         default:
             usage();
@@ -156,7 +167,21 @@ int main(int argc, char *argv[])
             sides.emplace_back();
             continue;
         }
-        sides.back().argv.push_back(argv[i]);
+        const char *equals = std::strchr(argv[i], '=');
+        if (sides.back().argv.empty() && equals && equals != argv[i]) {
+            // NAME=VALUE: set for this side; an inherited NAME goes.
+            const std::string name(argv[i], size_t(equals - argv[i]) + 1);
+            std::vector<char *> &env = sides.back().env;
+            if (env.empty()) {
+                for (char **e = environ; *e; ++e) {
+                    env.push_back(*e);
+                }
+            }
+            std::erase_if(env, [&](const char *e) { return std::strncmp(e, name.c_str(), name.size()) == 0; });
+            env.push_back(argv[i]);
+        } else {
+            sides.back().argv.push_back(argv[i]);
+        }
         // Short names: the last part of every path.
         const char *slash = std::strrchr(argv[i], '/');
         if (!sides.back().name.empty()) {
@@ -169,12 +194,15 @@ int main(int argc, char *argv[])
             usage();
         }
         side.argv.push_back(nullptr);
+        if (!side.env.empty()) {
+            side.env.push_back(nullptr);
+        }
     }
     for (int round = -warmup; round < runs; ++round) {
         for (size_t k = 0; k < sides.size(); ++k) {
             Side &side = sides[round % 2 == 0 ? k : sides.size() - 1 - k];
             prepare(prep);
-            const Sample s = runOnce(side.argv.data());
+            const Sample s = runOnce(side.argv.data(), side.env.empty() ? environ : side.env.data());
             if (round >= 0) {
                 side.wallMs.push_back(s.wallMs);
                 side.cpuMs.push_back(s.cpuMs);
