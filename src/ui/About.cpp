@@ -28,6 +28,13 @@ TAboutForm::TAboutForm(QWidget *parent)
     setAttribute(Qt::WA_QuitOnClose, false); // closing the main window alone ends the program
 
     Label1 = MakeLabel(this, "Label1", QStringLiteral("Vantrel"), 16, 16);
+    QFont title(QStringLiteral("Verdana"));
+    title.setPixelSize(19);
+    Label1->setFont(title);
+    QPalette black = Label1->palette();
+    black.setColor(QPalette::WindowText, Qt::black);
+    Label1->setPalette(black);
+    Label1->adjustSize();
 
     Label2 = MakeLabel(this, "Label2", tr("Version: %1 Final Release").arg(QStringLiteral(VANTREL_VERSION)), 16, 48);
     // Who and when, as data/copyright says it, and where the manual is: Vantrel has
@@ -47,24 +54,6 @@ TAboutForm::TAboutForm(QWidget *parent)
     connect(Button1, &QPushButton::clicked, this, &TAboutForm::Button1Click);
 
     CentreOnScreen(this);
-}
-
-void TAboutForm::showEvent(QShowEvent *event)
-{
-    // The title's font is looked up only when the box is first shown: finding a
-    // family, one the system may lack at that, would cost every start of the
-    // program a few milliseconds for a box most starts never show.
-    if (!m_titleStyled) {
-        QFont title(QStringLiteral("Verdana"));
-        title.setPixelSize(19);
-        Label1->setFont(title);
-        QPalette black = Label1->palette();
-        black.setColor(QPalette::WindowText, Qt::black);
-        Label1->setPalette(black);
-        Label1->adjustSize();
-        m_titleStyled = true;
-    }
-    QDialog::showEvent(event);
 }
 
 void TAboutForm::Button1Click()

@@ -18,6 +18,9 @@ class TAboutForm : public QDialog
 public:
     explicit TAboutForm(QWidget *parent = nullptr);
 
+private:
+    void Button1Click();
+
     QLabel *Label1;
     QLabel *Label2;
     QLabel *Label3;
@@ -26,14 +29,6 @@ public:
     QLabel *Label6;
     QLabel *Label7;
     QPushButton *Button1;
-
-protected:
-    void showEvent(QShowEvent *event) override;
-
-private:
-    void Button1Click();
-
-    bool m_titleStyled = false; // Label1 has the title's font
 };
 
 } // namespace vantrel

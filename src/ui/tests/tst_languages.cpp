@@ -353,17 +353,17 @@ private slots:
         const auto fitsIn = [](QLabel *l, int right) {
             QVERIFY2(rightOfText(l, l->text()) <= right, qPrintable(l->text()));
         };
-        fitsIn(about.Label2, about.width() - 8);
-        fitsIn(about.Label3, about.Label4->x() - 6);
-        fitsIn(about.Label4, about.width() - 8);
-        fitsIn(about.Label5, about.width() - 8);
-        fitsIn(about.Label6, about.width() - 8);
-        fitsIn(about.Label7, about.Button1->x() - 6);
+        fitsIn(Part<QLabel>(about, "Label2"), about.width() - 8);
+        fitsIn(Part<QLabel>(about, "Label3"), Part<QLabel>(about, "Label4")->x() - 6);
+        fitsIn(Part<QLabel>(about, "Label4"), about.width() - 8);
+        fitsIn(Part<QLabel>(about, "Label5"), about.width() - 8);
+        fitsIn(Part<QLabel>(about, "Label6"), about.width() - 8);
+        fitsIn(Part<QLabel>(about, "Label7"), Part<QPushButton>(about, "Button1")->x() - 6);
 
         // Whole in height too: each button's text inside its frame, each label above
         // its field, and all twelve nations in the list without scrolling.
         for (QPushButton *b : {Part<QPushButton>(form, "Button1"), Part<QPushButton>(form, "Button2"),
-                               Part<QPushButton>(form, "Button3"), about.Button1}) {
+                               Part<QPushButton>(form, "Button3"), Part<QPushButton>(about, "Button1")}) {
             // (Smoothing may place the text a fraction of a pixel otherwise.)
             const int shown = ink(*b, b->height());
             const int whole = ink(*b, b->height() * 3);
@@ -403,7 +403,8 @@ private slots:
 #endif
         TMainForm form;
         QCOMPARE(QFontInfo(Part<QPushButton>(form, "Button1")->font()).family(), QFontInfo(font).family());
-        QCOMPARE(QFontInfo(Part<TAboutForm>(form, "AboutForm")->Button1->font()).family(), QFontInfo(font).family());
+        QCOMPARE(QFontInfo(Part<QPushButton>(*Part<TAboutForm>(form, "AboutForm"), "Button1")->font()).family(),
+                 QFontInfo(font).family());
     }
 };
 

@@ -960,19 +960,20 @@ private slots:
             QVERIFY(about->isVisible());
             QVERIFY(!QApplication::activeModalWidget());
             QCOMPARE(about->windowTitle(), "About Vantrel");
-            QCOMPARE(about->Label2->text(), "Version: 2.0 Final Release");
+            QCOMPARE(Part<QLabel>(*about, "Label2")->text(), "Version: 2.0 Final Release");
             // The title in its own font, its label as wide as the text.
-            QCOMPARE(about->Label1->font().family(), "Verdana");
-            QCOMPARE(about->Label1->font().pixelSize(), 19);
-            QCOMPARE(about->Label1->palette().color(QPalette::WindowText), QColor(Qt::black));
-            QVERIFY(about->Label1->width() >= about->Label1->fontMetrics().horizontalAdvance("Vantrel"));
+            const QLabel *title = Part<QLabel>(*about, "Label1");
+            QCOMPARE(title->font().family(), "Verdana");
+            QCOMPARE(title->font().pixelSize(), 19);
+            QCOMPARE(title->palette().color(QPalette::WindowText), QColor(Qt::black));
+            QVERIFY(title->width() >= title->fontMetrics().horizontalAdvance("Vantrel"));
             QVERIFY(about->windowFlags() & Qt::WindowStaysOnTopHint);
             Part<QAction>(form(), "About1")->trigger(); // again while shown: still one box
             QCOMPARE(form().findChildren<TAboutForm *>().size(), 1);
             pick(round);
             QCOMPARE(Part<QGroupBox>(form(), "GroupBox2")->title(),
                      "Nation: " + Part<QListWidget>(form(), "ListBox1")->item(round)->text());
-            QTest::mouseClick(about->Button1, Qt::LeftButton);
+            QTest::mouseClick(Part<QPushButton>(*about, "Button1"), Qt::LeftButton);
             QVERIFY(about->isHidden());
         }
     }
@@ -991,18 +992,20 @@ private slots:
             lines += label->text() + '\n';
         }
         QVERIFY2(!lines.contains('@') && !lines.contains("://") && !lines.contains("www."), qPrintable(lines));
-        QVERIFY2(about->Label3->text().contains(copyright.captured(1)), qPrintable(about->Label3->text()));
+        const QString year = Part<QLabel>(*about, "Label3")->text();
+        QVERIFY2(year.contains(copyright.captured(1)), qPrintable(year));
         // The manual it names is there: the README, and the manual page or the
         // command-line program's own help.
-        QVERIFY(QFile::exists(source + "/README.md") && about->Label5->text().contains("README"));
+        const QString manual = Part<QLabel>(*about, "Label5")->text();
+        QVERIFY(QFile::exists(source + "/README.md") && manual.contains("README"));
 #ifdef Q_OS_WIN
-        QVERIFY2(about->Label5->text().contains("vantrel-cli help"), qPrintable(about->Label5->text()));
+        QVERIFY2(manual.contains("vantrel-cli help"), qPrintable(manual));
 #else
         QVERIFY(QFile::exists(source + "/data/vantrel.1"));
-        QVERIFY2(about->Label5->text().contains("man vantrel"), qPrintable(about->Label5->text()));
+        QVERIFY2(manual.contains("man vantrel"), qPrintable(manual));
 #endif
         QVERIFY(readFile(source + "/COPYING").contains("GNU GENERAL PUBLIC LICENSE\n                       Version 3"));
-        const QString licence = about->Label6->text() + ' ' + about->Label7->text();
+        const QString licence = Part<QLabel>(*about, "Label6")->text() + ' ' + Part<QLabel>(*about, "Label7")->text();
         QVERIFY2(licence.contains("GNU GPL, version 3 or later"), qPrintable(licence));
     }
 
