@@ -20,20 +20,15 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 runs=${1:-5}
 mib=${MIB:-256}
-build_dir=${BUILD_DIR:-$root/build-bench}
-source "$root/scripts/lib/common.sh"
-need_packages "${build_packages[@]}" libbenchmark-dev libx11-dev # all that configuring the benchmarks needs
-cmake -S "$root" -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DVANTREL_BENCH=ON -DVANTREL_WERROR=ON >/dev/null
-cmake --build "$build_dir" --target vantrel-cli load_file paired durable_replace read_whole -j2 >/dev/null
+source "$root/bench/lib.sh"
+bench_build vantrel-cli load_file paired durable_replace read_whole
 cli="$build_dir/src/cli/vantrel-cli"
 load="$build_dir/bench/load_file"
 paired="$build_dir/bench/paired"
 floor="$build_dir/bench/durable_replace"
 whole="$build_dir/bench/read_whole"
 
-dir=$(mktemp -d "${BENCH_DIR:-/var/tmp}/vantrel-big-XXXXXX")
-trap 'rm -rf "$dir"' EXIT
-export XDG_STATE_HOME="$dir/state" # each save keeps its versions here, not in the user's own folder
+bench_folder big
 file="$dir/euro.cfg"
 sample="$root/src/model/tests/data/euro.cfg"
 {

@@ -13,18 +13,13 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 runs=${1:-41}
-build_dir=${BUILD_DIR:-$root/build-bench}
-source "$root/scripts/lib/common.sh"
-need_packages "${build_packages[@]}" libbenchmark-dev libx11-dev # all that configuring the benchmarks needs
-cmake -S "$root" -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DVANTREL_BENCH=ON -DVANTREL_WERROR=ON >/dev/null
-cmake --build "$build_dir" --target vantrel-cli paired durable_replace -j2 >/dev/null
+source "$root/bench/lib.sh"
+bench_build vantrel-cli paired durable_replace
 cli="$build_dir/src/cli/vantrel-cli"
 paired="$build_dir/bench/paired"
 floor="$build_dir/bench/durable_replace"
 
-dir=$(mktemp -d "${BENCH_DIR:-/var/tmp}/vantrel-cli-XXXXXX")
-trap 'rm -rf "$dir"' EXIT
-export XDG_STATE_HOME="$dir/state" # each save keeps its versions here, not in the user's own folder
+bench_folder cli
 file="$dir/euro.cfg"
 cp "$root/src/model/tests/data/euro.cfg" "$file"
 "$cli" export "$file" >"$dir/table.json"

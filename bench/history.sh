@@ -14,16 +14,12 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 runs=${1:-41}
 base=${2:-$(git -C "$root" log --format=%H --diff-filter=A -- src/history/History.cpp | tail -1)^}
 keep=${KEEP:-110}
-build_dir=${BUILD_DIR:-$root/build-bench}
-source "$root/scripts/lib/common.sh"
-need_packages "${build_packages[@]}" libbenchmark-dev libx11-dev
-cmake -S "$root" -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DVANTREL_BENCH=ON -DVANTREL_WERROR=ON >/dev/null
-cmake --build "$build_dir" --target vantrel-cli paired -j2 >/dev/null
+source "$root/bench/lib.sh"
+bench_build vantrel-cli paired
 cli="$build_dir/src/cli/vantrel-cli"
 paired="$build_dir/bench/paired"
 
-dir=$(mktemp -d "${BENCH_DIR:-/var/tmp}/vantrel-history-XXXXXX")
-trap 'rm -rf "$dir"' EXIT
+bench_folder history
 # WITHOUT: a vantrel-cli of BASE built already.
 without=${WITHOUT:-}
 if [ -z "$without" ]; then
@@ -36,7 +32,6 @@ fi
 
 file="$dir/euro.cfg"
 cp "$root/src/model/tests/data/euro.cfg" "$file"
-export XDG_STATE_HOME="$dir/state"
 for ((k = 0; k < keep; ++k)); do
     "$cli" set "$file" Spain "UEFA Cup" 1 "Club $k"
 done

@@ -13,11 +13,9 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 runs=${1:-21}
-build_dir=${BUILD_DIR:-$root/build-bench}
-source "$root/scripts/lib/common.sh"
-need_packages "${build_packages[@]}" libbenchmark-dev libx11-dev xvfb dbus-daemon
-cmake -S "$root" -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DVANTREL_BENCH=ON -DVANTREL_WERROR=ON >/dev/null
-cmake --build "$build_dir" --target vantrel bare_window startup_probe -j2 >/dev/null
+source "$root/bench/lib.sh"
+need_packages xvfb dbus-daemon
+bench_build vantrel bare_window startup_probe
 probe="$build_dir/bench/startup_probe"
 app="$build_dir/vantrel"
 floor="$build_dir/bench/bare_window"

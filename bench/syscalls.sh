@@ -8,15 +8,11 @@
 # Usage: bench/syscalls.sh   (BUILD_DIR, default build-bench; BENCH_DIR for the file)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build_dir=${BUILD_DIR:-$root/build-bench}
-source "$root/scripts/lib/common.sh"
-need_packages "${build_packages[@]}" libbenchmark-dev libx11-dev strace
-cmake -S "$root" -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DVANTREL_BENCH=ON -DVANTREL_WERROR=ON >/dev/null
-cmake --build "$build_dir" --target vantrel-cli durable_replace -j2 >/dev/null
+source "$root/bench/lib.sh"
+need_packages strace
+bench_build vantrel-cli durable_replace
 
-dir=$(mktemp -d "${BENCH_DIR:-/var/tmp}/vantrel-calls-XXXXXX")
-trap 'rm -rf "$dir"' EXIT
-export XDG_STATE_HOME="$dir/state" # each save keeps its versions here, not in the user's own folder
+bench_folder calls
 file="$dir/euro.cfg"
 cp "$root/src/model/tests/data/euro.cfg" "$file"
 
