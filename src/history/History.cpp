@@ -360,15 +360,19 @@ int FileHistory::keep(std::string_view bytes, Author author)
         throw;
     }
     store::SyncTemporaries(temporaries);
+    // The bytes found on disk are about to be replaced: nothing else holds them, so
+    // their names reach the disk before the save goes on. Bytes a save writes are
+    // the file's own, and found again at the next save should a crash lose them.
+    const bool durable = author == Author::Found;
     if (newContent) {
         try {
-            store::PlaceTemporary(temporaries.front(), object, false);
+            store::PlaceTemporary(temporaries.front(), object, false, durable);
         } catch (...) {
             store::RemoveFile(temporaries.back());
             throw;
         }
     }
-    bool placed = store::PlaceTemporary(temporaries.back(), entries + entryName(version.Number), true);
+    bool placed = store::PlaceTemporary(temporaries.back(), entries + entryName(version.Number), true, durable);
     while (!placed) {
         // Another saver took this number. Bytes found on disk may be what it kept.
         if (author == Author::Found && isRecent(version.Content)) {

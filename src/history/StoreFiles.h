@@ -40,13 +40,13 @@ bool PutFile(const std::string &folder, const std::string &target, std::string_v
 
 // The same in steps, for files that are synced together: writes bytes to a new
 // temporary file in folder and returns its path; syncs the data of temporaries;
-// puts a synced temporary in place at target
-// as PutFile does (false when exclusive finds target taken), without syncing the
-// folder: a version lost to a crash right after is the file's bytes, found on disk
-// at the next save. A temporary that is not put in place is removed.
+// puts a synced temporary in place at target as PutFile does (false when exclusive
+// finds target taken). Only with durable is the name itself on disk before it
+// returns: without, a version lost to a crash right after is the file's bytes,
+// found on disk at the next save. A temporary that is not put in place is removed.
 std::string WriteTemporary(const std::string &folder, std::string_view bytes);
 void SyncTemporaries(const std::vector<std::string> &temporaries);
-bool PlaceTemporary(const std::string &temporary, const std::string &target, bool exclusive);
+bool PlaceTemporary(const std::string &temporary, const std::string &target, bool exclusive, bool durable);
 
 // The names in the folder at path, nothing when it is not there.
 std::vector<std::string> FolderNames(const std::string &path);

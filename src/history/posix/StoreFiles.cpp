@@ -81,7 +81,9 @@ void MakeFolders(const std::string &path)
     if (parent != path) {
         MakeFolders(parent);
     }
-    if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) {
+    if (::mkdir(path.c_str(), 0700) == 0) {
+        syncFolder(parent); // the new folder's name on disk, as the versions in it will be
+    } else if (errno != EEXIST) {
         fail("cannot make the folder", path, errno);
     }
 }
@@ -228,21 +230,25 @@ void SyncTemporaries(const std::vector<std::string> &temporaries)
     }
 }
 
-bool PlaceTemporary(const std::string &temporary, const std::string &target, bool exclusive)
+bool PlaceTemporary(const std::string &temporary, const std::string &target, bool exclusive, bool durable)
 {
+    bool placed = true;
     if (!exclusive) {
         if (::rename(temporary.c_str(), target.c_str()) != 0) {
             const int error = errno;
             ::unlink(temporary.c_str());
             fail("cannot write", target, error);
         }
-        return true;
+    } else {
+        placed = ::link(temporary.c_str(), target.c_str()) == 0;
+        const int error = errno;
+        ::unlink(temporary.c_str());
+        if (!placed && error != EEXIST) {
+            fail("cannot write", target, error);
+        }
     }
-    const bool placed = ::link(temporary.c_str(), target.c_str()) == 0;
-    const int error = errno;
-    ::unlink(temporary.c_str());
-    if (!placed && error != EEXIST) {
-        fail("cannot write", target, error);
+    if (placed && durable) {
+        syncFolder(folderOf(target));
     }
     return placed;
 }

@@ -244,9 +244,9 @@ void SyncTemporaries(const std::vector<std::string> &temporaries)
     }
 }
 
-bool PlaceTemporary(const std::string &temporary, const std::string &target, bool exclusive)
+bool PlaceTemporary(const std::string &temporary, const std::string &target, bool exclusive, bool durable)
 {
-    const DWORD flags = exclusive ? 0 : MOVEFILE_REPLACE_EXISTING;
+    const DWORD flags = (durable ? MOVEFILE_WRITE_THROUGH : 0) | (exclusive ? 0 : MOVEFILE_REPLACE_EXISTING);
     if (!MoveFileExW(wide(temporary).c_str(), wide(target).c_str(), flags)) {
         const DWORD error = GetLastError();
         DeleteFileW(wide(temporary).c_str());
