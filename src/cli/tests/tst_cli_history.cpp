@@ -9,6 +9,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -294,6 +296,64 @@ private slots:
         // A save still goes on, numbered past the damage.
         QCOMPARE(set(QStringLiteral("1"), QStringLiteral("C")).Status, 0);
         QVERIFY(historyLines().last().startsWith("  4  "));
+    }
+
+    // The bytes found on disk are the only copy of what a save replaces: their
+    // content, their entry and the names of both reach the disk before euro.cfg is
+    // renamed over, as the program's real calls show (traced by strace).
+    void foundBytesReachTheDiskBeforeTheyAreReplaced()
+    {
+        const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
+        if (strace.isEmpty()) {
+            QSKIP("strace is not installed");
+        }
+        const QString trace = m_dir.filePath(QStringLiteral("trace"));
+        QProcess process;
+        process.setProgram(strace);
+        process.setArguments({"-o", trace, "-e", "trace=openat,fsync,fdatasync,link,linkat,rename,renameat,renameat2",
+                              QStringLiteral(VANTREL_CLI), "set", euro(), "Spain", "UEFA Cup", "1", "Sevilla"});
+        QProcessEnvironment env = environment();
+        // A sanitized build's leak check refuses to run under a tracer.
+        env.insert(QStringLiteral("ASAN_OPTIONS"), env.value(QStringLiteral("ASAN_OPTIONS")) + ":detect_leaks=0");
+        process.setProcessEnvironment(env);
+        const Run run = RunToEnd(process, {});
+        QVERIFY2(run.Status == 0, run.Err.constData());
+        const QList<QByteArray> calls = readAll(trace).split('\n');
+        const auto first = [&](const QString &pattern, qsizetype from = 0) {
+            const QRegularExpression re(pattern);
+            for (qsizetype k = from; k < calls.size(); ++k) {
+                if (re.match(QString::fromUtf8(calls[k])).hasMatch()) {
+                    return k;
+                }
+            }
+            return qsizetype(-1);
+        };
+        // The folder at path synced after the call at index from: its index, or -1.
+        const auto folderSynced = [&](const QString &path, qsizetype from) {
+            const QRegularExpression opened(
+                QStringLiteral("^openat\\(AT_FDCWD, \"%1\", .*O_DIRECTORY.*\\)\\s+= (\\d+)$")
+                    .arg(QRegularExpression::escape(path)));
+            for (qsizetype k = from + 1; k < calls.size(); ++k) {
+                const QRegularExpressionMatch m = opened.match(QString::fromUtf8(calls[k]));
+                if (m.hasMatch()) {
+                    // The next call syncs it: the descriptor cannot be another file's yet.
+                    const QRegularExpression synced(QStringLiteral("^fsync\\(%1\\)\\s+= 0$").arg(m.captured(1)));
+                    return k + 1 < calls.size() && synced.match(QString::fromUtf8(calls[k + 1])).hasMatch() ? k + 1
+                                                                                                            : -1;
+                }
+            }
+            return qsizetype(-1);
+        };
+        const QString folder = QRegularExpression::escape(fileFolder());
+        const qsizetype replaced = first(QStringLiteral("^rename(at2?)?\\(.*\"euro\\.cfg\"(, \\w+)?\\)\\s+= 0$"));
+        const qsizetype content = first(QStringLiteral("^rename\\(.*\"%1/objects/[^\"]+\"\\)\\s+= 0$").arg(folder));
+        const qsizetype entry = first(QStringLiteral("^link\\(.*\"%1/versions/00000001\"\\)\\s+= 0$").arg(folder));
+        const QByteArray shown = calls.join('\n');
+        QVERIFY2(replaced > 0 && content >= 0 && entry >= 0, shown.constData());
+        const qsizetype contentSynced = folderSynced(fileFolder() + QStringLiteral("/objects"), content);
+        const qsizetype entrySynced = folderSynced(fileFolder() + QStringLiteral("/versions"), entry);
+        QVERIFY2(contentSynced > content && contentSynced < replaced, shown.constData());
+        QVERIFY2(entrySynced > entry && entrySynced < replaced, shown.constData());
     }
 
     // Two savers at once, round after round: every version either wrote is kept.
