@@ -15,7 +15,9 @@
 #                                    its window "Vantrel" and no error box, and Ctrl+S
 #                                    saves the file byte for byte
 #   windows-tests.sh history DIR     from the zip alone: two vantrel-cli.exe sets keep
-#                                    three versions under the prefix's AppData\Local
+#                                    three versions under the prefix's AppData\Local;
+#                                    two sets at once, 20 rounds, keep every edit and
+#                                    every version
 #   windows-tests.sh setup DIR       setup.exe /S installs under Program Files with an
 #                                    uninstaller in Add/Remove Programs and vantrel-cli
 #                                    on the user's PATH; that removes it, leaving the
@@ -168,6 +170,20 @@ history)
     kept=$(grep -lF "${work##*/}" "$WINEPREFIX"/drive_c/users/*/AppData/Local/Vantrel/history/*/path)
     [ "$(ls "$(dirname "$kept")/versions" | wc -l)" -eq 3 ]
     echo "kept in ${kept%/path}"
+    [ "$(ls -A "$work/game")" = euro.cfg ]
+    # Two saves at once, round after round: the file keeps both edits, the history
+    # every version, and neither says anything on standard error.
+    rounds=20
+    for ((round = 0; round < rounds; ++round)); do
+        cli set "$euro" Spain "UEFA Cup" 1 "A$round" 2>"$work/a.err" & one=$!
+        cli set "$euro" England "UEFA Cup" 1 "B$round" 2>"$work/b.err" & two=$!
+        wait $one && wait $two || { cat "$work/a.err" "$work/b.err"; exit 1; }
+        [ ! -s "$work/a.err" ] && [ ! -s "$work/b.err" ] || { cat "$work/a.err" "$work/b.err"; exit 1; }
+        shown=$(cli show "$euro" | tr -d '\r')
+        grep -qw "A$round" <<<"$shown" && grep -qw "B$round" <<<"$shown"
+    done
+    [ "$(cli history "$euro" | grep -c ' set ')" -eq $((2 + 2 * rounds)) ]
+    echo "two saves at once, $rounds rounds: every edit and every version kept"
     [ "$(ls -A "$work/game")" = euro.cfg ]
     ;;
 setup)
