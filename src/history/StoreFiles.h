@@ -34,8 +34,9 @@ void MakeFolders(const std::string &path);
 std::optional<std::string> ReadFile(const std::string &path);
 
 // Writes bytes to a new temporary file in folder, syncs it, and puts it in place
-// at target. With exclusive it is put there only when nothing has that name yet
-// (false otherwise, the temporary removed); without, it replaces what is there.
+// at target, its name on disk too (the three steps below, on every system). With
+// exclusive it is put there only when nothing has that name yet (false otherwise,
+// the temporary removed); without, it replaces what is there.
 bool PutFile(const std::string &folder, const std::string &target, std::string_view bytes, bool exclusive);
 
 // The same in steps, for files that are synced together: writes bytes to a new

@@ -118,64 +118,6 @@ std::optional<std::string> ReadFile(const std::string &path)
     return bytes;
 }
 
-bool PutFile(const std::string &folder, const std::string &target, std::string_view bytes, bool exclusive)
-{
-    static std::atomic<unsigned> counter{0};
-    std::string temp;
-    int fd = -1;
-    for (int attempt = 0; fd < 0; ++attempt) {
-        temp = folder + "/.new-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (fd < 0 && (errno != EEXIST || attempt > 100)) {
-            fail("cannot write in", folder, errno);
-        }
-    }
-    const auto failWith = [&](int error) {
-        ::close(fd);
-        ::unlink(temp.c_str());
-        fail("cannot write", temp, error);
-    };
-    for (size_t done = 0; done < bytes.size();) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n < 0) {
-            failWith(errno);
-        }
-        done += size_t(n);
-    }
-    if (::fsync(fd) != 0) {
-        failWith(errno);
-    }
-    if (::close(fd) != 0) {
-        const int error = errno;
-        ::unlink(temp.c_str());
-        fail("cannot write", temp, error);
-    }
-    bool placed = true;
-    if (exclusive) {
-        if (::link(temp.c_str(), target.c_str()) != 0) {
-            const int error = errno;
-            ::unlink(temp.c_str());
-            if (error != EEXIST) {
-                fail("cannot write", target, error);
-            }
-            placed = false;
-        } else {
-            ::unlink(temp.c_str());
-        }
-    } else if (::rename(temp.c_str(), target.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(temp.c_str());
-        fail("cannot write", target, error);
-    }
-    if (placed) {
-        syncFolder(folderOf(target));
-    }
-    return placed;
-}
-
 std::string WriteTemporary(const std::string &folder, std::string_view bytes)
 {
     static std::atomic<unsigned> counter{0};

@@ -157,47 +157,6 @@ std::optional<std::string> ReadFile(const std::string &path)
     return bytes;
 }
 
-bool PutFile(const std::string &folder, const std::string &target, std::string_view bytes, bool exclusive)
-{
-    static std::atomic<unsigned> counter{0};
-    std::string temp;
-    HANDLE file = INVALID_HANDLE_VALUE;
-    for (int attempt = 0; file == INVALID_HANDLE_VALUE; ++attempt) {
-        temp = folder + "\\.new-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(counter++);
-        file = CreateFileW(wide(temp).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (file == INVALID_HANDLE_VALUE && (GetLastError() != ERROR_FILE_EXISTS || attempt > 100)) {
-            fail("cannot write in", folder, GetLastError());
-        }
-    }
-    const auto failWith = [&](DWORD error) {
-        CloseHandle(file);
-        DeleteFileW(wide(temp).c_str());
-        fail("cannot write", temp, error);
-    };
-    for (size_t done = 0; done < bytes.size();) {
-        DWORD wrote = 0;
-        const DWORD chunk = DWORD(std::min<size_t>(bytes.size() - done, 1 << 20));
-        if (!WriteFile(file, bytes.data() + done, chunk, &wrote, nullptr)) {
-            failWith(GetLastError());
-        }
-        done += wrote;
-    }
-    if (!FlushFileBuffers(file)) {
-        failWith(GetLastError());
-    }
-    CloseHandle(file);
-    const DWORD flags = MOVEFILE_WRITE_THROUGH | (exclusive ? 0 : MOVEFILE_REPLACE_EXISTING);
-    if (!MoveFileExW(wide(temp).c_str(), wide(target).c_str(), flags)) {
-        const DWORD error = GetLastError();
-        DeleteFileW(wide(temp).c_str());
-        if (exclusive && (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS)) {
-            return false;
-        }
-        fail("cannot write", target, error);
-    }
-    return true;
-}
-
 std::string WriteTemporary(const std::string &folder, std::string_view bytes)
 {
     static std::atomic<unsigned> counter{0};
