@@ -31,6 +31,11 @@ dir=$(realpath -m "$2")
 export WINEPREFIX=$dir/wine-prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 source "$root/scripts/lib/wine.sh"
 
+# wine_managed Y|N: whether a window manager places the prefix's windows.
+wine_managed() {
+    env -u DISPLAY "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d "$1" /f >/dev/null 2>&1
+}
+
 # The places' lines of the fixture, which every check below loads.
 fixture=$root/src/model/tests/data/euro.cfg
 
@@ -57,6 +62,10 @@ ctest)
         # At the screen resolution asked for (96 dots per inch when none is).
         env -u DISPLAY "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD \
             /d "${5:-96}" /f >/dev/null 2>&1
+        # The display has no window manager: Wine places its windows itself, as it
+        # does unmanaged, rather than wait about a second for a manager at every
+        # window it hides (tst_main: 376 s managed, 16 s not).
+        wine_managed N
         "$wineserver" -w
         start_display
         platform=(QT_QPA_PLATFORM=windows VANTREL_WINE_DISPLAY="$DISPLAY")
@@ -108,6 +117,7 @@ window)
     start_display
     openbox --sm-disable >/dev/null 2>&1 &
     wm=$!
+    wine_managed Y # as on a desktop: the window manager places vantrel.exe's window
 
     # A wineserver still up from a run without a display would keep this one from
     # drawing: wait for it to end.
