@@ -23,12 +23,16 @@ TAboutForm::TAboutForm(QWidget *parent)
 {
     setObjectName(QStringLiteral("AboutForm"));
     setWindowTitle(tr("About Vantrel"));
-    setFont(FormFont());
+    const QFont form = FormFont();
+    setFont(form);
     setFixedSize(266, 167);
     setAttribute(Qt::WA_QuitOnClose, false); // closing the main window alone ends the program
 
     Label1 = MakeLabel(this, "Label1", QStringLiteral("Vantrel"), 16, 16);
+    // Verdana, or where a system lacks it (Wine), the form's own sans serif rather
+    // than the system's first fallback, which may be a serif.
     QFont title(QStringLiteral("Verdana"));
+    title.setFamilies({QStringLiteral("Verdana"), form.family()});
     title.setPixelSize(19);
     Label1->setFont(title);
     QPalette black = Label1->palette();

@@ -964,6 +964,12 @@ private slots:
             // The title in its own font, its label as wide as the text.
             const QLabel *title = Part<QLabel>(*about, "Label1");
             QCOMPARE(title->font().family(), "Verdana");
+            // Drawn in Verdana, or where it is missing in the form's own font: never in a
+            // fallback of the system's choosing.
+            const QString drawn = QFontInfo(title->font()).family();
+            QVERIFY2(drawn.compare("Verdana", Qt::CaseInsensitive) == 0
+                         || drawn == QFontInfo(Part<QPushButton>(*about, "Button1")->font()).family(),
+                     qPrintable(drawn));
             QCOMPARE(title->font().pixelSize(), 19);
             QCOMPARE(title->palette().color(QPalette::WindowText), QColor(Qt::black));
             QVERIFY(title->width() >= title->fontMetrics().horizontalAdvance("Vantrel"));
