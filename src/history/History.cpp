@@ -422,37 +422,56 @@ void FileHistory::prune(const std::vector<int> &numbers)
     }
 }
 
-std::optional<Draft> FileHistory::draft() const
+// Stand-in until the store's own drafts land.
+std::string NewDraftId()
 {
-    const std::optional<std::string> text = store::ReadFile(m_folder + store::Separator + "draft");
-    if (!text || text->substr(0, DraftHead.size()) != DraftHead) {
-        return std::nullopt;
-    }
-    std::string_view rest = *text;
-    rest.remove_prefix(DraftHead.size());
-    const std::optional<int64_t> time = toNumber(takeLine(rest, "time"));
-    const std::optional<std::string_view> base = takeLine(rest, "base");
-    const std::optional<int64_t> size = toNumber(takeLine(rest, "size"));
-    if (!time || !base || !size || *size != int64_t(rest.size())) {
-        return std::nullopt; // damaged: no draft to offer
-    }
-    return Draft{*time, *base == "none" ? std::string() : std::string(*base), std::string(rest)};
+    static int counter = 0;
+    return std::to_string(store::Now()) + "-" + std::to_string(++counter) + "-" + std::to_string(reinterpret_cast<uintptr_t>(&counter) & 0xffff);
 }
 
-void FileHistory::keepDraft(const Draft &draft)
+int FileHistory::record(std::string_view bytes, Author author)
 {
-    makeFolders();
+    return keep(bytes, author);
+}
+
+std::vector<Draft> FileHistory::drafts(std::vector<std::string> &) const
+{
+    std::vector<Draft> list;
+    const std::string folder = m_folder + store::Separator + "drafts";
+    for (const std::string &name : store::FolderNames(folder)) {
+        const std::optional<std::string> text = store::ReadFile(folder + store::Separator + name);
+        if (!text || text->substr(0, DraftHead.size()) != DraftHead) {
+            continue;
+        }
+        std::string_view rest = *text;
+        rest.remove_prefix(DraftHead.size());
+        const std::optional<int64_t> time = toNumber(takeLine(rest, "time"));
+        const std::optional<std::string_view> base = takeLine(rest, "base");
+        const std::optional<int64_t> size = toNumber(takeLine(rest, "size"));
+        if (!time || !base || !size || *size != int64_t(rest.size())) {
+            continue;
+        }
+        list.push_back(Draft{name, *time, *base == "none" ? std::string() : std::string(*base), std::string(rest)});
+    }
+    std::sort(list.begin(), list.end(), [](const Draft &a, const Draft &b) { return a.Time > b.Time; });
+    return list;
+}
+
+void FileHistory::keepDraft(const Draft &draft) const
+{
+    const_cast<FileHistory *>(this)->makeFolders();
+    store::MakeFolders(m_folder + store::Separator + "drafts");
     std::string text(DraftHead);
     text += "time " + std::to_string(draft.Time) + "\n";
     text += "base " + (draft.Base.empty() ? std::string("none") : draft.Base) + "\n";
     text += "size " + std::to_string(draft.Bytes.size()) + "\n";
     text += draft.Bytes;
-    store::PutFile(m_folder, m_folder + store::Separator + "draft", text, false);
+    store::PutFile(m_folder, m_folder + store::Separator + "drafts" + store::Separator + draft.Id, text, false);
 }
 
-void FileHistory::dropDraft()
+void FileHistory::dropDraft(const std::string &id) const
 {
-    store::RemoveFile(m_folder + store::Separator + "draft");
+    store::RemoveFile(m_folder + store::Separator + "drafts" + store::Separator + id);
 }
 
 } // namespace vantrel

@@ -56,6 +56,7 @@ struct Version {
 
 // The applied, unsaved places of the window, kept until saved or discarded.
 struct Draft {
+    std::string Id; // the window's
     int64_t Time = 0;
     std::string Base;  // the content name of the file as the window loaded or saved it
     std::string Bytes; // the draft as a save would write it
@@ -65,6 +66,9 @@ struct Draft {
 // that holds them.
 std::string ContentName(std::string_view bytes);
 std::string ContentName(const FileStamp &stamp);
+
+// A name for a window's draft, unique to it.
+std::string NewDraftId();
 
 // The folder of all histories; empty when the environment names none.
 std::string HistoryRoot();
@@ -103,9 +107,10 @@ public:
     int keep(std::string_view bytes, Author author);
     void forget(int number);
 
-    std::optional<Draft> draft() const;
-    void keepDraft(const Draft &draft);
-    void dropDraft();
+    int record(std::string_view bytes, Author author);
+    std::vector<Draft> drafts(std::vector<std::string> &warnings) const;
+    void keepDraft(const Draft &draft) const;
+    void dropDraft(const std::string &id) const;
 
 private:
     void makeFolders();

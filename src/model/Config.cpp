@@ -17,6 +17,54 @@ constexpr char CR = '\r';
 constexpr char LF = '\n';
 constexpr char EndOfData = '\x1A';
 
+// Where the reader's bytes come from: a file, or bytes already in memory (a kept
+// version, a draft).
+class ByteSource
+{
+public:
+    virtual ~ByteSource() = default;
+    // Up to n bytes; 0 at the end.
+    virtual size_t read(char *buf, size_t n) = 0;
+    // The size as the source was opened.
+    virtual uint64_t sizeHint() const = 0;
+};
+
+class FileSource final : public ByteSource
+{
+public:
+    explicit FileSource(InFile &file)
+        : m_file(file)
+    {
+    }
+    size_t read(char *buf, size_t n) override { return m_file.read(buf, n); }
+    uint64_t sizeHint() const override { return m_file.sizeHint(); }
+
+private:
+    InFile &m_file;
+};
+
+class MemorySource final : public ByteSource
+{
+public:
+    explicit MemorySource(std::string_view bytes)
+        : m_rest(bytes)
+        , m_size(bytes.size())
+    {
+    }
+    size_t read(char *buf, size_t n) override
+    {
+        const size_t got = std::min(n, m_rest.size());
+        std::memcpy(buf, m_rest.data(), got);
+        m_rest.remove_prefix(got);
+        return got;
+    }
+    uint64_t sizeHint() const override { return m_size; }
+
+private:
+    std::string_view m_rest;
+    uint64_t m_size;
+};
+
 // Lines as the game's own reader sees them: a CR ends a line and eats one LF right
 // after it; a lone LF is text (or, with LineEnds::Lf, ends a line too); 0x1A ends
 // the data; past the end every line is empty. The file is read once, in steps of
@@ -29,7 +77,7 @@ public:
     // How readLine's line ended.
     enum class End { CrLf, Cr, Lf, Data };
 
-    LineReader(InFile &file, LineEnds ends, Stamping stamping)
+    LineReader(ByteSource &file, LineEnds ends, Stamping stamping)
         : m_file(file)
         , m_lfEnds(ends == LineEnds::Lf)
         , m_stamping(stamping == Stamping::Yes)
@@ -216,7 +264,7 @@ private:
     static constexpr Loss CrLoss = Loss::CrLineEnd;
     static constexpr Loss LfLoss = Loss::LfLineEnd;
 
-    InFile &m_file;
+    ByteSource &m_file;
     char m_buffer[64 * 1024]; // lives on the stack: no allocation, no clearing
     size_t m_pos = 0;
     size_t m_end = 0;
@@ -395,17 +443,14 @@ private:
     std::vector<LossFound> m_found;
 };
 
-} // namespace
-
-ReadReport ReadConfig(const std::string &path, NationTable &table, const StepSink &steps, LineEnds ends,
-                      Stamping stamping)
+// Reads source into table, the whole of it before table changes; the steps
+// between the first and the last.
+ReadReport readConfig(ByteSource &source, NationTable &table, const StepSink &steps, LineEnds ends, Stamping stamping)
 {
     using Kind = WriteBackCheck::Kind;
-    steps();
     // Read into a table of its own so that a read failing part way changes nothing.
     NationTable loaded;
-    InFile file(path);
-    LineReader lines(file, ends, stamping);
+    LineReader lines(source, ends, stamping);
     WriteBackCheck check(lines);
     uint64_t line = 1;
     for (int i = 0; i < NationCount; ++i) {
@@ -430,10 +475,33 @@ ReadReport ReadConfig(const std::string &path, NationTable &table, const StepSin
     }
     ReadReport report;
     report.Stamp = lines.finish();
-    file.close();
     report.LfWithoutCr = ends == LineEnds::Game && lines.sawLf() && !lines.sawCr();
     check.report(report, report.LfWithoutCr);
     table = std::move(loaded);
+    return report;
+}
+
+} // namespace
+
+ReadReport ReadConfig(const std::string &path, NationTable &table, const StepSink &steps, LineEnds ends,
+                      Stamping stamping)
+{
+    steps();
+    InFile file(path);
+    FileSource source(file);
+    NationTable loaded;
+    ReadReport report = readConfig(source, loaded, steps, ends, stamping);
+    file.close();
+    table = std::move(loaded);
+    steps();
+    return report;
+}
+
+ReadReport ReadConfigBytes(std::string_view bytes, NationTable &table, const StepSink &steps, LineEnds ends)
+{
+    steps();
+    MemorySource source(bytes);
+    ReadReport report = readConfig(source, table, steps, ends, Stamping::Yes);
     steps();
     return report;
 }
@@ -454,6 +522,19 @@ FileStamp WriteConfig(const std::string &path, const NationTable &table, const S
             file.write(lineEnd, sizeof lineEnd);
             steps();
         }
+    }
+    file.commit();
+    steps();
+    return file.stamp();
+}
+
+FileStamp WriteConfigBytes(const std::string &path, std::string_view bytes, const StepSink &steps)
+{
+    steps();
+    OutFile file(path);
+    file.write(bytes.data(), bytes.size());
+    for (int k = 0; k < PlaceCount; ++k) {
+        steps();
     }
     file.commit();
     steps();

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vantrel {
@@ -72,6 +73,11 @@ constexpr size_t LossesKept = 3;
 ReadReport ReadConfig(const std::string &path, NationTable &table, const StepSink &steps,
                       LineEnds ends = LineEnds::Game, Stamping stamping = Stamping::Yes);
 
+// The same over bytes already in memory (a kept version, a draft): the same
+// reader, the same report, the stamp that of bytes.
+ReadReport ReadConfigBytes(std::string_view bytes, NationTable &table, const StepSink &steps,
+                           LineEnds ends = LineEnds::Game);
+
 // Writes table to the file at path, keeping everything the file had (owner,
 // mode, ACL, attributes, other names). On failure the file is left as it was, or,
 // should even putting its old bytes back fail, the IoError (FileDamaged) says so
@@ -83,6 +89,10 @@ ReadReport ReadConfig(const std::string &path, NationTable &table, const StepSin
 // this save's.
 FileStamp WriteConfig(const std::string &path, const NationTable &table, const StepSink &steps,
                       Stamping stamping = Stamping::Yes);
+
+// Writes bytes, a whole euro.cfg as it is to stand, to the file at path through
+// the same safe save, with the steps of a save of the table; the stamp of bytes.
+FileStamp WriteConfigBytes(const std::string &path, std::string_view bytes, const StepSink &steps);
 
 // The same on Nations, for the window.
 ReadReport ReadConfig(const std::string &path, const StepSink &steps, LineEnds ends = LineEnds::Game);

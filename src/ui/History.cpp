@@ -127,9 +127,7 @@ THistoryForm::THistoryForm(const FileHistory &history, QWidget *parent)
     std::vector<bool> read(m_versions.size(), false);
     for (size_t k = 0; k < m_versions.size(); ++k) {
         try {
-            history.content(m_versions[k]);
-            ReadConfig(
-                history.contentPath(m_versions[k]), m_places[k], [] {}, LineEnds::Game, Stamping::No);
+            ReadConfigBytes(history.content(m_versions[k]), m_places[k], [] {});
             read[k] = true;
         } catch (const std::exception &e) {
             warnings.append(QString::fromStdString(e.what()));

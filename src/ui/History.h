@@ -39,8 +39,10 @@ public:
     QPushButton *RestoreButton;
     QDialogButtonBox *Buttons;
 
-    // The version chosen with Restore, and its places.
+    // The version chosen with Restore (its number 0 until then), and its places
+    // as the game reads them.
     int chosenNumber() const { return m_chosen; }
+    const Version &chosenVersion() const { return m_versions[size_t(m_chosenIndex)]; }
     const NationTable &chosenPlaces() const { return m_places[size_t(m_chosenIndex)]; }
 
 private:

@@ -384,7 +384,7 @@ QFileDialog *TMainForm::openDialog()
     // The game's file as the folder spells it (EURO.CFG from a CD, say).
     const QString offered = folder.isEmpty() ? QStringLiteral("euro.cfg")
                                              : QFileInfo(inAnyCase(folder + QStringLiteral("/euro.cfg"))).fileName();
-    OpenDialog1->selectFile(m_config.ConfigFileName.isEmpty() ? offered : m_config.ConfigFileName);
+    OpenDialog1->selectFile(ConfigFileName.isEmpty() ? offered : ConfigFileName);
     // The name box's completion list can outlive the dialog when Return accepts
     // it; left open, it would hold the mouse and swallow the next click.
     connect(OpenDialog1, &QDialog::finished, this, [] {
@@ -533,79 +533,103 @@ void TMainForm::changeTable(const NationTable &table, const QString &what)
     UndoStack1->push(new TableChange(Nations, table, what, [this] { showTable(Nations); }));
 }
 
-// Says once, in the status line, that the history could not be kept; the save goes on.
-void TMainForm::historyTrouble(const QString &why)
+// The history could not be kept: the status line says so once the save is over
+// (the session tells it once); the save goes on.
+void TMainForm::historyTrouble(const std::string &why)
 {
-    if (m_historyWarned) {
-        return;
-    }
-    m_historyWarned = true;
-    setStatus(tr("The history could not be kept: %1").arg(why));
+    m_historyTrouble = QString::fromStdString(why);
 }
 
 void TMainForm::History1Click()
 {
-    if (m_config.ConfigFileName.isEmpty()) {
+    if (ConfigFileName.isEmpty()) {
         throw std::runtime_error(tr("Open a euro.cfg first: the history is kept per file").toStdString());
     }
-    const FileHistory history(modelPath(inAnyCase(m_config.ConfigFileName)));
+    const FileHistory history(m_session.path());
     THistoryForm form(history, this);
     if (form.exec() != QDialog::Accepted || form.chosenNumber() == 0) {
         return;
     }
-    changeTable(form.chosenPlaces(), tr("Restore Version %1").arg(form.chosenNumber()));
+    // The version comes in as the file does: the same reader, the same questions.
+    const NationTable places = m_session.loadVersion(form.chosenVersion(), *this);
+    changeTable(places, tr("Restore Version %1").arg(form.chosenNumber()));
     setStatus(tr("Version %1 restored from the history; Save writes it").arg(form.chosenNumber()));
 }
 
-// Offers, once, the applied changes a window left unsaved at Exit.
-void TMainForm::offerDraft(const std::string &file)
+// Offers the applied changes windows left unsaved at Exit, newest first: Restore
+// takes one (this window keeps it from then on), Discard drops it and offers the
+// next; a box closed without an answer keeps them all for the next open.
+void TMainForm::offerDrafts()
 {
-    std::optional<Draft> draft;
-    std::optional<FileHistory> history;
-    try {
-        history.emplace(file);
-        draft = history->draft();
-        if (!draft) {
+    for (const Draft &draft : m_session.drafts()) {
+        const QString when = QLocale().toString(QDateTime::fromSecsSinceEpoch(draft.Time), QLocale::ShortFormat);
+        QString text = tr("Restore the unsaved changes of %1?").arg(when);
+        if (draft.Base != m_session.baseName()) {
+            text += QStringLiteral("\n\n") + tr("The file has changed on disk since then.");
+        }
+        QMessageBox box(QMessageBox::Question, QApplication::applicationDisplayName(),
+                        QDir::toNativeSeparators(ConfigFileName) + QLatin1Char('\n') + text, QMessageBox::NoButton,
+                        this);
+        box.setObjectName(QStringLiteral("DraftBox"));
+        QPushButton *restore = box.addButton(tr("&Restore"), QMessageBox::AcceptRole);
+        QAbstractButton *discard = box.addButton(QMessageBox::Discard);
+        box.setDefaultButton(restore);
+        box.exec();
+        if (box.clickedButton() == restore) {
+            changeTable(m_session.takeDraft(draft), tr("Restore Unsaved Changes"));
+            setStatus(tr("The unsaved changes of %1 restored; Save writes them").arg(when));
             return;
         }
-        history->dropDraft();
-    } catch (const std::exception &) {
-        return; // no store, no draft
+        if (box.clickedButton() != discard) {
+            return;
+        }
+        m_session.discardDraft(draft);
     }
-    const QString when = QLocale().toString(QDateTime::fromSecsSinceEpoch(draft->Time), QLocale::ShortFormat);
-    QString text = tr("Restore the unsaved changes of %1?").arg(when);
-    const std::string onDisk = m_config.Stamp && m_config.Stamp->Exists ? ContentName(*m_config.Stamp) : std::string();
-    if (draft->Base != onDisk) {
-        text += QStringLiteral("\n\n") + tr("The file has changed on disk since then.");
-    }
-    QMessageBox box(QMessageBox::Question, QApplication::applicationDisplayName(),
-                    QDir::toNativeSeparators(m_config.ConfigFileName) + QLatin1Char('\n') + text, QMessageBox::NoButton,
-                    this);
-    box.setObjectName(QStringLiteral("DraftBox"));
-    QPushButton *restore = box.addButton(tr("&Restore"), QMessageBox::AcceptRole);
-    box.addButton(QMessageBox::Discard);
-    box.setDefaultButton(restore);
-    box.exec();
-    if (box.clickedButton() != restore) {
-        return;
-    }
-    changeTable(ConfigPlaces(draft->Bytes), tr("Restore Unsaved Changes"));
-    setStatus(tr("The unsaved changes of %1 restored; Save writes them").arg(when));
 }
 
 void TMainForm::closeEvent(QCloseEvent *event)
 {
-    // Nothing is asked; applied changes not saved are kept for the next start.
-    const std::string bytes = ConfigBytes(Nations);
-    if (!m_config.ConfigFileName.isEmpty() && m_config.Stamp && bytes != m_savedBytes) {
-        try {
-            FileHistory history(modelPath(m_config.ConfigFileName));
-            const std::string base = m_config.Stamp->Exists ? ContentName(*m_config.Stamp) : std::string();
-            history.keepDraft(Draft{QDateTime::currentSecsSinceEpoch(), base, bytes});
-        } catch (const std::exception &) {
-        }
+    // Applied changes not saved are kept for the next start without a question;
+    // only when they cannot be kept does Exit ask, as they would be lost.
+    QString why;
+    try {
+        m_session.keepDraft(ConfigBytes(Nations));
+    } catch (const std::exception &e) {
+        why = QString::fromStdString(e.what());
+    }
+    if (!why.isEmpty() && !mayExitWithoutDraft(why)) {
+        event->ignore();
+        return;
     }
     QMainWindow::closeEvent(event);
+}
+
+// Exit with applied changes that no draft can keep: Save writes them, Discard
+// drops them, Cancel stays.
+bool TMainForm::mayExitWithoutDraft(const QString &why)
+{
+    const QString what = tr("The applied changes are not saved, and they cannot be kept for the next start: "
+                            "%1.\n\nSave them now?")
+                             .arg(why);
+    QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(),
+                    QDir::toNativeSeparators(ConfigFileName) + QLatin1Char('\n') + what,
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    box.setObjectName(QStringLiteral("UnkeptChangesBox"));
+    box.setDefaultButton(QMessageBox::Save);
+    switch (box.exec()) {
+    case QMessageBox::Discard:
+        return true;
+    case QMessageBox::Save: {
+        bool saved = false;
+        reportFailures([this, &saved] {
+            SaveConfig();
+            saved = !m_session.unsaved(ConfigBytes(Nations));
+        });
+        return saved;
+    }
+    default:
+        return false;
+    }
 }
 
 void TMainForm::Open1Click()
@@ -621,54 +645,50 @@ void TMainForm::loadFile(const QString &path)
     reportFailures([this, &path] { openConfig(path); });
 }
 
-void TMainForm::openConfig(const QString &asked, LineEnds ends)
+void TMainForm::openConfig(const QString &asked)
 {
-    // Windows and Wine open EURO.CFG for euro.cfg, and so does Vantrel; the save
-    // then writes that file under its own name.
-    const QString path = inAnyCase(asked);
-    m_config = ConfigFile{path, std::nullopt};
-    m_losses.clear();
-    m_moreLosses = false;
+    ConfigFileName = asked;
     if (OpenDialog1) {
-        OpenDialog1->selectFile(path);
+        OpenDialog1->selectFile(asked);
     }
-    const std::string file = modelPath(path);
-    // The stamp of exactly the bytes loaded: a change made while or after the file
-    // is read then asks at the next save rather than going unseen.
-    ReadReport report;
-    withProgress(tr("Loading"), [&](const StepSink &steps) { report = ReadConfig(file, steps, ends); });
-    m_config.Stamp = report.Stamp;
-    m_savedBytes = ConfigBytes(Nations);
+    try {
+        withProgress(tr("Loading"),
+                     [&](const StepSink &steps) { m_session.open(modelPath(asked), Nations, *this, steps); });
+    } catch (...) {
+        ConfigFileName = QString::fromStdString(m_session.path());
+        throw;
+    }
+    // The name of the file the session opened: EURO.CFG for euro.cfg, as Windows and
+    // Wine open it.
+    ConfigFileName = QString::fromStdString(m_session.path());
+    if (OpenDialog1) {
+        OpenDialog1->selectFile(ConfigFileName);
+    }
     UndoStack1->clear();
     // The fields show what was just loaded, so that Apply cannot copy older texts over it.
     const int i = selectedNation();
     if (i >= 0) {
         showNationInFields(i);
     }
-    // What a save would drop of the file, the first Save asks about.
-    m_losses = report.Losses;
-    m_moreLosses = report.MoreLosses;
-    if (report.LfWithoutCr) {
-        if (mayReadLfLineEnds()) {
-            openConfig(path, LineEnds::Lf);
-            return;
-        }
-    } else if (!m_losses.empty()) {
-        sayWhatASaveWouldDrop();
-    }
-    offerDraft(file);
+    offerDrafts();
+}
+
+// Where bytes being loaded come from, as a box's first line names it.
+QString TMainForm::sourceText(const LoadSource &source) const
+{
+    const QString file = QDir::toNativeSeparators(ConfigFileName);
+    return source.From == LoadSource::Version ? tr("%1, version %2").arg(file).arg(source.Number) : file;
 }
 
 // A file whose CRs were lost on the way loads with every place empty, as the game
 // reads it, and a save would write them empty: the user hears of it and chooses.
-bool TMainForm::mayReadLfLineEnds()
+bool TMainForm::readLfLineEnds(const LoadSource &source)
 {
     const QString what = tr("This file has lost the ends of its lines, so the game reads no clubs from it and "
                             "every place shows empty.\n\nRead it anyway and mend the line ends on Save? Every club "
                             "is kept.");
     QMessageBox box(QMessageBox::Question, QApplication::applicationDisplayName(),
-                    QDir::toNativeSeparators(m_config.ConfigFileName) + QLatin1Char('\n') + what,
-                    QMessageBox::Yes | QMessageBox::No, this);
+                    sourceText(source) + QLatin1Char('\n') + what, QMessageBox::Yes | QMessageBox::No, this);
     box.setObjectName(QStringLiteral("LfLineEndsBox"));
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
@@ -703,19 +723,19 @@ QString TMainForm::lossText(const LossFound &loss) const
     return line;
 }
 
-// Everything the last load found that a save would drop, as one list.
-QString TMainForm::lossesText() const
+// Everything a load found that a save would drop, as one list.
+QString TMainForm::lossesText(const std::vector<LossFound> &losses, bool more) const
 {
     QStringList texts;
-    for (const LossFound &loss : m_losses) {
+    for (const LossFound &loss : losses) {
         texts.append(lossText(loss));
     }
-    if (m_moreLosses) {
+    if (more) {
         texts.append(tr("and more"));
     }
     QString list = texts.join(QStringLiteral("; "));
     // Doubled CRs come in every line: what they are is said once.
-    if (std::any_of(m_losses.begin(), m_losses.end(), [](const LossFound &l) { return l.What == Loss::CrCrLf; })) {
+    if (std::any_of(losses.begin(), losses.end(), [](const LossFound &l) { return l.What == Loss::CrCrLf; })) {
         list += QStringLiteral(". ") + tr("Its line ends were converted twice");
     }
     return list;
@@ -724,116 +744,71 @@ QString TMainForm::lossesText() const
 // A file that holds more than the game reads (odd line ends, an end-of-file mark,
 // text after the last line, another file altogether) loads as the game reads it;
 // the user hears at once what a save would lose, and the first Save asks.
-void TMainForm::sayWhatASaveWouldDrop()
+void TMainForm::foundLosses(const LoadSource &source, const std::vector<LossFound> &losses, bool more)
 {
     const QString what = tr("The game does not read all of this file: %1.\n\nThe places show what the game reads. "
                             "A save writes just those, in the game's layout, and loses the rest of the file.")
-                             .arg(lossesText());
+                             .arg(lossesText(losses, more));
     QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(),
-                    QDir::toNativeSeparators(m_config.ConfigFileName) + QLatin1Char('\n') + what, QMessageBox::Ok,
-                    this);
+                    sourceText(source) + QLatin1Char('\n') + what, QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("OddFileBox"));
     box.exec();
 }
 
-// Whether a save may drop what the last load found the game does not read of the
-// file; asked once, before the first save that would, with Cancel the default.
-bool TMainForm::mayDropOnSave()
+// Whether a save may drop what a load found the game does not read of the file;
+// asked before every save that would, with Cancel the default.
+bool TMainForm::mayDrop(const std::vector<LossFound> &losses, bool more)
 {
-    if (m_losses.empty()) {
-        return true;
-    }
     const QString what =
-        m_losses.front().What == Loss::LfLineEnds
+        losses.front().What == Loss::LfLineEnds
             ? tr("The game reads no clubs from this file, because its lines have lost their ends, but the file "
                  "still holds them. Saving now writes every place empty over them.\n\nSave anyway?")
-            : tr("Saving loses what the game does not read of this file: %1.\n\nSave anyway?").arg(lossesText());
+            : tr("Saving loses what the game does not read of this file: %1.\n\nSave anyway?")
+                  .arg(lossesText(losses, more));
     QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(),
-                    QDir::toNativeSeparators(m_config.ConfigFileName) + QLatin1Char('\n') + what,
+                    QDir::toNativeSeparators(ConfigFileName) + QLatin1Char('\n') + what,
                     QMessageBox::Save | QMessageBox::Cancel, this);
     box.setObjectName(QStringLiteral("DropOnSaveBox"));
     box.setDefaultButton(QMessageBox::Cancel);
     return box.exec() == QMessageBox::Save;
 }
 
-// Whether the file at path may be written: yes when it is still what Vantrel last
-// loaded or saved, or when no file is there yet; otherwise as the user answers.
-// A file whose last load failed was never seen, so writing over it asks too.
-// The question is asked without the lock, which another Vantrel's save may then
-// take; an answer to save over the file takes it again.
-bool TMainForm::mayOverwrite(const std::string &path, std::unique_ptr<SaveLock> &lock)
+// The file is not what this window last loaded or saved: the user answers
+// whether to write over it.
+bool TMainForm::mayOverwrite(Overwrite why)
 {
-    const FileStamp now = StampFile(path);
-    if (m_config.Stamp ? now == *m_config.Stamp : !now.Exists) {
-        return true;
-    }
-    lock.reset();
     const QString what =
-        !m_config.Stamp ? tr("was not loaded: its last load failed.\nSave the places shown over it?")
-        : now.Exists
+        why == Overwrite::NotLoaded ? tr("was not loaded: its last load failed.\nSave the places shown over it?")
+        : why == Overwrite::Changed
             ? tr("has been changed by another program since Vantrel loaded or saved it.\n\nSave over it?")
             : tr("has been deleted or can no longer be read since Vantrel loaded or saved it.\n\nSave over it?");
     QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(),
-                    QDir::toNativeSeparators(m_config.ConfigFileName) + QLatin1Char('\n') + what,
+                    QDir::toNativeSeparators(ConfigFileName) + QLatin1Char('\n') + what,
                     QMessageBox::Save | QMessageBox::Cancel, this);
     box.setObjectName(QStringLiteral("ChangedOnDiskBox"));
     box.setDefaultButton(QMessageBox::Cancel);
-    if (box.exec() != QMessageBox::Save) {
-        return false;
-    }
-    lock = std::make_unique<SaveLock>(path);
-    return true;
+    return box.exec() == QMessageBox::Save;
 }
 
 void TMainForm::SaveConfig()
 {
-    // Never a euro.cfg beside an EURO.CFG that appeared since the load.
-    m_config.ConfigFileName = inAnyCase(m_config.ConfigFileName);
-    const std::string file = modelPath(m_config.ConfigFileName);
-    // Asked before the lock: a box left open must not hold other saves off.
-    if (!mayDropOnSave()) {
+    // The status line and the bar start with the write, once every question is
+    // answered; a save the user called off leaves them as they were.
+    bool writing = false;
+    m_historyTrouble.clear();
+    const StepSink steps = [this, &writing] {
+        if (!writing) {
+            writing = true;
+            setStatus(tr("Saving"));
+        }
+        step();
+    };
+    if (!m_session.save(ConfigBytes(Nations), Author::Window, *this, steps)) {
         return;
     }
-    // Another Vantrel's save waits from the comparison to the write.
-    auto lock = std::make_unique<SaveLock>(file);
-    if (!mayOverwrite(file, lock)) {
-        return;
-    }
-    // The history keeps what is on disk (unless kept already) and what is written,
-    // just before it is written; a store that cannot be written stops nothing.
-    const std::string bytes = ConfigBytes(Nations);
-    std::optional<FileHistory> history;
-    int kept = 0;
-    QString trouble;
-    try {
-        history.emplace(file);
-        history->keepFound();
-        kept = history->keep(bytes, Author::Window);
-    } catch (const std::exception &e) {
-        trouble = QString::fromStdString(e.what());
-    }
-    FileStamp saved;
-    try {
-        withProgress(tr("Saving"), [&](const StepSink &steps) { saved = WriteConfig(file, steps); });
-    } catch (...) {
-        if (kept) {
-            history->forget(kept);
-        }
-        throw;
-    }
-    m_config.Stamp = saved;
-    m_losses.clear(); // the file is now what the game reads
-    m_moreLosses = false;
-    m_savedBytes = bytes;
-    if (history) {
-        try {
-            history->dropDraft();
-        } catch (const std::exception &) {
-        }
-    }
-    if (!trouble.isEmpty()) {
-        historyTrouble(trouble);
-    }
+    ConfigFileName = QString::fromStdString(m_session.path());
+    setStatus(m_historyTrouble.isEmpty() ? QString() : tr("The history could not be kept: %1").arg(m_historyTrouble));
+    ProgressBar1->setValue(0);
 }
 
 void TMainForm::Save1Click()

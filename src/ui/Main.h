@@ -3,6 +3,7 @@
 
 #include "model/Config.h"
 #include "save/FileAccess.h"
+#include "session/EditSession.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -41,7 +42,8 @@ void SetUpApplication();
 // message and a full stop, under the application's title.
 void ShowErrorBox(QWidget *parent, const QString &message);
 
-class TMainForm : public QMainWindow
+// The window asks the edit session's questions with message boxes.
+class TMainForm : public QMainWindow, private SessionQuestions
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TMainForm)
@@ -54,7 +56,7 @@ public:
     void loadFile(const QString &path);
 
     // The path of the most recent accepted Open, where saves go; empty until then.
-    QString configFileName() const { return m_config.ConfigFileName; }
+    QString configFileName() const { return ConfigFileName; }
 
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -124,8 +126,7 @@ private:
     void createEditMenu();
     void showTable(const NationTable &table);
     void changeTable(const NationTable &table, const QString &what);
-    void offerDraft(const std::string &file);
-    void historyTrouble(const QString &why);
+    void offerDrafts();
 
     void createControls();
     void setListItemHeight();
@@ -140,34 +141,28 @@ private:
     QLineEdit *field(int f) const;
     int selectedNation() const;
     void showNationInFields(int index);
-    void openConfig(const QString &asked, LineEnds ends = LineEnds::Game);
-    bool mayReadLfLineEnds();
+    void openConfig(const QString &asked);
     QString lossText(const LossFound &loss) const;
-    QString lossesText() const;
-    void sayWhatASaveWouldDrop();
-    bool mayDropOnSave();
-    bool mayOverwrite(const std::string &path, std::unique_ptr<SaveLock> &lock);
+    QString lossesText(const std::vector<LossFound> &losses, bool more) const;
+    QString sourceText(const LoadSource &source) const;
+    bool mayExitWithoutDraft(const QString &why);
+
+    // The edit session's questions.
+    bool readLfLineEnds(const LoadSource &source) override;
+    void foundLosses(const LoadSource &source, const std::vector<LossFound> &losses, bool more) override;
+    bool mayDrop(const std::vector<LossFound> &losses, bool more) override;
+    bool mayOverwrite(Overwrite why) override;
+    void historyTrouble(const std::string &why) override;
     void withProgress(const QString &status, const std::function<void(const StepSink &)> &operation);
     void step();
     void setStatus(const QString &text);
 
-    // The file the window edits: its name, and beside it what the file held when
-    // this window last loaded or saved it. One member, so that an Open sets both.
-    struct ConfigFile {
-        QString ConfigFileName; // empty until an Open is accepted
-        // The file as last loaded or saved; nothing until then. A save first checks
-        // that no one else has changed the file since.
-        std::optional<FileStamp> Stamp;
-    };
-    ConfigFile m_config;
-    // What a save would drop of the file as its last load found it: the first
-    // few things, in file order; nothing once a save has written the file.
-    std::vector<LossFound> m_losses;
-    bool m_moreLosses = false;
-    // The places as last loaded or saved, as a save writes them: what an applied,
-    // unsaved change differs from, kept as a draft at Exit.
-    std::string m_savedBytes;
-    bool m_historyWarned = false; // the status line has said the history could not be kept
+    // The path of the most recent accepted Open, where saves go; empty until then.
+    QString ConfigFileName;
+    // The file being edited: what it held when last loaded or saved, what a save
+    // would drop of it, this window's draft; every load and save goes through it.
+    EditSession m_session;
+    QString m_historyTrouble; // told by the save under way
 };
 
 } // namespace vantrel

@@ -47,6 +47,22 @@ void pressAccessibly(QAbstractButton *button)
     QVERIFY(QTest::qWaitFor([button] { return !button->isDown(); }));
 }
 
+// Answers every modal box of type W that comes up, until the watcher is deleted.
+template<typename W, typename Answer>
+QPointer<QTimer> whenEachModal(Answer answer)
+{
+    auto *timer = new QTimer(qApp);
+    timer->setObjectName(QStringLiteral("modalWatcher"));
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, timer, [answer] {
+        if (auto *w = qobject_cast<W *>(QApplication::activeModalWidget()); w && w->isVisible()) {
+            answer(w);
+        }
+    });
+    timer->start();
+    return timer;
+}
+
 } // namespace
 
 class TestHistoryWindow : public QObject
@@ -231,6 +247,140 @@ private slots:
         QVERIFY2(offer.contains(QStringLiteral("The file has changed on disk since then.")), qPrintable(offer));
         pickSpain();
         QCOMPARE(Part<QLineEdit>(form(), "Edit4")->text(), QStringLiteral("Real Betis"));
+    }
+
+    // Exit with applied changes that no draft can keep asks: Cancel stays, Save
+    // writes them, and Discard alone lets them go.
+    void exitAsksWhenNoDraftCanBeKept_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("closed");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("cancel") << int(QMessageBox::Cancel) << false << false;
+        QTest::newRow("save") << int(QMessageBox::Save) << true << true;
+        QTest::newRow("discard") << int(QMessageBox::Discard) << true << false;
+    }
+    void exitAsksWhenNoDraftCanBeKept()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, closed);
+        QFETCH(bool, written);
+        form().loadFile(euro());
+        pickSpain();
+        applySpain(QStringLiteral("Sevilla"));
+        // The state folder is a file now: no draft can be kept.
+        QFile blocker(m_dir.filePath(QStringLiteral("state")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        QString asked;
+        QStringList others;
+        whenModal<QMessageBox>([&](QMessageBox *box) {
+            if (box->objectName() != QLatin1String("UnkeptChangesBox")) {
+                others << box->text();
+                box->reject();
+                return;
+            }
+            asked = box->text();
+            box->button(QMessageBox::StandardButton(answer))->click();
+        });
+        form().close();
+        QVERIFY2(asked.contains(QStringLiteral("cannot be kept for the next start")), qPrintable(asked));
+        QCOMPARE(others, QStringList());
+        QCOMPARE(form().isVisible(), !closed);
+        QCOMPARE(readAll(euro()).contains("\r\nSevilla\r\n"), written);
+        QFile::remove(m_dir.filePath(QStringLiteral("state")));
+    }
+
+    // Two windows on one file: the drafts of both are offered, newest first, and a
+    // Save of a third leaves them alone. (Windows of one process share the table,
+    // so each closes before the next loads.)
+    void twoWindowsKeepTwoDrafts()
+    {
+        form().loadFile(euro());
+        pickSpain();
+        applySpain(QStringLiteral("Sevilla"));
+        form().close();
+        QStringList offers;
+        const auto later = [&](QMessageBox *box) {
+            offers << box->text();
+            box->reject(); // no answer: kept for later
+        };
+        start();
+        whenModal<QMessageBox>(later);
+        form().loadFile(euro());
+        QCOMPARE(offers.size(), 1);
+        Part<QListWidget>(form(), "ListBox1")->setCurrentRow(0);
+        Part<QLineEdit>(form(), "Edit1")->setText(QStringLiteral("KV Mechelen"));
+        pressAccessibly(Part<QPushButton>(form(), "Button1"));
+        form().close();
+
+        // A third window saves a change of its own: neither draft is its own.
+        start();
+        whenModal<QMessageBox>(later);
+        form().loadFile(euro());
+        QCOMPARE(offers.size(), 2); // the newest, and no more once one is left unanswered
+        pickSpain();
+        applySpain(QStringLiteral("Valencia"));
+        pressAccessibly(Part<QPushButton>(form(), "Button2"));
+        form().close();
+
+        start();
+        QStringList both;
+        QPointer<QTimer> each = whenEachModal<QMessageBox>([&](QMessageBox *box) {
+            both << box->text();
+            box->button(QMessageBox::Discard)->click();
+        });
+        form().loadFile(euro());
+        QTest::qWait(50);
+        delete each;
+        QCOMPARE(both.size(), 2);
+        form().close();
+        start();
+        int asked = 0;
+        QPointer<QTimer> none = whenModal<QMessageBox>([&](QMessageBox *box) {
+            ++asked;
+            box->reject();
+        });
+        form().loadFile(euro());
+        QTest::qWait(50);
+        delete none;
+        QCOMPARE(asked, 0); // both discarded
+    }
+
+    // A version whose lines lost their CRs comes back as the file would: asked,
+    // and read whole, rather than every place empty.
+    void restoredLfVersionIsAsked()
+    {
+        QFile f(euro());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray original = f.readAll();
+        f.close();
+        QByteArray lf = original;
+        lf.replace("\r\n", "\n");
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(lf);
+        f.close();
+        QStringList boxes;
+        QPointer<QTimer> yes = whenEachModal<QMessageBox>([&](QMessageBox *box) {
+            boxes << box->objectName();
+            box->button(QMessageBox::Yes)->click();
+        });
+        form().loadFile(euro());
+        pressAccessibly(Part<QPushButton>(form(), "Button2"));
+        QCOMPARE(readAll(euro()), original);
+        QCOMPARE(boxes, QStringList{"LfLineEndsBox"});
+        whenModal<THistoryForm>([&](THistoryForm *history) {
+            const int rows = history->VersionList->topLevelItemCount();
+            history->VersionList->setCurrentItem(history->VersionList->topLevelItem(rows - 1));
+            pressAccessibly(history->RestoreButton);
+        });
+        Part<QAction>(form(), "History1")->trigger();
+        QCOMPARE(boxes, (QStringList{"LfLineEndsBox", "LfLineEndsBox"}));
+        pickSpain();
+        QCOMPARE(Part<QLineEdit>(form(), "Edit4")->text(), QStringLiteral("Real Betis"));
+        delete yes;
+        pressAccessibly(Part<QPushButton>(form(), "Button2"));
+        QCOMPARE(readAll(euro()), original);
     }
 
     // A store that cannot be written stops no save, and the status line says why.

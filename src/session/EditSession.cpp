@@ -1,0 +1,213 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "session/EditSession.h"
+
+#include "history/Changes.h"
+#include "save/NameCase.h"
+
+#include <algorithm>
+#include <ctime>
+#include <utility>
+
+namespace vantrel {
+
+EditSession::EditSession(std::string root)
+    : m_root(std::move(root))
+{
+}
+
+// The history of the file; HistoryError when there is no store for it.
+FileHistory EditSession::history() const
+{
+    return FileHistory(m_path, m_root);
+}
+
+void EditSession::trouble(SessionQuestions &questions, const std::exception &e)
+{
+    if (!m_troubleTold) {
+        m_troubleTold = true;
+        questions.historyTrouble(e.what());
+    }
+}
+
+// After a read: the LF question when the game reads no places, else what a save
+// would drop, told. Returns with losses and more set from the report taken.
+void EditSession::found(const ReadReport &report, const LoadSource &source, SessionQuestions &questions,
+                        std::vector<LossFound> &losses, bool &more)
+{
+    losses = report.Losses;
+    more = report.MoreLosses;
+    if (!report.LfWithoutCr && !losses.empty()) {
+        questions.foundLosses(source, losses, more);
+    }
+}
+
+ReadReport EditSession::open(const std::string &path, NationTable &table, SessionQuestions &questions,
+                             const StepSink &steps, const OpenOptions &options)
+{
+    // Windows and Wine open EURO.CFG for euro.cfg, and so does Vantrel; the save
+    // then writes that file under its own name.
+    m_path = PathInAnyCase(path);
+    m_stamp.reset();
+    m_losses.clear();
+    m_moreLosses = false;
+    m_versionLosses.clear();
+    m_moreVersionLosses = false;
+    m_draftId.clear();
+    m_held.reset();
+    if (options.HoldLock) {
+        m_held = std::make_unique<SaveLock>(m_path);
+    }
+    ReadReport report;
+    try {
+        report = ReadConfig(m_path, table, steps, options.Ends);
+    } catch (const IoError &e) {
+        if (!options.MissingIsNew || e.code() != FileNotFound) {
+            throw;
+        }
+        m_stamp = FileStamp{};
+        m_savedBytes = ConfigBytes(table);
+        return report;
+    }
+    if (report.LfWithoutCr && questions.readLfLineEnds(LoadSource{})) {
+        report = ReadConfig(m_path, table, steps, LineEnds::Lf);
+    }
+    // The stamp of exactly the bytes loaded: a change made while or after the file
+    // is read then asks at the next save rather than going unseen.
+    m_stamp = report.Stamp;
+    m_savedBytes = ConfigBytes(table);
+    found(report, LoadSource{}, questions, m_losses, m_moreLosses);
+    return report;
+}
+
+std::vector<Version> EditSession::versions(std::vector<std::string> &warnings) const
+{
+    return history().versions(warnings);
+}
+
+NationTable EditSession::loadVersion(const Version &version, SessionQuestions &questions, std::string *bytes)
+{
+    const std::string content = history().content(version);
+    const LoadSource source{LoadSource::Version, version.Number};
+    NationTable table;
+    ReadReport report = ReadConfigBytes(content, table, [] {});
+    if (report.LfWithoutCr && questions.readLfLineEnds(source)) {
+        report = ReadConfigBytes(
+            content, table, [] {}, LineEnds::Lf);
+    }
+    found(report, source, questions, m_versionLosses, m_moreVersionLosses);
+    if (bytes) {
+        *bytes = content;
+    }
+    return table;
+}
+
+std::vector<Draft> EditSession::drafts() const
+{
+    try {
+        std::vector<std::string> warnings;
+        return history().drafts(warnings);
+    } catch (const std::exception &) {
+        return {}; // no store, no draft
+    }
+}
+
+NationTable EditSession::takeDraft(const Draft &draft)
+{
+    m_draftId = draft.Id;
+    NationTable table;
+    ReadConfigBytes(draft.Bytes, table, [] {});
+    return table;
+}
+
+void EditSession::discardDraft(const Draft &draft)
+{
+    try {
+        history().dropDraft(draft.Id);
+    } catch (const std::exception &) {
+    }
+}
+
+std::string EditSession::baseName() const
+{
+    return m_stamp && m_stamp->Exists ? ContentName(*m_stamp) : std::string();
+}
+
+bool EditSession::unsaved(std::string_view bytes) const
+{
+    return !m_path.empty() && m_stamp && bytes != m_savedBytes;
+}
+
+bool EditSession::keepDraft(const std::string &bytes)
+{
+    if (!unsaved(bytes)) {
+        return false;
+    }
+    const FileHistory kept = history();
+    if (m_draftId.empty()) {
+        m_draftId = NewDraftId();
+    }
+    kept.keepDraft(Draft{m_draftId, int64_t(std::time(nullptr)), baseName(), bytes});
+    return true;
+}
+
+bool EditSession::save(std::string_view bytes, Author by, SessionQuestions &questions, const StepSink &steps)
+{
+    // Never a euro.cfg beside an EURO.CFG that appeared since the load.
+    m_path = PathInAnyCase(m_path);
+    // Asked before the lock: a question left open must not hold other saves off.
+    if (!m_losses.empty() || !m_versionLosses.empty()) {
+        std::vector<LossFound> losses = m_losses;
+        losses.insert(losses.end(), m_versionLosses.begin(), m_versionLosses.end());
+        if (!questions.mayDrop(losses, m_moreLosses || m_moreVersionLosses)) {
+            return false;
+        }
+    }
+    // Another Vantrel's save waits from the comparison to the write (a lock held
+    // since the load is let go once this save ends).
+    const std::unique_ptr<SaveLock> held = std::move(m_held);
+    auto lock = std::make_unique<SaveLock>(m_path);
+    const FileStamp now = StampFile(m_path);
+    if (m_stamp ? now != *m_stamp : now.Exists) {
+        // The question is asked without the lock; an answer to save over the file
+        // takes it again.
+        lock.reset();
+        const Overwrite why = !m_stamp ? Overwrite::NotLoaded : now.Exists ? Overwrite::Changed : Overwrite::Gone;
+        if (!questions.mayOverwrite(why)) {
+            return false;
+        }
+        lock = std::make_unique<SaveLock>(m_path);
+    }
+    // The bytes on disk are kept before they are replaced; a store that cannot be
+    // written stops nothing.
+    std::optional<FileHistory> kept;
+    try {
+        kept.emplace(history());
+        kept->keepFound();
+    } catch (const std::exception &e) {
+        kept.reset();
+        trouble(questions, e);
+    }
+    const FileStamp saved = WriteConfigBytes(m_path, bytes, steps);
+    m_stamp = saved;
+    m_losses.clear(); // the file is now what the game reads
+    m_moreLosses = false;
+    m_versionLosses.clear();
+    m_moreVersionLosses = false;
+    m_savedBytes = std::string(bytes);
+    if (kept) {
+        try {
+            kept->record(bytes, by);
+        } catch (const std::exception &e) {
+            trouble(questions, e);
+        }
+        try {
+            if (!m_draftId.empty()) {
+                kept->dropDraft(m_draftId);
+            }
+        } catch (const std::exception &) {
+        }
+    }
+    return true;
+}
+
+} // namespace vantrel
