@@ -41,8 +41,7 @@ void EditSession::found(const ReadReport &report, const LoadSource &source, Sess
     }
 }
 
-ReadReport EditSession::open(const std::string &path, NationTable &table, SessionQuestions &questions,
-                             const StepSink &steps, const OpenOptions &options)
+void EditSession::attach(const std::string &path)
 {
     // Windows and Wine open EURO.CFG for euro.cfg, and so does Vantrel; the save
     // then writes that file under its own name.
@@ -54,6 +53,12 @@ ReadReport EditSession::open(const std::string &path, NationTable &table, Sessio
     m_moreVersionLosses = false;
     m_draftId.clear();
     m_held.reset();
+}
+
+ReadReport EditSession::open(const std::string &path, NationTable &table, SessionQuestions &questions,
+                             const StepSink &steps, const OpenOptions &options)
+{
+    attach(path);
     if (options.HoldLock) {
         m_held = std::make_unique<SaveLock>(m_path);
     }
@@ -164,8 +169,10 @@ bool EditSession::save(std::string_view bytes, Author by, SessionQuestions &ques
     }
     // Another Vantrel's save waits from the comparison to the write (a lock held
     // since the load is let go once this save ends).
-    const std::unique_ptr<SaveLock> held = std::move(m_held);
-    auto lock = std::make_unique<SaveLock>(m_path);
+    std::unique_ptr<SaveLock> lock = std::move(m_held);
+    if (!lock) {
+        lock = std::make_unique<SaveLock>(m_path);
+    }
     const FileStamp now = StampFile(m_path);
     if (m_stamp ? now != *m_stamp : now.Exists) {
         // The question is asked without the lock; an answer to save over the file

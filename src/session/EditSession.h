@@ -83,6 +83,9 @@ public:
     ReadReport open(const std::string &path, NationTable &table, SessionQuestions &questions, const StepSink &steps,
                     const OpenOptions &options = {});
 
+    // Edits the file at path from now on, nothing of it loaded: for its versions.
+    void attach(const std::string &path);
+
     // The versions kept of the file; entries that cannot be read are named in
     // warnings. HistoryError when the store cannot be read at all.
     std::vector<Version> versions(std::vector<std::string> &warnings) const;

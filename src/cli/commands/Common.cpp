@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <exception>
 #include <optional>
+#include <utility>
 
 namespace vantrel::cli {
 
@@ -41,22 +42,6 @@ std::string lossText(const LossFound &loss)
                + ", and no nation's header stands where the game looks for one)";
     }
     return line;
-}
-
-// Runs op on the history of file; only the first failure is said.
-bool historyWarned = false;
-
-template<typename Op>
-void onHistory(const std::string &file, Op op)
-{
-    try {
-        op();
-    } catch (const std::exception &e) {
-        if (!historyWarned) {
-            Warn(file + ": the history could not be kept: " + e.what() + ".");
-        }
-        historyWarned = true;
-    }
 }
 
 Failure unreadableHistory(const std::string &file, const HistoryError &e)
@@ -93,35 +78,41 @@ std::string_view Choice(const CommandLine &line, std::string_view option,
     throw UsageError{std::string(option) + ": " + std::string(value) + " is not " + names, line.Command->Name};
 }
 
-ReadReport ReadPlaces(const std::string &file, LineEnds ends, NationTable &table)
+Answers::Answers(std::string shown, bool toChange, bool asGameReads)
+    : m_shown(std::move(shown))
+    , m_toChange(toChange)
+    , m_asGameReads(asGameReads)
 {
-    const StepSink noSteps = [] {};
-    return ReadConfig(file, table, noSteps, ends, Stamping::No);
 }
 
-void CheckLosses(const std::string &file, const ReadReport &report, bool toChange, bool asGameReads)
+bool Answers::readLfLineEnds(const LoadSource &)
 {
-    if (report.Losses.empty() || (toChange && asGameReads)) {
+    if (m_toChange && m_asGameReads) {
+        return false;
+    }
+    const std::string found = m_shown + ": has LF line ends and no CR, so the game reads no places from it";
+    if (m_toChange) {
+        throw Failure{ExitStatus::UsageFailed, found
+                                                   + "; nothing written. --lf reads LF as line ends and writes the "
+                                                     "file back with the game's CR LF, every club kept. "
+                                                     "--as-game-reads writes it as the game reads it, every place "
+                                                     "empty."};
+    }
+    Warn(found + "; --lf reads LF as line ends.");
+    return false;
+}
+
+void Answers::foundLosses(const LoadSource &, const std::vector<LossFound> &losses, bool more)
+{
+    if (m_toChange && m_asGameReads) {
         return;
     }
-    if (report.LfWithoutCr) {
-        const std::string found = file + ": has LF line ends and no CR, so the game reads no places from it";
-        if (toChange) {
-            throw Failure{ExitStatus::UsageFailed,
-                          found
-                              + "; nothing written. --lf reads LF as line ends and writes the file back "
-                                "with the game's CR LF, every club kept. --as-game-reads writes it as "
-                                "the game reads it, every place empty."};
-        }
-        Warn(found + "; --lf reads LF as line ends.");
-        return;
+    std::string found = m_shown + ": ";
+    for (const LossFound &loss : losses) {
+        found += (&loss == &losses.front() ? "" : ", ") + lossText(loss);
     }
-    std::string found = file + ": ";
-    for (const LossFound &loss : report.Losses) {
-        found += (&loss == &report.Losses.front() ? "" : ", ") + lossText(loss);
-    }
-    found += report.MoreLosses ? ", and more" : "";
-    if (toChange) {
+    found += more ? ", and more" : "";
+    if (m_toChange) {
         throw Failure{ExitStatus::UsageFailed,
                       found
                           + ": writing the places back would drop what the game does not read of it; "
@@ -130,38 +121,44 @@ void CheckLosses(const std::string &file, const ReadReport &report, bool toChang
     Warn(found + ": the game does not read all of it; the places are as it reads them.");
 }
 
-void Load(const std::string &file, LineEnds ends, NationTable &table, bool toChange, bool asGameReads)
+// Reached only once --as-game-reads has said to drop it: every other load refused.
+bool Answers::mayDrop(const std::vector<LossFound> &, bool)
 {
-    ReadReport report;
-    OnFile(file, [&] { report = ReadPlaces(file, ends, table); });
-    CheckLosses(file, report, toChange, asGameReads);
+    return m_asGameReads;
 }
 
-void SaveWithHistory(const std::string &file, const std::string &bytes, Author by, const std::function<void()> &write)
+// The lock is held from the read on, so only a program other than Vantrel can
+// have written the file meanwhile: its change is not written over.
+bool Answers::mayOverwrite(Overwrite why)
 {
-    std::optional<FileHistory> history;
-    int kept = 0;
-    onHistory(file, [&] {
-        history.emplace(file);
-        history->keepFound();
-        kept = history->keep(bytes, by);
-    });
-    try {
-        OnFile(file, write);
-    } catch (...) {
-        if (kept) {
-            onHistory(file, [&] { history->forget(kept); });
-        }
-        throw;
-    }
+    throw Failure{ExitStatus::FileFailed,
+                  m_shown
+                      + (why == Overwrite::Gone ? ": was deleted by another program while vantrel-cli worked on it"
+                                                : ": was changed by another program while vantrel-cli worked on it")
+                      + "; nothing written."};
 }
 
-void Save(const std::string &file, const NationTable &table, Author by)
+void Answers::historyTrouble(const std::string &why)
 {
-    SaveWithHistory(file, ConfigBytes(table), by, [&] {
-        WriteConfig(
-            file, table, [] {}, Stamping::No);
-    });
+    Warn(m_shown + ": the history could not be kept: " + why + ".");
+}
+
+void Load(const std::string &file, LineEnds ends, NationTable &table)
+{
+    EditSession session;
+    Answers answers(file, false);
+    OnFile(file, [&] { session.open(file, table, answers, [] {}, OpenOptions{ends}); });
+}
+
+void OpenToChange(EditSession &session, Answers &answers, const std::string &file, LineEnds ends, NationTable &table,
+                  bool missingIsNew)
+{
+    OnFile(file, [&] { session.open(file, table, answers, [] {}, OpenOptions{ends, missingIsNew, true}); });
+}
+
+void SaveChange(EditSession &session, Answers &answers, std::string_view bytes, Author by)
+{
+    OnFile(session.path(), [&] { session.save(bytes, by, answers, [] {}); });
 }
 
 FileHistory HistoryOf(const std::string &file)

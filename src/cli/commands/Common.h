@@ -10,6 +10,7 @@
 
 #include "history/History.h"
 #include "model/Config.h"
+#include "session/EditSession.h"
 #include "save/IoError.h"
 #include "save/NameCase.h"
 
@@ -59,29 +60,40 @@ LineEnds LineEndsOf(const CommandLine &line);
 std::string_view Choice(const CommandLine &line, std::string_view option,
                         std::initializer_list<std::string_view> choices, bool anyCase);
 
-// Reads file into table. vantrel-cli reads and writes at once and never asks
-// whether the file changed in between, so it never stamps what it reads.
-ReadReport ReadPlaces(const std::string &file, LineEnds ends, NationTable &table);
+// The edit session's questions as vantrel-cli answers them, with no one to ask:
+// a command that only reads warns of what the game does not read of a file; one
+// that would write it back (toChange) refuses unless --as-game-reads says to write
+// it as the game reads it, so that nothing of it is ever dropped unseen. A file
+// with LF line ends and no CR reads as empty, and --lf reads it whole.
+class Answers final : public SessionQuestions
+{
+public:
+    Answers(std::string shown, bool toChange, bool asGameReads = false);
 
-// A file whose write-back would drop what the game does not read of it (odd line
-// ends, a 0x1A, lines past the layout, another file altogether): a command that
-// only reads warns, one that would write it back (toChange) refuses unless
-// asGameReads, so that nothing of it is ever dropped unseen. A file with LF line
-// ends and no CR reads as empty, and --lf reads it whole.
-void CheckLosses(const std::string &file, const ReadReport &report, bool toChange, bool asGameReads = false);
+    bool readLfLineEnds(const LoadSource &source) override;
+    void foundLosses(const LoadSource &source, const std::vector<LossFound> &losses, bool more) override;
+    bool mayDrop(const std::vector<LossFound> &losses, bool more) override;
+    bool mayOverwrite(Overwrite why) override;
+    void historyTrouble(const std::string &why) override;
 
-// Reads file into table and checks it as CheckLosses does; a file that cannot be
-// read is a Failure.
-void Load(const std::string &file, LineEnds ends, NationTable &table, bool toChange = false, bool asGameReads = false);
+private:
+    std::string m_shown; // the file's name as messages show it
+    bool m_toChange;
+    bool m_asGameReads;
+};
 
-// Saves through write, keeping in the history the bytes on disk (unless kept
-// already) and bytes, the content written, as a version by by: kept just before
-// the write, and forgotten again when it fails. A store that cannot be written
-// never stops a save: its first failure is a warning, and the save goes on.
-void SaveWithHistory(const std::string &file, const std::string &bytes, Author by, const std::function<void()> &write);
+// Reads file into table through an edit session, warning of what the game does
+// not read of it; a file that cannot be read is a Failure.
+void Load(const std::string &file, LineEnds ends, NationTable &table);
 
-// Saves table to file as a version by by.
-void Save(const std::string &file, const NationTable &table, Author by);
+// Opens file to change it: the session holds the save lock from before the read
+// to the end of its save, so that no other Vantrel's edit is lost in between. A
+// missing file is a new one when missingIsNew.
+void OpenToChange(EditSession &session, Answers &answers, const std::string &file, LineEnds ends, NationTable &table,
+                  bool missingIsNew = false);
+
+// The session's save of bytes as a version by by; a write that fails is a Failure.
+void SaveChange(EditSession &session, Answers &answers, std::string_view bytes, Author by);
 
 // The history of file, the versions it keeps (damaged entries warned of and left
 // out) and one of them by its number, or a Failure that says why not.

@@ -47,12 +47,15 @@ void loadOperand(const std::string &operand, LineEnds ends, NationTable &table)
         const FileHistory history = HistoryOf(version->first);
         const std::vector<Version> versions = KeptVersions(history, version->first);
         const Version &kept = FindVersion(versions, version->first, version->second);
+        // A version comes in as a file does, through an edit session of its file.
+        EditSession session;
+        Answers answers(operand, false);
+        session.attach(version->first);
         try {
-            history.content(kept);
+            table = session.loadVersion(kept, answers);
         } catch (const HistoryError &e) {
             throw Failure{ExitStatus::FileFailed, version->first + ": " + e.what() + "."};
         }
-        Load(history.contentPath(kept), LineEnds::Game, table);
         return;
     }
     Load(PathInAnyCase(operand), ends, table);

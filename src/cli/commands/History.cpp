@@ -30,9 +30,7 @@ constexpr std::string_view notes[] = {
 bool versionPlaces(const FileHistory &history, const Version &version, NationTable &table)
 {
     try {
-        history.content(version);
-        ReadConfig(
-            history.contentPath(version), table, [] {}, LineEnds::Game, Stamping::No);
+        ReadConfigBytes(history.content(version), table, [] {});
         return true;
     } catch (const std::exception &e) {
         Warn(std::string(e.what()) + ".");

@@ -2,6 +2,7 @@
 // vantrel-cli import: the places a JSON or CSV table names, set and saved.
 #include "cli/Table.h"
 #include "cli/commands/Common.h"
+#include "history/Changes.h"
 
 #include "save/FileAccess.h"
 
@@ -36,19 +37,6 @@ constexpr std::string_view notes[] = {"TABLE is JSON or CSV as export writes the
                                       "The whole table is checked first: its first problem is reported and\n"
                                       "nothing is written.\n\n",
                                       NamesHelp};
-
-// Reads file into table when it is there; import --create makes a missing one.
-ReadReport loadIfThere(const std::string &file, LineEnds ends, NationTable &table)
-{
-    try {
-        return ReadPlaces(file, ends, table);
-    } catch (const IoError &e) {
-        if (e.code() != FileNotFound) {
-            throw Failure{ExitStatus::FileFailed, ShownName(file) + ": " + e.what() + "."};
-        }
-    }
-    return ReadReport{};
-}
 
 // The text of the table called path, or of standard input for "-".
 std::string readTable(const std::string &path)
@@ -100,12 +88,9 @@ int run(const CommandLine &line, const std::string &file)
     const bool asGameReads = line.has("--as-game-reads");
     const LineEnds ends = LineEndsOf(line);
     NationTable table;
-    const SaveLock lock(file); // from the read to the save: no other Vantrel's edit lost
-    if (line.has("--create")) {
-        CheckLosses(file, loadIfThere(file, ends, table), true, asGameReads);
-    } else {
-        Load(file, ends, table, true, asGameReads);
-    }
+    EditSession session;
+    Answers answers(file, true, asGameReads);
+    OpenToChange(session, answers, file, ends, table, line.has("--create"));
     const std::string tablePath(line.argument(1, "-"));
     const std::vector<PlaceEdit> edits =
         checkTable(tablePath == "-" ? "standard input" : tablePath, readTable(tablePath), table,
@@ -114,7 +99,7 @@ int run(const CommandLine &line, const std::string &file)
                    : format == "csv" ? TableFormat::Csv
                                      : TableFormat::Any);
     ApplyEdits(table, edits);
-    Save(file, table, Author::Import);
+    SaveChange(session, answers, ConfigBytes(table), Author::Import);
     return int(ExitStatus::Success);
 }
 

@@ -3,7 +3,7 @@
 #include "cli/Table.h"
 #include "cli/commands/Common.h"
 
-#include "save/FileAccess.h"
+#include "history/Changes.h"
 
 namespace vantrel::cli {
 
@@ -22,8 +22,9 @@ constexpr std::string_view notes[] = {"Put -- before the arguments when a text s
 int run(const CommandLine &line, const std::string &file)
 {
     NationTable table;
-    const SaveLock lock(file);
-    Load(file, LineEndsOf(line), table, true, line.has("--as-game-reads"));
+    EditSession session;
+    Answers answers(file, true, line.has("--as-game-reads"));
+    OpenToChange(session, answers, file, LineEndsOf(line), table);
     std::vector<PlaceEdit> edits;
     try {
         edits.push_back(CheckPlace(line.Arguments[1], line.Arguments[2], line.Arguments[3], line.Arguments[4], table));
@@ -34,7 +35,7 @@ int run(const CommandLine &line, const std::string &file)
         Warn(warning);
     }
     ApplyEdits(table, edits);
-    Save(file, table, Author::Set);
+    SaveChange(session, answers, ConfigBytes(table), Author::Set);
     return int(ExitStatus::Success);
 }
 

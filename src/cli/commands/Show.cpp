@@ -17,10 +17,8 @@ int run(const CommandLine &line, const std::string &file)
     // The whole file is read before a line is printed: a file that cannot be
     // read prints nothing.
     NationTable table;
-    ReadReport report;
-    OnFile(file, [&] { report = ReadPlaces(file, LineEndsOf(line), table); });
+    Load(file, LineEndsOf(line), table);
     Print(ShowTable(table));
-    CheckLosses(file, report, false);
     return int(ExitStatus::Success);
 }
 
