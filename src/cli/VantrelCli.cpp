@@ -194,25 +194,19 @@ void onHistory(const std::string &file, Op op)
 }
 
 // Saves through writeFile, keeping in the history the bytes on disk (unless kept
-// already) and bytes, the content written, as a version by by: kept just before
-// the write, and forgotten again when it fails.
+// already) just before the write, and bytes, the content written, as a version by
+// by once the write is done; a write that fails records nothing.
 template<typename Write>
 void saveWithHistory(const std::string &file, const std::string &bytes, Author by, Write writeFile)
 {
     std::optional<FileHistory> history;
-    int kept = 0;
     onHistory(file, [&] {
         history.emplace(file);
         history->keepFound();
-        kept = history->keep(bytes, by);
     });
-    try {
-        onFile(file, writeFile);
-    } catch (...) {
-        if (kept) {
-            onHistory(file, [&] { history->forget(kept); });
-        }
-        throw;
+    onFile(file, writeFile);
+    if (history) {
+        onHistory(file, [&] { history->record(bytes, by); });
     }
 }
 

@@ -564,11 +564,13 @@ void TMainForm::offerDraft(const std::string &file)
     std::optional<FileHistory> history;
     try {
         history.emplace(file);
-        draft = history->draft();
-        if (!draft) {
+        std::vector<std::string> warnings;
+        std::vector<Draft> drafts = history->drafts(warnings);
+        if (drafts.empty()) {
             return;
         }
-        history->dropDraft();
+        draft = std::move(drafts.front()); // the newest; the others are offered at the next opens
+        history->dropDraft(draft->Id);
     } catch (const std::exception &) {
         return; // no store, no draft
     }
@@ -601,7 +603,7 @@ void TMainForm::closeEvent(QCloseEvent *event)
         try {
             FileHistory history(modelPath(m_config.ConfigFileName));
             const std::string base = m_config.Stamp->Exists ? ContentName(*m_config.Stamp) : std::string();
-            history.keepDraft(Draft{QDateTime::currentSecsSinceEpoch(), base, bytes});
+            history.keepDraft(Draft{m_draftId, QDateTime::currentSecsSinceEpoch(), base, bytes});
         } catch (const std::exception &) {
         }
     }
@@ -803,23 +805,21 @@ void TMainForm::SaveConfig()
     // just before it is written; a store that cannot be written stops nothing.
     const std::string bytes = ConfigBytes(Nations);
     std::optional<FileHistory> history;
-    int kept = 0;
     QString trouble;
     try {
         history.emplace(file);
         history->keepFound();
-        kept = history->keep(bytes, Author::Window);
     } catch (const std::exception &e) {
         trouble = QString::fromStdString(e.what());
     }
     FileStamp saved;
-    try {
-        withProgress(tr("Saving"), [&](const StepSink &steps) { saved = WriteConfig(file, steps); });
-    } catch (...) {
-        if (kept) {
-            history->forget(kept);
+    withProgress(tr("Saving"), [&](const StepSink &steps) { saved = WriteConfig(file, steps); });
+    if (history && trouble.isEmpty()) {
+        try {
+            history->record(bytes, Author::Window);
+        } catch (const std::exception &e) {
+            trouble = QString::fromStdString(e.what());
         }
-        throw;
     }
     m_config.Stamp = saved;
     m_losses.clear(); // the file is now what the game reads
@@ -827,7 +827,7 @@ void TMainForm::SaveConfig()
     m_savedBytes = bytes;
     if (history) {
         try {
-            history->dropDraft();
+            history->dropDraft(m_draftId);
         } catch (const std::exception &) {
         }
     }

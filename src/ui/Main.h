@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "history/History.h"
 #include "model/Config.h"
 #include "save/FileAccess.h"
 
@@ -167,7 +168,8 @@ private:
     // The places as last loaded or saved, as a save writes them: what an applied,
     // unsaved change differs from, kept as a draft at Exit.
     std::string m_savedBytes;
-    bool m_historyWarned = false; // the status line has said the history could not be kept
+    std::string m_draftId = NewDraftId(); // this window's draft in the history
+    bool m_historyWarned = false;         // the status line has said the history could not be kept
 };
 
 } // namespace vantrel

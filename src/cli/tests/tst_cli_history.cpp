@@ -310,7 +310,9 @@ private slots:
         const QString trace = m_dir.filePath(QStringLiteral("trace"));
         QProcess process;
         process.setProgram(strace);
-        process.setArguments({"-o", trace, "-e", "trace=openat,fsync,fdatasync,link,linkat,rename,renameat,renameat2",
+        // -y: each descriptor with the path it was opened as.
+        process.setArguments({"-y", "-o", trace, "-e",
+                              "trace=openat,fsync,fdatasync,link,linkat,rename,renameat,renameat2",
                               QStringLiteral(VANTREL_CLI), "set", euro(), "Spain", "UEFA Cup", "1", "Sevilla"});
         QProcessEnvironment env = environment();
         // A sanitized build's leak check refuses to run under a tracer.
@@ -328,30 +330,18 @@ private slots:
             }
             return qsizetype(-1);
         };
-        // The folder at path synced after the call at index from: its index, or -1.
-        const auto folderSynced = [&](const QString &path, qsizetype from) {
-            const QRegularExpression opened(
-                QStringLiteral("^openat\\(AT_FDCWD, \"%1\", .*O_DIRECTORY.*\\)\\s+= (\\d+)$")
-                    .arg(QRegularExpression::escape(path)));
-            for (qsizetype k = from + 1; k < calls.size(); ++k) {
-                const QRegularExpressionMatch m = opened.match(QString::fromUtf8(calls[k]));
-                if (m.hasMatch()) {
-                    // The next call syncs it: the descriptor cannot be another file's yet.
-                    const QRegularExpression synced(QStringLiteral("^fsync\\(%1\\)\\s+= 0$").arg(m.captured(1)));
-                    return k + 1 < calls.size() && synced.match(QString::fromUtf8(calls[k + 1])).hasMatch() ? k + 1
-                                                                                                            : -1;
-                }
-            }
-            return qsizetype(-1);
-        };
         const QString folder = QRegularExpression::escape(fileFolder());
         const qsizetype replaced = first(QStringLiteral("^rename(at2?)?\\(.*\"euro\\.cfg\"(, \\w+)?\\)\\s+= 0$"));
-        const qsizetype content = first(QStringLiteral("^rename\\(.*\"%1/objects/[^\"]+\"\\)\\s+= 0$").arg(folder));
-        const qsizetype entry = first(QStringLiteral("^link\\(.*\"%1/versions/00000001\"\\)\\s+= 0$").arg(folder));
+        const qsizetype content = first(
+            QStringLiteral("^renameat\\(\\d+<%1>, \"[^\"]+\", \\d+<%1/objects>, \"[^\"]+\"\\)\\s+= 0$").arg(folder));
+        const qsizetype entry =
+            first(QStringLiteral("^linkat\\(\\d+<%1>, \"[^\"]+\", \\d+<%1/versions>, \"00000001\", 0\\)\\s+= 0$")
+                      .arg(folder));
         const QByteArray shown = calls.join('\n');
         QVERIFY2(replaced > 0 && content >= 0 && entry >= 0, shown.constData());
-        const qsizetype contentSynced = folderSynced(fileFolder() + QStringLiteral("/objects"), content);
-        const qsizetype entrySynced = folderSynced(fileFolder() + QStringLiteral("/versions"), entry);
+        const qsizetype contentSynced =
+            first(QStringLiteral("^fsync\\(\\d+<%1/objects>\\)\\s+= 0$").arg(folder), content);
+        const qsizetype entrySynced = first(QStringLiteral("^fsync\\(\\d+<%1/versions>\\)\\s+= 0$").arg(folder), entry);
         QVERIFY2(contentSynced > content && contentSynced < replaced, shown.constData());
         QVERIFY2(entrySynced > entry && entrySynced < replaced, shown.constData());
     }

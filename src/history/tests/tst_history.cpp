@@ -58,7 +58,7 @@ private slots:
         FileHistory history(file(), root());
         const int total = KeptVersions + 5;
         for (int k = 1; k <= total; ++k) {
-            QCOMPARE(history.keep("version " + std::to_string(k), k == 1 ? Author::Found : Author::Set), k);
+            QCOMPARE(history.record("version " + std::to_string(k), k == 1 ? Author::Found : Author::Set), k);
         }
         const std::vector<Version> versions = listed(history);
         QCOMPARE(versions.size(), size_t(KeptVersions + 1));
@@ -74,9 +74,9 @@ private slots:
     void identicalBytesAreStoredOnce()
     {
         FileHistory history(file(), root());
-        history.keep("same", Author::Set);
-        history.keep("other", Author::Window);
-        history.keep("same", Author::Restore);
+        history.record("same", Author::Set);
+        history.record("other", Author::Window);
+        history.record("same", Author::Restore);
         const QDir objects(QString::fromStdString(history.folder()) + QStringLiteral("/objects"));
         QCOMPARE(objects.entryList(QDir::Files).size(), 2);
         const std::vector<Version> versions = listed(history);
@@ -101,7 +101,7 @@ private slots:
         QFETCH(QByteArray, onDisk);
         QFETCH(int, expected);
         FileHistory history(file(), root());
-        history.keep("written", Author::Window);
+        history.record("written", Author::Window);
         if (!onDisk.isEmpty()) {
             QFile f(QString::fromStdString(file()));
             QVERIFY(f.open(QIODevice::WriteOnly));
@@ -117,7 +117,7 @@ private slots:
     void aDamagedContentIsNamed()
     {
         FileHistory history(file(), root());
-        history.keep("kept bytes", Author::Set);
+        history.record("kept bytes", Author::Set);
         const Version version = listed(history).front();
         QFile f(QString::fromStdString(history.contentPath(version)));
         QVERIFY(f.open(QIODevice::WriteOnly));
@@ -131,29 +131,60 @@ private slots:
         }
     }
 
-    void draftsRoundTrip()
+    // One draft a window: each kept under its own Id, listed newest first, dropped
+    // alone; the one draft of a Vantrel 2.0 store is offered too.
+    void draftsOneAWindow()
     {
         FileHistory history(file(), root());
-        QVERIFY(!history.draft());
+        std::vector<std::string> warnings;
+        QVERIFY(history.drafts(warnings).empty());
+        const std::string one = NewDraftId();
+        const std::string two = NewDraftId();
+        QVERIFY(one != two);
         const std::string bytes("*Belgium\r\nline\nwith \x1A bytes\r\n", 30);
-        history.keepDraft(Draft{1765000000, ContentName("base"), bytes});
-        std::optional<Draft> draft = history.draft();
-        QVERIFY(draft);
-        QCOMPARE(draft->Time, int64_t(1765000000));
-        QCOMPARE(draft->Base, ContentName("base"));
-        QCOMPARE(draft->Bytes, bytes);
-        // A draft cut short is no draft.
-        const QString path = QString::fromStdString(history.folder()) + QStringLiteral("/draft");
-        const QByteArray whole = readAll(path);
-        QFile f(path);
+        history.keepDraft(Draft{one, 1765000000, ContentName("base"), bytes});
+        history.keepDraft(Draft{two, 1765000100, std::string(), "x"});
+        std::vector<Draft> drafts = history.drafts(warnings);
+        QCOMPARE(drafts.size(), size_t(2));
+        QCOMPARE(drafts[0].Id, two);
+        QCOMPARE(drafts[0].Base, std::string());
+        QCOMPARE(drafts[1].Id, one);
+        QCOMPARE(drafts[1].Time, int64_t(1765000000));
+        QCOMPARE(drafts[1].Base, ContentName("base"));
+        QCOMPARE(drafts[1].Bytes, bytes);
+        // The same window's next draft replaces its own, no other.
+        history.keepDraft(Draft{one, 1765000200, std::string(), "y"});
+        drafts = history.drafts(warnings);
+        QCOMPARE(drafts.size(), size_t(2));
+        QCOMPARE(drafts[0].Id, one);
+        QCOMPARE(drafts[0].Bytes, std::string("y"));
+        history.dropDraft(two);
+        drafts = history.drafts(warnings);
+        QCOMPARE(drafts.size(), size_t(1));
+        QCOMPARE(drafts[0].Id, one);
+        QVERIFY(warnings.empty());
+
+        // A Vantrel 2.0 draft, and one cut short, which is named and left out.
+        const QString legacy = QString::fromStdString(history.folder()) + QStringLiteral("/draft");
+        const QByteArray text = QByteArrayLiteral("vantrel draft\ntime 1765000300\nbase none\nsize 3\nold");
+        QFile f(legacy);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(whole.left(whole.size() - 3));
+        f.write(text);
         f.close();
-        QVERIFY(!history.draft());
-        history.keepDraft(Draft{1, std::string(), "x"});
-        QCOMPARE(history.draft()->Base, std::string());
-        history.dropDraft();
-        QVERIFY(!history.draft());
+        drafts = history.drafts(warnings);
+        QCOMPARE(drafts.size(), size_t(2));
+        QCOMPARE(drafts[0].Id, std::string(LegacyDraftId));
+        QCOMPARE(drafts[0].Bytes, std::string("old"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(text.left(text.size() - 1));
+        f.close();
+        drafts = history.drafts(warnings);
+        QCOMPARE(drafts.size(), size_t(1));
+        QCOMPARE(warnings.size(), size_t(1));
+        QVERIFY2(warnings[0].find("damaged") != std::string::npos, warnings[0].c_str());
+        history.dropDraft(std::string(LegacyDraftId));
+        QVERIFY(!QFile::exists(legacy));
+        QCOMPARE(history.drafts(warnings).size(), size_t(1));
     }
 
     // The bytes the history keeps for a table are the bytes a save writes.
