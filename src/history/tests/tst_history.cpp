@@ -10,9 +10,33 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 using namespace vantrel;
 
 namespace {
+
+void writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+// The message of the HistoryError op throws; empty when it throws none.
+template<typename Op>
+std::string refusal(Op op)
+{
+    try {
+        op();
+    } catch (const HistoryError &e) {
+        return e.what();
+    }
+    return std::string();
+}
 
 QByteArray readAll(const QString &path)
 {
@@ -69,6 +93,9 @@ private slots:
             QCOMPARE(history.content(versions[k]), "version " + std::to_string(versions[k].Number));
             QCOMPARE(versions[k].By, Author::Set);
         }
+        // A content goes with the last version that names it.
+        const QDir objects(QString::fromStdString(history.folder()) + QStringLiteral("/objects"));
+        QCOMPARE(objects.entryList(QDir::Files | QDir::Hidden).size(), KeptVersions + 1);
     }
 
     void identicalBytesAreStoredOnce()
@@ -83,6 +110,9 @@ private slots:
         QCOMPARE(versions.size(), size_t(3));
         QCOMPARE(versions[0].Content, versions[2].Content);
         QCOMPARE(versions[2].By, Author::Restore);
+        // The newest version's bytes again: no version added.
+        QCOMPARE(history.record("same", Author::Import), 3);
+        QCOMPARE(listed(history).size(), size_t(3));
         QCOMPARE(readAll(QString::fromStdString(history.folder()) + QStringLiteral("/path")),
                  QByteArray::fromStdString(history.file() + "\n"));
     }
@@ -112,6 +142,131 @@ private slots:
         QCOMPARE(int(versions.size()), expected);
         QCOMPARE(versions.back().By, expected == 2 ? Author::Found : Author::Window);
         QCOMPARE(history.content(versions.back()), std::string(expected == 2 ? "changed" : "written"));
+    }
+
+    // An entry that cannot be read is named, never hides a later version and never
+    // stops one from being kept: the next number goes past every name.
+    void aBadEntryIsNamedAndPassedOver_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("name"); // the bad entry's name in versions/
+        QTest::addColumn<int>("next");     // the number the next version gets
+        QTest::newRow("garbage") << "garbage"
+                                 << "00000003" << 4;
+        QTest::newRow("a folder") << "folder"
+                                  << "00000003" << 4;
+#ifndef _WIN32
+        QTest::newRow("unreadable") << "unreadable"
+                                    << "00000003" << 4;
+        QTest::newRow("a FIFO") << "fifo"
+                                << "00000003" << 4;
+        QTest::newRow("a link") << "link"
+                                << "00000003" << 4;
+#endif
+        QTest::newRow("a name of 9 digits") << "garbage"
+                                            << "000000003" << 3;
+        QTest::newRow("number 0") << "garbage"
+                                  << "00000000" << 3;
+    }
+    void aBadEntryIsNamedAndPassedOver()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, name);
+        QFETCH(int, next);
+        FileHistory history(file(), root());
+        QCOMPARE(history.record("one", Author::Set), 1);
+        QCOMPARE(history.record("two", Author::Set), 2);
+        const QString bad = QString::fromStdString(history.folder()) + QStringLiteral("/versions/") + name;
+        if (kind == QLatin1String("garbage")) {
+            writeAll(bad, "\x01\xFFgarbage\n");
+        } else if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir().mkdir(bad));
+        }
+#ifndef _WIN32
+        else if (kind == QLatin1String("unreadable")) {
+            if (geteuid() == 0) {
+                QSKIP("root reads a file of mode 000; the folder row covers root");
+            }
+            writeAll(bad, "vantrel version\n");
+            QVERIFY(chmod(qPrintable(bad), 0) == 0);
+        } else if (kind == QLatin1String("fifo")) {
+            QVERIFY(mkfifo(qPrintable(bad), 0600) == 0);
+        } else if (kind == QLatin1String("link")) {
+            QVERIFY(symlink("00000001", qPrintable(bad)) == 0);
+        }
+#endif
+        QCOMPARE(history.record("three", Author::Set), next);
+        writeAll(QString::fromStdString(file()), "found");
+        history.keepFound();
+        std::vector<std::string> warnings;
+        const std::vector<Version> versions = history.versions(warnings);
+        QCOMPARE(versions.size(), size_t(4));
+        QCOMPARE(versions[2].Number, next);
+        QCOMPARE(history.content(versions[2]), std::string("three"));
+        QCOMPARE(versions[3].Number, next + 1);
+        QCOMPARE(versions[3].By, Author::Found);
+        QCOMPARE(warnings.size(), size_t(1));
+        QVERIFY2(warnings[0].find(QDir::toNativeSeparators(bad).toStdString()) != std::string::npos
+                     && warnings[0].find("left out") != std::string::npos,
+                 warnings[0].c_str());
+        // The newest readable version is what a save compares with.
+        QCOMPARE(history.record("found", Author::Set), next + 1);
+#ifndef _WIN32
+        chmod(qPrintable(bad), 0600);
+#endif
+    }
+
+    // A content that is damaged or gone is written again by the next save of the
+    // same bytes, whether or not they are the newest version's; every version that
+    // names it reads whole again.
+    void aDamagedContentIsWrittenAgain_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<bool>("newest"); // the bytes saved again are the newest version's
+        for (const bool newest : {false, true}) {
+            const char *which = newest ? ", newest" : ", older";
+            QTest::addRow("changed%s", which) << "changed" << newest;
+            QTest::addRow("cut short%s", which) << "cut" << newest;
+            QTest::addRow("missing%s", which) << "missing" << newest;
+            QTest::addRow("a folder%s", which) << "folder" << newest;
+        }
+    }
+    void aDamagedContentIsWrittenAgain()
+    {
+        QFETCH(QString, damage);
+        QFETCH(bool, newest);
+        FileHistory history(file(), root());
+        history.record("other", Author::Set);
+        history.record("kept bytes", Author::Set);
+        if (!newest) {
+            history.record("other 2", Author::Set);
+        }
+        const Version damaged = listed(history)[1];
+        const QString object = QString::fromStdString(history.contentPath(damaged));
+        QVERIFY(QFile::remove(object));
+        if (damage == QLatin1String("changed")) {
+            writeAll(object, "kept bytez");
+        } else if (damage == QLatin1String("cut")) {
+            writeAll(object, "kept");
+        } else if (damage == QLatin1String("folder")) {
+            QVERIFY(QDir().mkdir(object));
+        }
+        QVERIFY(!refusal([&] { history.content(damaged); }).empty());
+        if (damage == QLatin1String("folder")) {
+            QVERIFY(QDir(object).removeRecursively()); // no file is ever written over a folder
+            QVERIFY(QDir().mkdir(object));
+            const std::string why = refusal([&] { history.record("kept bytes", Author::Restore); });
+            QVERIFY2(!why.empty(), "a folder in the content's place taken for the content");
+            return;
+        }
+        history.record("kept bytes", Author::Restore);
+        const std::vector<Version> versions = listed(history);
+        QCOMPARE(versions.size(), size_t(newest ? 2 : 4));
+        for (const Version &version : versions) {
+            if (version.Content == damaged.Content) {
+                QCOMPARE(history.content(version), std::string("kept bytes"));
+            }
+        }
     }
 
     void aDamagedContentIsNamed()
@@ -186,6 +341,141 @@ private slots:
         QVERIFY(!QFile::exists(legacy));
         QCOMPARE(history.drafts(warnings).size(), size_t(1));
     }
+
+#ifndef _WIN32
+    // The store's own folders are used only when they are the user's own, private
+    // and no links; otherwise nothing is read or written there, and why is said.
+    void anUntrustedStoreIsRefused_data()
+    {
+        QTest::addColumn<QString>("folder"); // under the store; "" for the store's root
+        QTest::addColumn<QString>("change"); // "mode 777", "link", "owner"
+        QTest::addColumn<QByteArray>("why");
+        QTest::newRow("the store's folder writable by all") << ""
+                                                            << "mode 777" << QByteArray("can be written by others");
+        QTest::newRow("the file's folder writable by its group")
+            << "@"
+            << "mode 770" << QByteArray("can be written by others");
+        QTest::newRow("versions/ writable by all") << "@/versions"
+                                                   << "mode 777" << QByteArray("can be written by others");
+        QTest::newRow("the store's folder a link") << ""
+                                                   << "link" << QByteArray("is a link");
+        QTest::newRow("objects/ a link") << "@/objects"
+                                         << "link" << QByteArray("is a link");
+        QTest::newRow("drafts/ a link") << "@/drafts"
+                                        << "link" << QByteArray("is a link");
+        QTest::newRow("the file's folder another user's") << "@"
+                                                          << "owner" << QByteArray("belongs to another user");
+    }
+    void anUntrustedStoreIsRefused()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, change);
+        QFETCH(QByteArray, why);
+        FileHistory history(file(), root());
+        history.record("one", Author::Set);
+        history.keepDraft(Draft{NewDraftId(), 1, std::string(), "draft"});
+        QString path = QString::fromStdString(root());
+        if (!folder.isEmpty()) {
+            path = QString::fromStdString(history.folder()) + folder.mid(1);
+        }
+        const QByteArray where = QFile::encodeName(path);
+        if (change.startsWith(QLatin1String("mode "))) {
+            QVERIFY(chmod(where, change.mid(5).toUInt(nullptr, 8)) == 0);
+        } else if (change == QLatin1String("link")) {
+            // Another user's folder put in its place: nothing is read or written there.
+            QVERIFY(rename(where, where + ".elsewhere") == 0);
+            QVERIFY(symlink(where + ".elsewhere", where) == 0);
+        } else {
+            if (geteuid() != 0) {
+                QSKIP("only root can give a folder to another user");
+            }
+            QVERIFY(chown(where, 4242, 4242) == 0);
+        }
+        const auto refused = [&](const char *what, const std::string &message) {
+            QVERIFY2(message.find(why.constData()) != std::string::npos, (what + (": " + message)).c_str());
+            if (change != QLatin1String("link") || folder.isEmpty()) {
+                QVERIFY2(message.find(QDir::toNativeSeparators(path).toStdString()) != std::string::npos,
+                         message.c_str());
+            }
+        };
+        std::vector<std::string> warnings;
+        refused("keepDraft", refusal([&] { history.keepDraft(Draft{NewDraftId(), 2, std::string(), "x"}); }));
+        if (folder != QLatin1String("@/drafts")) {
+            refused("record", refusal([&] { history.record("two", Author::Set); }));
+            refused("versions", refusal([&] { history.versions(warnings); }));
+        }
+        if (folder != QLatin1String("@/objects") && folder != QLatin1String("@/versions")) {
+            refused("drafts", refusal([&] { history.drafts(warnings); }));
+        }
+        chmod(where, 0700);
+        if (change == QLatin1String("link")) {
+            QVERIFY(unlink(where) == 0 && rename(where + ".elsewhere", where) == 0);
+        } else if (change == QLatin1String("owner")) {
+            QVERIFY(chown(where, geteuid(), getegid()) == 0);
+        }
+    }
+
+    // The key of a file is the file a save writes: through a dangling link, the
+    // file at its end, as the system follows it.
+    void theKeyIsTheFileASaveWrites()
+    {
+        const QString game = m_dir.filePath(QStringLiteral("game"));
+        QDir(game).removeRecursively();
+        QVERIFY(QDir().mkpath(game + QStringLiteral("/data")));
+        const QString link = game + QStringLiteral("/euro.cfg");
+        QVERIFY(symlink("data/../data/real.cfg", QFile::encodeName(link)) == 0);
+        const std::string end =
+            QFileInfo(game + QStringLiteral("/data")).canonicalFilePath().toStdString() + "/real.cfg";
+        QCOMPARE(FileHistory(link.toStdString(), root()).file(), end);
+        writeAll(game + QStringLiteral("/data/real.cfg"), "now there");
+        QCOMPARE(FileHistory(link.toStdString(), root()).file(), end);
+        // A loop of links ends; the name is kept as given.
+        QVERIFY(symlink("loop", QFile::encodeName(game + QStringLiteral("/loop"))) == 0);
+        QCOMPARE(FileHistory((game + QStringLiteral("/loop")).toStdString(), root()).file(),
+                 QFileInfo(game).canonicalFilePath().toStdString() + "/loop");
+    }
+
+    // Only an absolute state or home folder holds a store.
+    void theStoreIsUnderAnAbsoluteFolder_data()
+    {
+        QTest::addColumn<QByteArray>("state"); // XDG_STATE_HOME; "-" unset
+        QTest::addColumn<QByteArray>("home");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("state folder") << QByteArray("/s") << QByteArray("/h") << QByteArray("/s/vantrel/history");
+        QTest::newRow("relative state folder passed over")
+            << QByteArray("s") << QByteArray("/h") << QByteArray("/h/.local/state/vantrel/history");
+        QTest::newRow("no state folder") << QByteArray("-") << QByteArray("/h")
+                                         << QByteArray("/h/.local/state/vantrel/history");
+        QTest::newRow("relative home") << QByteArray("-") << QByteArray("h") << QByteArray();
+        QTest::newRow("relative both") << QByteArray("s") << QByteArray("./h") << QByteArray();
+        QTest::newRow("no home") << QByteArray("") << QByteArray("") << QByteArray();
+    }
+    void theStoreIsUnderAnAbsoluteFolder()
+    {
+        QFETCH(QByteArray, state);
+        QFETCH(QByteArray, home);
+        QFETCH(QByteArray, expected);
+        const QByteArray oldState = qgetenv("XDG_STATE_HOME");
+        const QByteArray oldHome = qgetenv("HOME");
+        if (state == "-") {
+            qunsetenv("XDG_STATE_HOME");
+        } else {
+            qputenv("XDG_STATE_HOME", state);
+        }
+        qputenv("HOME", home);
+        const std::string found = HistoryRoot();
+        const std::string why = refusal([&] { FileHistory history(file()); });
+        for (const auto &[name, value] : {std::pair("XDG_STATE_HOME", oldState), std::pair("HOME", oldHome)}) {
+            if (value.isNull()) {
+                qunsetenv(name);
+            } else {
+                qputenv(name, value);
+            }
+        }
+        QCOMPARE(QByteArray::fromStdString(found), expected);
+        QCOMPARE(why.empty(), !expected.isEmpty());
+    }
+#endif
 
     // The bytes the history keeps for a table are the bytes a save writes.
     void configBytesAreTheSavedBytes()
