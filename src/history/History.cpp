@@ -5,6 +5,7 @@
 #include "save/FileAccess.h"
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cstdio>
 #include <ctime>
@@ -16,9 +17,11 @@ namespace {
 
 constexpr std::string_view EntryHead = "vantrel version\n";
 constexpr std::string_view DraftHead = "vantrel draft\n";
-// An object no version names is swept once it is this old, so that one another
-// saver has just stored, and is about to name, stays.
-constexpr int64_t SweepAfter = 600;
+// A temporary left by a crash is removed once it is this old.
+constexpr int64_t TemporaryAge = 3600;
+constexpr std::string_view Versions = "versions";
+constexpr std::string_view Objects = "objects";
+constexpr std::string_view Drafts = "drafts";
 
 constexpr Author Authors[] = {Author::Found, Author::Window, Author::Set, Author::Import, Author::Restore};
 
@@ -177,12 +180,12 @@ std::string HistoryRoot()
 {
 #ifdef _WIN32
     const std::string local = store::Environment("LOCALAPPDATA");
-    return local.empty() ? std::string() : local + "\\Vantrel\\history";
+    return store::IsAbsolute(local) ? local + "\\Vantrel\\history" : std::string();
 #else
     std::string state = store::Environment("XDG_STATE_HOME");
-    if (state.empty() || state.front() != '/') {
+    if (!store::IsAbsolute(state)) {
         const std::string home = store::Environment("HOME");
-        if (home.empty()) {
+        if (!store::IsAbsolute(home)) {
             return std::string();
         }
         state = home + "/.local/state";
@@ -212,266 +215,418 @@ std::string LocalTimeText(int64_t time)
     return text;
 }
 
-FileHistory::FileHistory(const std::string &path, std::string root)
-    : m_root(std::move(root))
-    , m_file(store::ResolvedPath(path))
+// This file's folders in the store, opened and checked.
+struct FileHistory::Store {
+    store::Folder File;
+    store::Folder Entries;  // versions/
+    store::Folder Contents; // objects/
+};
+
+namespace {
+
+using Store = FileHistory::Store;
+
+bool isDraftId(std::string_view id)
 {
-    if (m_root.empty()) {
-        throw HistoryError("no folder for it: neither the state folder nor the home folder is set");
-    }
-    m_folder = m_root + store::Separator + hex16(HashBytes(m_file.data(), m_file.size()));
+    return !id.empty() && id.size() <= 128 && id.front() != '.' && std::all_of(id.begin(), id.end(), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-' || c == '_'
+               || c == '.';
+    });
 }
 
-void FileHistory::makeFolders()
+// The numbers of every entry's name in versions/, readable or not, in order; any
+// other name is named in warnings (temporaries and hidden names apart).
+std::vector<int> entryNumbers(const store::Folder &entries, std::vector<std::string> &warnings)
 {
-    if (store::Exists(m_folder + store::Separator + "versions" + store::Separator)) {
-        return; // made by an earlier save, the path file with it
-    }
-    store::MakeFolders(m_folder + store::Separator + "objects");
-    store::MakeFolders(m_folder + store::Separator + "versions");
-    const std::string pathFile = m_folder + store::Separator + "path";
-    if (store::ReadFile(pathFile) != m_file + "\n") {
-        store::PutFile(m_folder, pathFile, m_file + "\n", false);
-    }
-}
-
-std::vector<Version> FileHistory::versions(std::vector<std::string> &warnings) const
-{
-    const std::string entries = m_folder + store::Separator + "versions";
-    std::vector<std::string> names = store::FolderNames(entries);
-    std::sort(names.begin(), names.end());
-    std::vector<Version> list;
-    for (const std::string &name : names) {
-        const int number = numberOfName(name);
-        if (number == 0) {
-            if (name.front() != '.') {
-                warnings.push_back(entries + store::Separator + name + ": not a version's entry; left out");
-            }
-            continue;
-        }
-        const std::string path = entries + store::Separator + name;
-        std::optional<Version> version;
-        try {
-            const std::optional<std::string> text = store::ReadFile(path);
-            version = text ? parseEntry(*text) : std::nullopt;
-        } catch (const HistoryError &e) {
-            warnings.push_back(std::string(e.what()) + "; left out");
-            continue;
-        }
-        if (!version || version->Number != number) {
-            warnings.push_back(path + ": damaged (truncated or not an entry); left out");
-            continue;
-        }
-        list.push_back(*version);
-    }
-    return list;
-}
-
-std::string FileHistory::contentPath(const Version &version) const
-{
-    return m_folder + store::Separator + "objects" + store::Separator + version.Content;
-}
-
-std::string FileHistory::content(const Version &version) const
-{
-    const std::string path = contentPath(version);
-    std::optional<std::string> bytes = store::ReadFile(path);
-    if (!bytes) {
-        throw HistoryError("the content of version " + std::to_string(version.Number) + " is missing (" + path + ")");
-    }
-    if (ContentName(*bytes) != version.Content) {
-        throw HistoryError("the content of version " + std::to_string(version.Number) + " is damaged (" + path + ")");
-    }
-    return *std::move(bytes);
-}
-
-// The numbers of the versions kept, in order; remembered for the save under way,
-// which may then find more taken (another saver's) but never fewer that matter.
-std::vector<int> FileHistory::numbers() const
-{
-    std::vector<int> &numbers = m_listed.emplace();
-    for (const std::string &name : store::FolderNames(m_folder + store::Separator + "versions")) {
-        if (const int number = numberOfName(name)) {
+    std::vector<int> numbers;
+    for (const store::Listed &listed : entries.list()) {
+        if (const int number = numberOfName(listed.Name)) {
             numbers.push_back(number);
+        } else if (listed.Name.front() != '.') {
+            warnings.push_back(entries.pathOf(listed.Name) + ": not a version's entry; left out");
         }
     }
     std::sort(numbers.begin(), numbers.end());
     return numbers;
 }
 
-void FileHistory::keepFound()
+// The entry of version number, or nothing (why in warnings) when it cannot be read
+// or is not one.
+std::optional<Version> readEntry(const store::Folder &entries, int number, std::vector<std::string> &warnings)
 {
-    const std::optional<std::string> bytes = store::ReadFile(m_file);
-    if (!bytes) {
+    const std::string name = entryName(number);
+    std::optional<Version> version;
+    try {
+        const std::optional<std::string> text = entries.read(name);
+        if (!text) {
+            return std::nullopt; // dropped meanwhile by another saver
+        }
+        version = parseEntry(*text);
+    } catch (const HistoryError &e) {
+        warnings.push_back(std::string(e.what()) + "; left out");
+        return std::nullopt;
+    }
+    if (!version || version->Number != number) {
+        warnings.push_back(entries.pathOf(name) + ": damaged (truncated or not an entry); left out");
+        return std::nullopt;
+    }
+    return version;
+}
+
+// The newest version that can be read, among numbers.
+std::optional<Version> newestEntry(const store::Folder &entries, const std::vector<int> &numbers,
+                                   std::vector<std::string> &warnings)
+{
+    for (size_t k = numbers.size(); k > 0; --k) {
+        if (std::optional<Version> version = readEntry(entries, numbers[k - 1], warnings)) {
+            return version;
+        }
+    }
+    return std::nullopt;
+}
+
+// Whether the content called name is in the store whole.
+bool contentIntact(const store::Folder &contents, const std::string &name)
+{
+    try {
+        const std::optional<std::string> bytes = contents.read(name);
+        return bytes && ContentName(*bytes) == name;
+    } catch (const HistoryError &) {
+        return false; // damaged: written again
+    }
+}
+
+// Puts bytes in the store as the content called name, over whatever is there.
+void writeContent(const Store &s, const std::string &name, std::string_view bytes, bool durable)
+{
+    s.File.place(s.File.writeTemporary(bytes), s.Contents, name, false, durable);
+}
+
+std::optional<Store> openStore(const std::string &root, const std::string &key, bool make)
+{
+    std::optional<store::Folder> top = store::Folder::OpenStore(root, make);
+    if (!top) {
+        return std::nullopt;
+    }
+    std::optional<store::Folder> file = top->sub(key, make);
+    if (!file) {
+        return std::nullopt;
+    }
+    std::optional<store::Folder> entries = file->sub(std::string(Versions), make);
+    std::optional<store::Folder> contents = file->sub(std::string(Objects), make);
+    if (!entries || !contents) {
+        return std::nullopt;
+    }
+    return Store{*std::move(file), *std::move(entries), *std::move(contents)};
+}
+
+// Drops the content called name unless a kept version names it: moved aside
+// first, then the entries listed again, so that a saver naming it meanwhile either
+// is seen here (and it is put back) or finds it gone after naming it (and writes
+// it again).
+void dropContent(const Store &s, const std::string &name, std::set<int> &read, std::set<std::string> &named)
+{
+    const std::string aside = ".drop-" + std::to_string(store::ProcessId()) + "-" + name;
+    if (!s.Contents.rename(name, aside)) {
         return;
     }
-    if (!isRecent(ContentName(*bytes))) {
-        keep(*bytes, Author::Found);
-    }
-}
-
-// Whether one of the latest versions kept has the content called content.
-bool FileHistory::isRecent(const std::string &content) const
-{
-    const std::vector<int> kept = numbers();
-    const std::string entries = m_folder + store::Separator + "versions" + store::Separator;
-    for (size_t k = kept.size(); k > 0 && k + RecentVersions > kept.size(); --k) {
-        const std::optional<std::string> text = store::ReadFile(entries + entryName(kept[k - 1]));
-        const std::optional<Version> version = text ? parseEntry(*text) : std::nullopt;
-        if (version && version->Content == content) {
-            return true;
+    std::vector<std::string> ignored;
+    for (const int number : entryNumbers(s.Entries, ignored)) {
+        if (read.insert(number).second) {
+            if (const std::optional<Version> version = readEntry(s.Entries, number, ignored)) {
+                named.insert(version->Content);
+            }
         }
     }
-    return false;
+    if (named.count(name)) {
+        s.Contents.link(aside, name);
+    }
+    s.Contents.remove(aside);
 }
 
-void FileHistory::forget(int number)
+// Drops the versions beyond the bound (the first kept always stays), then every
+// content no version names any more, and temporaries left by a crash.
+void prune(const Store &s, const std::vector<int> &numbers)
 {
-    store::RemoveFile(m_folder + store::Separator + "versions" + store::Separator + entryName(number));
-}
-
-int FileHistory::keep(std::string_view bytes, Author author)
-{
-    makeFolders();
-    Version version;
-    version.Time = store::Now();
-    version.By = author;
-    version.Content = ContentName(bytes);
-    const std::string object = contentPath(version);
-    const std::string entries = m_folder + store::Separator + "versions" + store::Separator;
-    std::vector<int> kept = m_listed ? *m_listed : numbers();
-    m_listed.reset();
-    version.Number = kept.empty() ? 1 : kept.back() + 1;
-    // The content and the entry written, then synced together, then put in place in
-    // that order: an entry never names content that is not on disk.
-    std::vector<std::string> temporaries;
-    const bool newContent = !store::Exists(object);
-    if (newContent) {
-        temporaries.push_back(store::WriteTemporary(m_folder, bytes));
-    } else {
-        store::Touch(object); // there already: spared by a sweep running now
-    }
-    try {
-        temporaries.push_back(store::WriteTemporary(m_folder, entryText(version)));
-    } catch (...) {
-        for (const std::string &t : temporaries) {
-            store::RemoveFile(t);
-        }
-        throw;
-    }
-    store::SyncTemporaries(temporaries);
-    // The bytes found on disk are about to be replaced: nothing else holds them, so
-    // their names reach the disk before the save goes on. Bytes a save writes are
-    // the file's own, and found again at the next save should a crash lose them.
-    const bool durable = author == Author::Found;
-    if (newContent) {
-        try {
-            store::PlaceTemporary(temporaries.front(), object, false, durable);
-        } catch (...) {
-            store::RemoveFile(temporaries.back());
-            throw;
-        }
-    }
-    bool placed = store::PlaceTemporary(temporaries.back(), entries + entryName(version.Number), true, durable);
-    while (!placed) {
-        // Another saver took this number. Bytes found on disk may be what it kept.
-        if (author == Author::Found && isRecent(version.Content)) {
-            return 0;
-        }
-        ++version.Number;
-        placed = store::PutFile(m_folder, entries + entryName(version.Number), entryText(version), true);
-    }
-    kept.push_back(version.Number);
-    prune(kept);
-    return version.Number;
-}
-
-// Drops the versions beyond the bound (the first kept always stays), then the
-// contents no version names any more, and temporaries left by a crash.
-void FileHistory::prune(const std::vector<int> &numbers)
-{
-    const std::string entries = m_folder + store::Separator + "versions";
     if (numbers.size() <= size_t(KeptVersions) + 1) {
         return;
     }
+    std::vector<std::string> ignored;
     for (size_t k = 1; k + KeptVersions < numbers.size(); ++k) {
-        store::RemoveFile(entries + store::Separator + entryName(numbers[k]));
+        s.Entries.remove(entryName(numbers[k]));
     }
-    // Contents a dropped version alone named are swept once there are a few: each
-    // sweep reads every entry.
-    const std::string objects = m_folder + store::Separator + "objects";
-    if (store::FolderNames(objects).size() <= size_t(KeptVersions) + 1 + RecentVersions) {
-        return;
-    }
-    std::vector<std::string> warnings;
+    std::set<int> read;
     std::set<std::string> named;
-    for (const Version &version : versions(warnings)) {
-        named.insert(version.Content);
-    }
-    for (const std::string &name : store::FolderNames(objects)) {
-        const std::string path = objects + store::Separator + name;
-        if (!named.count(name) && store::OlderThan(path, SweepAfter)) {
-            store::RemoveFile(path);
+    for (size_t k = 0; k < numbers.size(); ++k) {
+        if (k == 0 || k + KeptVersions >= numbers.size()) {
+            read.insert(numbers[k]);
+            if (const std::optional<Version> version = readEntry(s.Entries, numbers[k], ignored)) {
+                named.insert(version->Content);
+            }
         }
     }
-    for (const std::string &name : store::FolderNames(m_folder)) {
-        const std::string path = m_folder + store::Separator + name;
-        if (name.rfind(".new-", 0) == 0 && store::OlderThan(path, 3600)) {
-            store::RemoveFile(path);
+    for (const store::Listed &listed : s.Contents.list()) {
+        if (isContentName(listed.Name) && !named.count(listed.Name)) {
+            dropContent(s, listed.Name, read, named);
+        } else if (listed.Name.rfind(".drop-", 0) == 0 && s.Contents.olderThan(listed.Name, TemporaryAge)) {
+            s.Contents.remove(listed.Name);
+        }
+    }
+    for (const store::Listed &listed : s.File.list()) {
+        if (listed.Name.rfind(".new-", 0) == 0 && s.File.olderThan(listed.Name, TemporaryAge)) {
+            s.File.remove(listed.Name);
         }
     }
 }
 
-// Stand-in until the store's own drafts land.
-std::string NewDraftId()
+std::string draftText(const Draft &draft)
 {
-    static int counter = 0;
-    return std::to_string(store::Now()) + "-" + std::to_string(++counter) + "-" + std::to_string(reinterpret_cast<uintptr_t>(&counter) & 0xffff);
-}
-
-int FileHistory::record(std::string_view bytes, Author author)
-{
-    return keep(bytes, author);
-}
-
-std::vector<Draft> FileHistory::drafts(std::vector<std::string> &) const
-{
-    std::vector<Draft> list;
-    const std::string folder = m_folder + store::Separator + "drafts";
-    for (const std::string &name : store::FolderNames(folder)) {
-        const std::optional<std::string> text = store::ReadFile(folder + store::Separator + name);
-        if (!text || text->substr(0, DraftHead.size()) != DraftHead) {
-            continue;
-        }
-        std::string_view rest = *text;
-        rest.remove_prefix(DraftHead.size());
-        const std::optional<int64_t> time = toNumber(takeLine(rest, "time"));
-        const std::optional<std::string_view> base = takeLine(rest, "base");
-        const std::optional<int64_t> size = toNumber(takeLine(rest, "size"));
-        if (!time || !base || !size || *size != int64_t(rest.size())) {
-            continue;
-        }
-        list.push_back(Draft{name, *time, *base == "none" ? std::string() : std::string(*base), std::string(rest)});
-    }
-    std::sort(list.begin(), list.end(), [](const Draft &a, const Draft &b) { return a.Time > b.Time; });
-    return list;
-}
-
-void FileHistory::keepDraft(const Draft &draft) const
-{
-    const_cast<FileHistory *>(this)->makeFolders();
-    store::MakeFolders(m_folder + store::Separator + "drafts");
     std::string text(DraftHead);
     text += "time " + std::to_string(draft.Time) + "\n";
     text += "base " + (draft.Base.empty() ? std::string("none") : draft.Base) + "\n";
     text += "size " + std::to_string(draft.Bytes.size()) + "\n";
     text += draft.Bytes;
-    store::PutFile(m_folder, m_folder + store::Separator + "drafts" + store::Separator + draft.Id, text, false);
+    return text;
 }
 
-void FileHistory::dropDraft(const std::string &id) const
+std::optional<Draft> parseDraft(std::string id, std::string_view text)
 {
-    store::RemoveFile(m_folder + store::Separator + "drafts" + store::Separator + id);
+    if (text.substr(0, DraftHead.size()) != DraftHead) {
+        return std::nullopt;
+    }
+    text.remove_prefix(DraftHead.size());
+    const std::optional<int64_t> time = toNumber(takeLine(text, "time"));
+    const std::optional<std::string_view> base = takeLine(text, "base");
+    const std::optional<int64_t> size = toNumber(takeLine(text, "size"));
+    if (!time || !base || !size || *size != int64_t(text.size())) {
+        return std::nullopt;
+    }
+    return Draft{std::move(id), *time, *base == "none" ? std::string() : std::string(*base), std::string(text)};
+}
+
+} // namespace
+
+std::string NewDraftId()
+{
+    static std::atomic<unsigned> counter{0};
+    char id[80];
+    std::snprintf(id, sizeof id, "w%llu-%lld-%u", static_cast<unsigned long long>(store::ProcessId()),
+                  static_cast<long long>(store::Now()), counter++);
+    return id;
+}
+
+FileHistory::FileHistory(const std::string &path, std::string root)
+    : m_root(std::move(root))
+    , m_file(store::ResolvedPath(path))
+{
+    if (m_root.empty()) {
+        throw HistoryError("no folder for it: neither the state folder nor the home folder is set as an absolute path");
+    }
+    m_key = hex16(HashBytes(m_file.data(), m_file.size()));
+    m_folder = m_root + store::Separator + m_key;
+}
+
+std::vector<Version> FileHistory::versions(std::vector<std::string> &warnings) const
+{
+    std::vector<Version> list;
+    const std::optional<Store> s = openStore(m_root, m_key, false);
+    if (!s) {
+        return list;
+    }
+    for (const int number : entryNumbers(s->Entries, warnings)) {
+        if (std::optional<Version> version = readEntry(s->Entries, number, warnings)) {
+            list.push_back(*std::move(version));
+        }
+    }
+    return list;
+}
+
+std::string FileHistory::contentPath(const Version &version) const
+{
+    return m_folder + store::Separator + std::string(Objects) + store::Separator + version.Content;
+}
+
+std::string FileHistory::content(const Version &version) const
+{
+    const std::optional<Store> s = openStore(m_root, m_key, false);
+    std::optional<std::string> bytes;
+    try {
+        bytes = s ? s->Contents.read(version.Content) : std::nullopt;
+    } catch (const HistoryError &e) {
+        throw HistoryError("the content of version " + std::to_string(version.Number) + " cannot be read: " + e.what());
+    }
+    if (!bytes) {
+        throw HistoryError("the content of version " + std::to_string(version.Number) + " is missing ("
+                           + contentPath(version) + ")");
+    }
+    if (ContentName(*bytes) != version.Content) {
+        throw HistoryError("the content of version " + std::to_string(version.Number) + " is damaged ("
+                           + contentPath(version) + ")");
+    }
+    return *std::move(bytes);
+}
+
+void FileHistory::keepFound()
+{
+    const std::optional<std::string> bytes = store::ReadFile(m_file);
+    if (bytes) {
+        keep(*bytes, Author::Found, true);
+        return;
+    }
+    m_seen = 0;
+    std::vector<std::string> warnings;
+    if (const std::optional<Store> s = openStore(m_root, m_key, false)) {
+        const std::vector<int> numbers = entryNumbers(s->Entries, warnings);
+        m_seen = numbers.empty() ? 0 : numbers.back();
+    }
+}
+
+int FileHistory::record(std::string_view bytes, Author author)
+{
+    return keep(bytes, author, false);
+}
+
+// Another saver may find the bytes a save has just committed on disk before the
+// save records them, and keep them as a stranger's: that version, newer than any
+// this save's keepFound saw, is then this save's own.
+void FileHistory::claim(const Store &s, const Version &version, Author author, bool found) const
+{
+    if (!found && version.By == Author::Found && m_seen >= 0 && version.Number > m_seen) {
+        Version mine = version;
+        mine.By = author;
+        s.File.place(s.File.writeTemporary(entryText(mine)), s.Entries, entryName(mine.Number), false, false);
+    }
+}
+
+// Keeps bytes as a version by author unless the newest version has them; found:
+// bytes found on disk, which reach the disk, names too, and prune nothing.
+int FileHistory::keep(std::string_view bytes, Author author, bool found)
+{
+    std::optional<Store> s = openStore(m_root, m_key, false);
+    if (!s) {
+        s = openStore(m_root, m_key, true);
+        const std::string path = m_file + "\n";
+        s->File.put("path", path, false, found);
+    }
+    std::vector<std::string> warnings; // what cannot be read is passed over
+    std::vector<int> numbers = entryNumbers(s->Entries, warnings);
+    if (found) {
+        m_seen = numbers.empty() ? 0 : numbers.back();
+    }
+    Version version;
+    version.Content = ContentName(bytes);
+    const std::optional<Version> newest = newestEntry(s->Entries, numbers, warnings);
+    if (newest && newest->Content == version.Content) {
+        if (!contentIntact(s->Contents, version.Content)) {
+            writeContent(*s, version.Content, bytes, found);
+        }
+        claim(*s, *newest, author, found);
+        return newest->Number;
+    }
+    version.Time = store::Now();
+    version.By = author;
+    version.Number = numbers.empty() ? 1 : numbers.back() + 1;
+    // The content on disk before the entry that names it: a crash never leaves an
+    // entry naming bytes that are not there.
+    if (!contentIntact(s->Contents, version.Content)) {
+        writeContent(*s, version.Content, bytes, found);
+    }
+    for (;;) {
+        if (version.Number > 99999999) {
+            throw HistoryError(s->Entries.path() + ": no version number left");
+        }
+        if (s->File.place(s->File.writeTemporary(entryText(version)), s->Entries, entryName(version.Number), true,
+                          found)) {
+            break;
+        }
+        // Another saver took this number: with the same bytes, that version is this one.
+        if (const std::optional<Version> taken = readEntry(s->Entries, version.Number, warnings);
+            taken && taken->Content == version.Content) {
+            m_seen = found ? taken->Number : m_seen;
+            claim(*s, *taken, author, found);
+            return taken->Number;
+        }
+        ++version.Number;
+    }
+    if (found) {
+        m_seen = version.Number;
+    }
+    // A saver pruning at once may have dropped the content before it saw the entry.
+    if (!s->Contents.isFile(version.Content)) {
+        writeContent(*s, version.Content, bytes, found);
+    }
+    if (!found && numbers.size() >= size_t(KeptVersions) + 1) {
+        prune(*s, entryNumbers(s->Entries, warnings));
+    }
+    return version.Number;
+}
+
+std::vector<Draft> FileHistory::drafts(std::vector<std::string> &warnings) const
+{
+    std::vector<Draft> list;
+    std::optional<store::Folder> top = store::Folder::OpenStore(m_root, false);
+    std::optional<store::Folder> file = top ? top->sub(m_key, false) : std::nullopt;
+    if (!file) {
+        return list;
+    }
+    const auto add = [&](const store::Folder &folder, const std::string &name, const std::string &id) {
+        try {
+            if (const std::optional<std::string> text = folder.read(name)) {
+                if (std::optional<Draft> draft = parseDraft(id, *text)) {
+                    list.push_back(*std::move(draft));
+                } else {
+                    warnings.push_back(folder.pathOf(name) + ": damaged (truncated or not a draft); left out");
+                }
+            }
+        } catch (const HistoryError &e) {
+            warnings.push_back(std::string(e.what()) + "; left out");
+        }
+    };
+    add(*file, std::string(LegacyDraftId), std::string(LegacyDraftId));
+    if (const std::optional<store::Folder> drafts = file->sub(std::string(Drafts), false)) {
+        for (const store::Listed &listed : drafts->list()) {
+            if (isDraftId(listed.Name) && listed.Name != LegacyDraftId) {
+                add(*drafts, listed.Name, listed.Name);
+            }
+        }
+    }
+    std::stable_sort(list.begin(), list.end(), [](const Draft &a, const Draft &b) { return a.Time > b.Time; });
+    return list;
+}
+
+void FileHistory::keepDraft(const Draft &draft)
+{
+    if (!isDraftId(draft.Id)) {
+        throw HistoryError("\"" + draft.Id + "\" cannot name a draft");
+    }
+    std::optional<Store> s = openStore(m_root, m_key, false);
+    if (!s) {
+        s = openStore(m_root, m_key, true);
+        s->File.put("path", m_file + "\n", false, false);
+    }
+    if (draft.Id == LegacyDraftId) {
+        s->File.put(draft.Id, draftText(draft), false, true);
+        return;
+    }
+    const std::optional<store::Folder> drafts = s->File.sub(std::string(Drafts), true);
+    drafts->put(draft.Id, draftText(draft), false, true);
+}
+
+void FileHistory::dropDraft(const std::string &id)
+{
+    if (!isDraftId(id)) {
+        return;
+    }
+    std::optional<store::Folder> top = store::Folder::OpenStore(m_root, false);
+    std::optional<store::Folder> file = top ? top->sub(m_key, false) : std::nullopt;
+    if (!file) {
+        return;
+    }
+    if (id == LegacyDraftId) {
+        file->remove(id);
+    } else if (const std::optional<store::Folder> drafts = file->sub(std::string(Drafts), false)) {
+        drafts->remove(id);
+    }
 }
 
 } // namespace vantrel

@@ -15,24 +15,27 @@
 // (~/.local/state/vantrel/history) on Linux, %LOCALAPPDATA%\Vantrel\history on
 // Windows.
 //
-// One folder per file (named by a hash of its path after links are resolved)
-// holds:
+// One folder per file (named by a hash of the path a save writes, links
+// followed) holds:
 //   path              the file's path, for people and listings
 //   objects/HASH-SIZE each content once, named by its hash and size
 //   versions/NNNNNNNN one small entry per version: its number, time, author and
 //                     content
-//   draft             the window's applied, unsaved places, if any
-// Every file is written to a temporary of its own in the folder, synced, then
-// renamed; a version's entry is put in place with an exclusive create under its
-// number (the next number is tried when another saver took it), so that savers
-// recording at once never overwrite each other's versions and need no shared index.
-// Versions are numbered from 1; a number never changes while its version is kept.
-// Kept: the first version ever recorded and the last KeptVersions.
+//   drafts/ID         each window's applied, unsaved places, one file a window
+//   draft             the one draft of a Vantrel 2.0 store, still offered
+// Every folder is the user's own and private (see StoreFiles.h: one that is not is
+// refused, never used). Every file is written to a temporary of its own in the
+// folder, synced, then renamed; a version's entry is put in place with an
+// exclusive create under its number (the next number is tried when another saver
+// took it), so that savers recording at once never overwrite each other's
+// versions and need no shared index. Versions are numbered from 1, past every
+// name in versions/; a number never changes while its version is kept.
+// Kept: the first version ever recorded and the last KeptVersions; a content goes
+// as soon as no kept version names it.
 
 namespace vantrel {
 
 constexpr int KeptVersions = 100;
-constexpr int RecentVersions = 16;
 
 // The store could not be read or written: why, in the system's words.
 class HistoryError : public std::runtime_error
@@ -56,8 +59,8 @@ struct Version {
 
 // The applied, unsaved places of the window, kept until saved or discarded.
 struct Draft {
-    std::string Id; // the window's
-    int64_t Time = 0;
+    std::string Id;    // a file name, one per window: NewDraftId()
+    int64_t Time = 0;  // seconds since 1970 (UTC)
     std::string Base;  // the content name of the file as the window loaded or saved it
     std::string Bytes; // the draft as a save would write it
 };
@@ -67,10 +70,15 @@ struct Draft {
 std::string ContentName(std::string_view bytes);
 std::string ContentName(const FileStamp &stamp);
 
-// A name for a window's draft, unique to it.
+// A draft's Id for a window of this run, unique among the windows of every run.
 std::string NewDraftId();
 
-// The folder of all histories; empty when the environment names none.
+// The Id of the one draft a Vantrel 2.0 store held.
+constexpr std::string_view LegacyDraftId = "draft";
+
+// The folder of all histories; empty when the environment names none, or names
+// one that is not absolute (a relative XDG_STATE_HOME is passed over, as the XDG
+// rules say; a relative HOME gives none).
 std::string HistoryRoot();
 
 // "2026-12-15T21:30:12+01:00": a time as local time, ISO 8601.
@@ -95,33 +103,37 @@ public:
     // Where a version's bytes are, to read them as a file.
     std::string contentPath(const Version &version) const;
 
-    // Keeps the bytes on disk at file() as found there, unless there is no file or
-    // they are one of the latest versions kept (RecentVersions): a saver keeps its
-    // version just before it writes, so that another saver at the same moment may
-    // find either on disk and takes neither for a stranger's. Call before a save.
+    // Keeps the bytes on disk at file() as found there, before a save replaces
+    // them: their content and entry reach the disk, names too, before it returns.
+    // Nothing is kept when there is no file or they are the newest version's
+    // bytes (then it reads the file and that entry, and writes nothing). Never
+    // drops a version. Call under the save's lock, before the write.
     void keepFound();
-    // Keeps bytes as a new version by author and returns its number (0 for bytes
-    // found on disk that another saver kept meanwhile); then drops
-    // what falls outside the bound. A save keeps what it writes just before it
-    // writes it, and forgets it when the write fails.
-    int keep(std::string_view bytes, Author author);
-    void forget(int number);
-
+    // Records bytes, which a save has just committed to the file, as a version by
+    // author and returns its number; when they are the newest version's bytes
+    // already, no version is added and that one's number is returned. Then drops
+    // what falls outside the bound. Call after the save's commit, never for a save
+    // that failed.
     int record(std::string_view bytes, Author author);
+
+    // The drafts kept of this file, newest first; a damaged one is left out and
+    // named in warnings.
     std::vector<Draft> drafts(std::vector<std::string> &warnings) const;
-    void keepDraft(const Draft &draft) const;
-    void dropDraft(const std::string &id) const;
+    // Keeps draft under its Id, replacing the one kept before under it at once.
+    void keepDraft(const Draft &draft);
+    void dropDraft(const std::string &id);
+
+    struct Store; // the store's folders of this file, opened (History.cpp)
 
 private:
-    void makeFolders();
-    std::vector<int> numbers() const;
-    bool isRecent(const std::string &content) const;
-    void prune(const std::vector<int> &numbers);
+    int keep(std::string_view bytes, Author author, bool found);
+    void claim(const Store &s, const Version &version, Author author, bool found) const;
 
     std::string m_root;
     std::string m_file;
-    std::string m_folder;
-    mutable std::optional<std::vector<int>> m_listed; // the numbers as last listed
+    std::string m_key;    // the name of this file's folder in the store
+    std::string m_folder; // m_root and m_key
+    int m_seen = -1;      // the newest number when keepFound was done; -1 before
 };
 
 } // namespace vantrel

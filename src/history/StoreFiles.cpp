@@ -4,11 +4,9 @@
 
 namespace vantrel::store {
 
-bool PutFile(const std::string &folder, const std::string &target, std::string_view bytes, bool exclusive)
+bool Folder::put(const std::string &name, std::string_view bytes, bool exclusive, bool durable) const
 {
-    const std::string temporary = WriteTemporary(folder, bytes);
-    SyncTemporaries({temporary});
-    return PlaceTemporary(temporary, target, exclusive, true);
+    return place(writeTemporary(bytes), *this, name, exclusive, durable);
 }
 
 } // namespace vantrel::store

@@ -147,7 +147,7 @@ bool EditSession::keepDraft(const std::string &bytes)
     if (!unsaved(bytes)) {
         return false;
     }
-    const FileHistory kept = history();
+    FileHistory kept = history();
     if (m_draftId.empty()) {
         m_draftId = NewDraftId();
     }

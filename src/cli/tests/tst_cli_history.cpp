@@ -298,6 +298,175 @@ private slots:
         QVERIFY(historyLines().last().startsWith("  4  "));
     }
 
+    // A save that fails records no version and drops none, with the store at its
+    // bound.
+    void aFailedSaveRecordsNothing_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("a folder where the file was") << QStringLiteral("folder");
+        QTest::newRow("a file and folder the user cannot write") << QStringLiteral("read-only");
+    }
+    void aFailedSaveRecordsNothing()
+    {
+        QFETCH(QString, failure);
+        if (failure == QLatin1String("read-only") && geteuid() == 0) {
+            QSKIP("root writes a read-only file; the folder row fails for root too");
+        }
+        for (int k = 0; k <= 101; ++k) {
+            QCOMPARE(set(QStringLiteral("1"), QStringLiteral("Club %1").arg(k)).Status, 0);
+        }
+        const QList<QByteArray> before = historyLines();
+        QCOMPARE(before.size(), 101);
+        QVERIFY2(before[1].startsWith("  4  "), before[1]);
+        if (failure == QLatin1String("folder")) {
+            QVERIFY(QFile::remove(euro()));
+            QVERIFY(QDir().mkdir(euro()));
+        } else {
+            QVERIFY(chmod(QFile::encodeName(euro()), 0400) == 0);
+            QVERIFY(chmod(QFile::encodeName(game()), 0500) == 0);
+        }
+        const Run run = failure == QLatin1String("folder")
+                            ? cli({QStringLiteral("restore"), euro(), QStringLiteral("1")})
+                            : set(QStringLiteral("1"), QStringLiteral("Getafe"));
+        chmod(QFile::encodeName(game()), 0700);
+        QCOMPARE(run.Status, 1);
+        QCOMPARE(historyLines(), before);
+    }
+
+    // What changes nothing adds no version: an import of the file's own table, a
+    // set of the club a place holds.
+    void noChangeNoVersion()
+    {
+        const QString table = m_dir.filePath(QStringLiteral("table.json"));
+        QCOMPARE(cli({QStringLiteral("export"), euro(), QStringLiteral("-o"), table}).Status, 0);
+        QCOMPARE(cli({QStringLiteral("import"), euro(), table}).Status, 0);
+        QCOMPARE(historyLines().size(), 1); // found on disk
+        QCOMPARE(set(QStringLiteral("1"), QStringLiteral("Sevilla")).Status, 0);
+        QCOMPARE(set(QStringLiteral("1"), QStringLiteral("Sevilla")).Status, 0);
+        QCOMPARE(cli({QStringLiteral("export"), euro(), QStringLiteral("-o"), table}).Status, 0);
+        QCOMPARE(cli({QStringLiteral("import"), euro(), table}).Status, 0);
+        const QList<QByteArray> lines = historyLines();
+        QCOMPARE(lines.size(), 2);
+        QVERIFY2(lines[1].contains(" set "), lines[1]);
+    }
+
+    // import --create through a dangling link writes the file at its end, and
+    // history of the link lists that version.
+    void createThroughADanglingLink()
+    {
+        QVERIFY(QDir().mkpath(game() + QStringLiteral("/real")));
+        const QString link = game() + QStringLiteral("/new.cfg");
+        QVERIFY(symlink("real/./new.cfg", QFile::encodeName(link)) == 0);
+        const QString table = m_dir.filePath(QStringLiteral("table.json"));
+        QCOMPARE(cli({QStringLiteral("export"), euro(), QStringLiteral("-o"), table}).Status, 0);
+        const Run run = cli({QStringLiteral("import"), QStringLiteral("--create"), link, table});
+        QVERIFY2(run.Status == 0 && run.Err.isEmpty(), run.Err.constData());
+        QCOMPARE(readAll(game() + QStringLiteral("/real/new.cfg")), readAll(euro()));
+        for (const QString &name : {link, game() + QStringLiteral("/real/new.cfg")}) {
+            const Run listed = cli({QStringLiteral("history"), name});
+            QVERIFY2(listed.Out.count('\n') == 1 && listed.Out.contains(" import "), listed.Out.constData());
+        }
+    }
+
+    // A FIFO in the store is never opened to wait on: set, history and restore
+    // finish, name it, and keep what they can.
+    void aFifoInTheStoreStopsNothing_data()
+    {
+        QTest::addColumn<QString>("fifo"); // under the file's folder; @ the newest content
+        QTest::addColumn<bool>("named");   // by history, afterwards
+        QTest::newRow("an entry") << QStringLiteral("versions/00000002") << true;
+        // Written again by the next save, found on disk with these bytes.
+        QTest::newRow("the newest content") << QStringLiteral("@") << false;
+    }
+    void aFifoInTheStoreStopsNothing()
+    {
+        QFETCH(QString, fifo);
+        QFETCH(bool, named);
+        QCOMPARE(set(QStringLiteral("1"), QStringLiteral("A")).Status, 0);
+        QCOMPARE(set(QStringLiteral("1"), QStringLiteral("B")).Status, 0);
+        if (fifo == QLatin1String("@")) {
+            const QStringList objects = QDir(fileFolder() + QStringLiteral("/objects")).entryList(QDir::Files);
+            const QByteArray newest = readAll(fileFolder() + QStringLiteral("/versions/00000003"));
+            for (const QString &name : objects) {
+                if (newest.contains(name.toLatin1())) {
+                    fifo = QStringLiteral("objects/") + name;
+                }
+            }
+        }
+        const QString path = fileFolder() + QLatin1Char('/') + fifo;
+        QFile::remove(path);
+        QVERIFY(mkfifo(QFile::encodeName(path), 0600) == 0);
+        Run run = set(QStringLiteral("1"), QStringLiteral("C"));
+        QCOMPARE(run.Status, 0);
+        run = cli({QStringLiteral("history"), euro()});
+        QCOMPARE(run.Status, 0);
+        QVERIFY2(named ? run.Err.contains(QFile::encodeName(path)) : run.Err.isEmpty(), run.Err.constData());
+        QCOMPARE(run.Out.count('\n'), named ? 3 : 4);
+        run = cli({QStringLiteral("restore"), euro(), QStringLiteral("1")});
+        QVERIFY2(run.Status == 0, run.Err.constData());
+        QVERIFY(readAll(euro()).contains("\r\nReal Betis\r\n"));
+    }
+
+    // A store another user could have put there is never used: the save goes on
+    // and says why once.
+    void anUntrustedStoreIsNotUsed_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QByteArray>("why");
+        QTest::newRow("history folder writable by all")
+            << QStringLiteral("mode") << QByteArray("can be written by others");
+        QTest::newRow("history folder a link") << QStringLiteral("link") << QByteArray("is a link");
+    }
+    void anUntrustedStoreIsNotUsed()
+    {
+        QFETCH(QString, change);
+        QFETCH(QByteArray, why);
+        QCOMPARE(set(QStringLiteral("1"), QStringLiteral("A")).Status, 0);
+        const QByteArray folder = QFile::encodeName(store());
+        if (change == QLatin1String("mode")) {
+            QVERIFY(chmod(folder, 0777) == 0);
+        } else {
+            QVERIFY(rename(folder, folder + ".planted") == 0);
+            QVERIFY(symlink(folder + ".planted", folder) == 0);
+        }
+        const Run run = set(QStringLiteral("1"), QStringLiteral("B"));
+        QCOMPARE(run.Status, 0);
+        QVERIFY(readAll(euro()).contains("\r\nB\r\n"));
+        QCOMPARE(run.Err.count("the history could not be kept"), 1);
+        QVERIFY2(run.Err.contains(why) && run.Err.contains(folder), run.Err.constData());
+        const Run listed = cli({QStringLiteral("history"), euro()});
+        QCOMPARE(listed.Status, 1);
+        QVERIFY2(listed.Err.contains(why), listed.Err.constData());
+        if (change == QLatin1String("link")) {
+            QCOMPARE(
+                QDir(QString::fromLocal8Bit(folder + ".planted")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(),
+                1);
+            QVERIFY(unlink(folder) == 0);
+            QVERIFY(rename(folder + ".planted", folder) == 0);
+        }
+        chmod(folder, 0700);
+        QCOMPARE(historyLines().size(), 2); // found on disk, A
+    }
+
+    // A relative home names no store: none is made in the folder the program runs in.
+    void aRelativeHomeKeepsNoStore()
+    {
+        QProcess process;
+        start(process, {QStringLiteral("set"), QStringLiteral("euro.cfg"), QStringLiteral("Spain"),
+                        QStringLiteral("UEFA Cup"), QStringLiteral("1"), QStringLiteral("Sevilla")});
+        QProcessEnvironment env = environment();
+        env.insert(QStringLiteral("HOME"), QStringLiteral("home"));
+        env.insert(QStringLiteral("XDG_STATE_HOME"), QStringLiteral("state"));
+        process.setProcessEnvironment(env);
+        process.setWorkingDirectory(game());
+        const Run run = RunToEnd(process, {});
+        QCOMPARE(run.Status, 0);
+        QVERIFY(readAll(euro()).contains("\r\nSevilla\r\n"));
+        QVERIFY2(run.Err.contains("the history could not be kept"), run.Err.constData());
+        QCOMPARE(QDir(game()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("euro.cfg")});
+    }
+
     // The bytes found on disk are the only copy of what a save replaces: their
     // content, their entry and the names of both reach the disk before euro.cfg is
     // renamed over, as the program's real calls show (traced by strace).
@@ -310,7 +479,9 @@ private slots:
         const QString trace = m_dir.filePath(QStringLiteral("trace"));
         QProcess process;
         process.setProgram(strace);
-        process.setArguments({"-o", trace, "-e", "trace=openat,fsync,fdatasync,link,linkat,rename,renameat,renameat2",
+        // -y: each descriptor with the path it was opened as.
+        process.setArguments({"-y", "-o", trace, "-e",
+                              "trace=openat,fsync,fdatasync,link,linkat,rename,renameat,renameat2",
                               QStringLiteral(VANTREL_CLI), "set", euro(), "Spain", "UEFA Cup", "1", "Sevilla"});
         QProcessEnvironment env = environment();
         // A sanitized build's leak check refuses to run under a tracer.
@@ -328,30 +499,18 @@ private slots:
             }
             return qsizetype(-1);
         };
-        // The folder at path synced after the call at index from: its index, or -1.
-        const auto folderSynced = [&](const QString &path, qsizetype from) {
-            const QRegularExpression opened(
-                QStringLiteral("^openat\\(AT_FDCWD, \"%1\", .*O_DIRECTORY.*\\)\\s+= (\\d+)$")
-                    .arg(QRegularExpression::escape(path)));
-            for (qsizetype k = from + 1; k < calls.size(); ++k) {
-                const QRegularExpressionMatch m = opened.match(QString::fromUtf8(calls[k]));
-                if (m.hasMatch()) {
-                    // The next call syncs it: the descriptor cannot be another file's yet.
-                    const QRegularExpression synced(QStringLiteral("^fsync\\(%1\\)\\s+= 0$").arg(m.captured(1)));
-                    return k + 1 < calls.size() && synced.match(QString::fromUtf8(calls[k + 1])).hasMatch() ? k + 1
-                                                                                                            : -1;
-                }
-            }
-            return qsizetype(-1);
-        };
         const QString folder = QRegularExpression::escape(fileFolder());
         const qsizetype replaced = first(QStringLiteral("^rename(at2?)?\\(.*\"euro\\.cfg\"(, \\w+)?\\)\\s+= 0$"));
-        const qsizetype content = first(QStringLiteral("^rename\\(.*\"%1/objects/[^\"]+\"\\)\\s+= 0$").arg(folder));
-        const qsizetype entry = first(QStringLiteral("^link\\(.*\"%1/versions/00000001\"\\)\\s+= 0$").arg(folder));
+        const qsizetype content = first(
+            QStringLiteral("^renameat\\(\\d+<%1>, \"[^\"]+\", \\d+<%1/objects>, \"[^\"]+\"\\)\\s+= 0$").arg(folder));
+        const qsizetype entry =
+            first(QStringLiteral("^linkat\\(\\d+<%1>, \"[^\"]+\", \\d+<%1/versions>, \"00000001\", 0\\)\\s+= 0$")
+                      .arg(folder));
         const QByteArray shown = calls.join('\n');
         QVERIFY2(replaced > 0 && content >= 0 && entry >= 0, shown.constData());
-        const qsizetype contentSynced = folderSynced(fileFolder() + QStringLiteral("/objects"), content);
-        const qsizetype entrySynced = folderSynced(fileFolder() + QStringLiteral("/versions"), entry);
+        const qsizetype contentSynced =
+            first(QStringLiteral("^fsync\\(\\d+<%1/objects>\\)\\s+= 0$").arg(folder), content);
+        const qsizetype entrySynced = first(QStringLiteral("^fsync\\(\\d+<%1/versions>\\)\\s+= 0$").arg(folder), entry);
         QVERIFY2(contentSynced > content && contentSynced < replaced, shown.constData());
         QVERIFY2(entrySynced > entry && entrySynced < replaced, shown.constData());
     }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cstdlib>
 
 #include <windows.h>
@@ -110,7 +111,24 @@ std::string ResolvedPath(const std::string &path)
     return resolved;
 }
 
-void MakeFolders(const std::string &path)
+namespace {
+
+// Seconds since 1970 of a file time.
+int64_t unixTime(const FILETIME &time)
+{
+    const uint64_t ticks = (uint64_t(time.dwHighDateTime) << 32) | time.dwLowDateTime;
+    return int64_t(ticks / 10000000) - 11644473600LL;
+}
+
+std::string nameOf(const std::string &path)
+{
+    const size_t slash = path.find_last_of("\\/");
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Makes the folder at path and any missing folder above it: the folders above the
+// store's own.
+void makeFolders(const std::string &path)
 {
     const DWORD attributes = GetFileAttributesW(wide(path).c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES) {
@@ -121,23 +139,30 @@ void MakeFolders(const std::string &path)
     }
     const std::string parent = folderOf(path);
     if (parent != path && parent.size() > 3) {
-        MakeFolders(parent);
+        makeFolders(parent);
     }
     if (!CreateDirectoryW(wide(path).c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS) {
         fail("cannot make the folder", path, GetLastError());
     }
 }
 
-std::optional<std::string> ReadFile(const std::string &path)
+// Reads the open file (path for messages) to its end when it is a regular file,
+// not a link (a reparse point), a folder or a device; closes it.
+std::string readOpen(HANDLE file, const std::string &path)
 {
-    HANDLE file = CreateFileW(wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
+    BY_HANDLE_FILE_INFORMATION info;
+    if (!GetFileInformationByHandle(file, &info)) {
         const DWORD error = GetLastError();
-        if (notThere(error)) {
-            return std::nullopt;
-        }
+        CloseHandle(file);
         fail("cannot read", path, error);
+    }
+    const char *wrong = (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) ? " is a link"
+                        : (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)   ? " is a folder"
+                        : GetFileType(file) != FILE_TYPE_DISK                  ? " is not a regular file"
+                                                                               : nullptr;
+    if (wrong) {
+        CloseHandle(file);
+        throw HistoryError(path + wrong + ", where a file was expected");
     }
     std::string bytes;
     char buffer[64 * 1024];
@@ -157,126 +182,216 @@ std::optional<std::string> ReadFile(const std::string &path)
     return bytes;
 }
 
-std::string WriteTemporary(const std::string &folder, std::string_view bytes)
+std::optional<std::string> readPath(const std::string &path, DWORD flags)
 {
-    static std::atomic<unsigned> counter{0};
-    std::string temp;
-    HANDLE file = INVALID_HANDLE_VALUE;
-    for (int attempt = 0; file == INVALID_HANDLE_VALUE; ++attempt) {
-        temp = folder + "\\.new-" + std::to_string(GetCurrentProcessId()) + "-t" + std::to_string(counter++);
-        file = CreateFileW(wide(temp).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (file == INVALID_HANDLE_VALUE && (GetLastError() != ERROR_FILE_EXISTS || attempt > 100)) {
-            fail("cannot write in", folder, GetLastError());
-        }
-    }
-    for (size_t done = 0; done < bytes.size();) {
-        DWORD wrote = 0;
-        const DWORD chunk = DWORD(std::min<size_t>(bytes.size() - done, 1 << 20));
-        if (!WriteFile(file, bytes.data() + done, chunk, &wrote, nullptr)) {
-            const DWORD error = GetLastError();
-            CloseHandle(file);
-            DeleteFileW(wide(temp).c_str());
-            fail("cannot write", temp, error);
-        }
-        done += wrote;
-    }
-    CloseHandle(file);
-    return temp;
-}
-
-void SyncTemporaries(const std::vector<std::string> &temporaries)
-{
-    for (const std::string &t : temporaries) {
-        HANDLE file =
-            CreateFileW(wide(t).c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-        const bool synced = file != INVALID_HANDLE_VALUE && FlushFileBuffers(file);
+    HANDLE file = CreateFileW(wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                              nullptr, OPEN_EXISTING, flags, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
         const DWORD error = GetLastError();
-        if (file != INVALID_HANDLE_VALUE) {
-            CloseHandle(file);
+        if (notThere(error)) {
+            return std::nullopt;
         }
-        if (!synced) {
-            for (const std::string &each : temporaries) {
-                DeleteFileW(wide(each).c_str());
-            }
-            fail("cannot write", t, error);
-        }
+        fail("cannot read", path, error);
     }
+    return readOpen(file, path);
 }
 
-bool PlaceTemporary(const std::string &temporary, const std::string &target, bool exclusive, bool durable)
+} // namespace
+
+bool IsAbsolute(const std::string &path)
 {
-    const DWORD flags = (durable ? MOVEFILE_WRITE_THROUGH : 0) | (exclusive ? 0 : MOVEFILE_REPLACE_EXISTING);
-    if (!MoveFileExW(wide(temporary).c_str(), wide(target).c_str(), flags)) {
+    const bool drive = path.size() >= 3 && std::isalpha(static_cast<unsigned char>(path[0])) && path[1] == ':'
+                       && (path[2] == '\\' || path[2] == '/');
+    return drive || path.rfind("\\\\", 0) == 0 || path.rfind("//", 0) == 0;
+}
+
+Folder::Folder(Folder &&other) noexcept
+    : m_open(other.m_open)
+    , m_path(std::move(other.m_path))
+{
+    other.m_open = false;
+}
+
+Folder &Folder::operator=(Folder &&other) noexcept
+{
+    m_open = other.m_open;
+    m_path = std::move(other.m_path);
+    other.m_open = false;
+    return *this;
+}
+
+Folder::~Folder() = default;
+
+std::optional<Folder> Folder::OpenStore(const std::string &path, bool make)
+{
+    const std::string own = folderOf(path);
+    const std::string above = folderOf(own);
+    if (make) {
+        makeFolders(above);
+    }
+    const DWORD attributes = GetFileAttributesW(wide(above).c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        const DWORD error = attributes == INVALID_FILE_ATTRIBUTES ? GetLastError() : ERROR_DIRECTORY;
+        if (notThere(error) && !make) {
+            return std::nullopt;
+        }
+        fail("cannot open the folder", above, error);
+    }
+    Folder top;
+    top.m_open = true;
+    top.m_path = above;
+    std::optional<Folder> mine = top.sub(nameOf(own), make);
+    if (!mine) {
+        return std::nullopt;
+    }
+    return mine->sub(nameOf(path), make);
+}
+
+// Windows: a folder that is a reparse point (a symbolic link, a junction) is
+// refused; who owns it and who may write in it are left to its ACL, which the
+// user's own profile folder gives the user alone.
+std::optional<Folder> Folder::sub(const std::string &name, bool make) const
+{
+    Folder folder;
+    folder.m_path = pathOf(name);
+    const std::wstring path = wide(folder.m_path);
+    DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
         const DWORD error = GetLastError();
-        DeleteFileW(wide(temporary).c_str());
-        if (exclusive && (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS)) {
-            return false;
+        if (!notThere(error)) {
+            fail("cannot open the folder", folder.m_path, error);
         }
-        fail("cannot write", target, error);
+        if (!make) {
+            return std::nullopt;
+        }
+        if (!CreateDirectoryW(path.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS) {
+            fail("cannot make the folder", folder.m_path, GetLastError());
+        }
+        attributes = GetFileAttributesW(path.c_str());
+        if (attributes == INVALID_FILE_ATTRIBUTES) {
+            fail("cannot make the folder", folder.m_path, GetLastError());
+        }
     }
-    return true;
+    if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) {
+        throw HistoryError(folder.m_path + " is a link: the history is not kept through it");
+    }
+    if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        fail("cannot open the folder", folder.m_path, ERROR_DIRECTORY);
+    }
+    folder.m_open = true;
+    return folder;
 }
 
-std::vector<std::string> FolderNames(const std::string &path)
+std::optional<std::string> Folder::read(const std::string &name) const
 {
-    std::vector<std::string> names;
+    return readPath(pathOf(name), FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS);
+}
+
+std::vector<Listed> Folder::list() const
+{
+    std::vector<Listed> names;
     WIN32_FIND_DATAW found;
-    HANDLE find = FindFirstFileW(wide(path + "\\*").c_str(), &found);
+    HANDLE find = FindFirstFileW(wide(m_path + "\\*").c_str(), &found);
     if (find == INVALID_HANDLE_VALUE) {
         const DWORD error = GetLastError();
         if (notThere(error) || error == ERROR_NO_MORE_FILES) {
             return names;
         }
-        fail("cannot list", path, error);
+        fail("cannot list", m_path, error);
     }
     do {
         const std::string name = utf8(found.cFileName, wcslen(found.cFileName));
         if (name != "." && name != "..") {
-            names.push_back(name);
+            names.push_back(Listed{name, std::to_string(unixTime(found.ftCreationTime)) + "-"
+                                             + std::to_string(found.ftCreationTime.dwLowDateTime) + "-"
+                                             + std::to_string(found.nFileSizeLow)});
         }
     } while (FindNextFileW(find, &found));
     FindClose(find);
     return names;
 }
 
-void RemoveFile(const std::string &path)
+std::string Folder::writeTemporary(std::string_view bytes) const
 {
-    DeleteFileW(wide(path).c_str());
+    static std::atomic<unsigned> counter{0};
+    std::string temp;
+    HANDLE file = INVALID_HANDLE_VALUE;
+    for (int attempt = 0; file == INVALID_HANDLE_VALUE; ++attempt) {
+        temp = ".new-" + std::to_string(GetCurrentProcessId()) + "-t" + std::to_string(counter++);
+        file = CreateFileW(wide(pathOf(temp)).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
+                           nullptr);
+        if (file == INVALID_HANDLE_VALUE && (GetLastError() != ERROR_FILE_EXISTS || attempt > 100)) {
+            fail("cannot write in", m_path, GetLastError());
+        }
+    }
+    const auto failWith = [&](DWORD error) {
+        CloseHandle(file);
+        DeleteFileW(wide(pathOf(temp)).c_str());
+        fail("cannot write", pathOf(temp), error);
+    };
+    for (size_t done = 0; done < bytes.size();) {
+        DWORD wrote = 0;
+        const DWORD chunk = DWORD(std::min<size_t>(bytes.size() - done, 1 << 20));
+        if (!WriteFile(file, bytes.data() + done, chunk, &wrote, nullptr)) {
+            failWith(GetLastError());
+        }
+        done += wrote;
+    }
+    if (!FlushFileBuffers(file)) {
+        failWith(GetLastError());
+    }
+    CloseHandle(file);
+    return temp;
 }
 
-bool Exists(const std::string &path)
+bool Folder::place(const std::string &temporary, const Folder &target, const std::string &name, bool exclusive,
+                   bool durable) const
 {
-    return GetFileAttributesW(wide(path).c_str()) != INVALID_FILE_ATTRIBUTES;
+    const DWORD flags = (durable ? MOVEFILE_WRITE_THROUGH : 0) | (exclusive ? 0 : MOVEFILE_REPLACE_EXISTING);
+    if (!MoveFileExW(wide(pathOf(temporary)).c_str(), wide(target.pathOf(name)).c_str(), flags)) {
+        const DWORD error = GetLastError();
+        DeleteFileW(wide(pathOf(temporary)).c_str());
+        if (exclusive && (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS)) {
+            return false;
+        }
+        fail("cannot write", target.pathOf(name), error);
+    }
+    return true;
 }
 
-namespace {
-
-// Seconds since 1970 of a file time.
-int64_t unixTime(const FILETIME &time)
+bool Folder::rename(const std::string &name, const std::string &newName) const
 {
-    const uint64_t ticks = (uint64_t(time.dwHighDateTime) << 32) | time.dwLowDateTime;
-    return int64_t(ticks / 10000000) - 11644473600LL;
+    return MoveFileExW(wide(pathOf(name)).c_str(), wide(pathOf(newName)).c_str(), MOVEFILE_REPLACE_EXISTING);
 }
 
-} // namespace
+bool Folder::link(const std::string &name, const std::string &newName) const
+{
+    return CreateHardLinkW(wide(pathOf(newName)).c_str(), wide(pathOf(name)).c_str(), nullptr);
+}
 
-bool OlderThan(const std::string &path, int64_t seconds)
+void Folder::remove(const std::string &name) const
+{
+    DeleteFileW(wide(pathOf(name)).c_str());
+}
+
+bool Folder::isFile(const std::string &name) const
+{
+    const DWORD attributes = GetFileAttributesW(wide(pathOf(name)).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES
+           && !(attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE));
+}
+
+bool Folder::olderThan(const std::string &name, int64_t seconds) const
 {
     WIN32_FILE_ATTRIBUTE_DATA data;
-    return GetFileAttributesExW(wide(path).c_str(), GetFileExInfoStandard, &data)
+    return GetFileAttributesExW(wide(pathOf(name)).c_str(), GetFileExInfoStandard, &data)
+           && !(data.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT))
            && unixTime(data.ftLastWriteTime) + seconds < Now();
 }
 
-void Touch(const std::string &path)
+std::optional<std::string> ReadFile(const std::string &path)
 {
-    HANDLE file = CreateFileW(wide(path).c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file != INVALID_HANDLE_VALUE) {
-        FILETIME now;
-        GetSystemTimeAsFileTime(&now);
-        SetFileTime(file, nullptr, nullptr, &now);
-        CloseHandle(file);
-    }
+    return readPath(path, FILE_ATTRIBUTE_NORMAL);
 }
 
 int64_t Now()
@@ -284,6 +399,11 @@ int64_t Now()
     FILETIME now;
     GetSystemTimeAsFileTime(&now);
     return unixTime(now);
+}
+
+uint64_t ProcessId()
+{
+    return uint64_t(GetCurrentProcessId());
 }
 
 } // namespace vantrel::store
