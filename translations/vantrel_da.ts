@@ -480,6 +480,18 @@ Gem alligevel?</translation>
         <source>The unsaved changes of %1 restored; Save writes them</source>
         <translation>De ikke gemte ændringer fra %1 er gendannet; Gem skriver dem</translation>
     </message>
+    <message>
+        <source>The applied changes are not saved, and they cannot be kept for the next start: %1.
+
+Save them now?</source>
+        <translation>De anvendte ændringer er ikke gemt, og de kan ikke gemmes til næste start: %1.
+
+Gem dem nu?</translation>
+    </message>
+    <message>
+        <source>%1, version %2</source>
+        <translation>%1, version %2</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::TRefusedTip</name>

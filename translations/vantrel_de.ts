@@ -480,6 +480,18 @@ Trotzdem sichern?</translation>
         <source>The unsaved changes of %1 restored; Save writes them</source>
         <translation>Nicht gespeicherte Änderungen vom %1 wiederhergestellt; Speichern schreibt sie</translation>
     </message>
+    <message>
+        <source>The applied changes are not saved, and they cannot be kept for the next start: %1.
+
+Save them now?</source>
+        <translation>Die übernommenen Änderungen sind nicht gespeichert und können nicht für den nächsten Start aufbewahrt werden: %1.
+
+Jetzt speichern?</translation>
+    </message>
+    <message>
+        <source>%1, version %2</source>
+        <translation>%1, Version %2</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::TRefusedTip</name>

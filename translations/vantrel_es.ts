@@ -480,6 +480,18 @@ Save anyway?</source>
         <source>The unsaved changes of %1 restored; Save writes them</source>
         <translation>Cambios no guardados del %1 restaurados; Guardar los escribe</translation>
     </message>
+    <message>
+        <source>The applied changes are not saved, and they cannot be kept for the next start: %1.
+
+Save them now?</source>
+        <translation>Los cambios aplicados no se han guardado y no se pueden conservar para el próximo inicio: %1.
+
+¿Guardarlos ahora?</translation>
+    </message>
+    <message>
+        <source>%1, version %2</source>
+        <translation>%1, versión %2</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::TRefusedTip</name>

@@ -480,6 +480,18 @@ Enregistrer quand même&#xa0;?</translation>
         <source>The unsaved changes of %1 restored; Save writes them</source>
         <translation>Modifications non enregistrées du %1 restaurées&#xa0;; Enregistrer les écrit</translation>
     </message>
+    <message>
+        <source>The applied changes are not saved, and they cannot be kept for the next start: %1.
+
+Save them now?</source>
+        <translation>Les modifications appliquées ne sont pas enregistrées et ne peuvent pas être conservées pour le prochain démarrage : %1.
+
+Les enregistrer maintenant ?</translation>
+    </message>
+    <message>
+        <source>%1, version %2</source>
+        <translation>%1, version %2</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::TRefusedTip</name>

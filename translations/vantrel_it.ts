@@ -480,6 +480,18 @@ Salvare comunque?</translation>
         <source>The unsaved changes of %1 restored; Save writes them</source>
         <translation>Modifiche non salvate del %1 ripristinate; Salva le scrive</translation>
     </message>
+    <message>
+        <source>The applied changes are not saved, and they cannot be kept for the next start: %1.
+
+Save them now?</source>
+        <translation>Le modifiche applicate non sono salvate e non possono essere conservate per il prossimo avvio: %1.
+
+Salvarle ora?</translation>
+    </message>
+    <message>
+        <source>%1, version %2</source>
+        <translation>%1, versione %2</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::TRefusedTip</name>

@@ -480,6 +480,18 @@ Lagre likevel?</translation>
         <source>The unsaved changes of %1 restored; Save writes them</source>
         <translation>De ulagrede endringene fra %1 er gjenopprettet; Lagre skriver dem</translation>
     </message>
+    <message>
+        <source>The applied changes are not saved, and they cannot be kept for the next start: %1.
+
+Save them now?</source>
+        <translation>De brukte endringene er ikke lagret, og de kan ikke tas vare på til neste oppstart: %1.
+
+Lagre dem nå?</translation>
+    </message>
+    <message>
+        <source>%1, version %2</source>
+        <translation>%1, versjon %2</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::TRefusedTip</name>

@@ -480,6 +480,18 @@ Toch opslaan?</translation>
         <source>The unsaved changes of %1 restored; Save writes them</source>
         <translation>Niet-opgeslagen wijzigingen van %1 hersteld; Opslaan schrijft ze</translation>
     </message>
+    <message>
+        <source>The applied changes are not saved, and they cannot be kept for the next start: %1.
+
+Save them now?</source>
+        <translation>De toegepaste wijzigingen zijn niet opgeslagen en kunnen niet worden bewaard voor de volgende start: %1.
+
+Nu opslaan?</translation>
+    </message>
+    <message>
+        <source>%1, version %2</source>
+        <translation>%1, versie %2</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::TRefusedTip</name>

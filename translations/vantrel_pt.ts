@@ -480,6 +480,18 @@ Guardar mesmo assim?</translation>
         <source>The unsaved changes of %1 restored; Save writes them</source>
         <translation>Alterações não guardadas de %1 restauradas; Guardar escreve-as</translation>
     </message>
+    <message>
+        <source>The applied changes are not saved, and they cannot be kept for the next start: %1.
+
+Save them now?</source>
+        <translation>As alterações aplicadas não foram guardadas e não podem ser mantidas para o próximo arranque: %1.
+
+Guardá-las agora?</translation>
+    </message>
+    <message>
+        <source>%1, version %2</source>
+        <translation>%1, versão %2</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::TRefusedTip</name>

@@ -480,6 +480,18 @@ Spara ändå?</translation>
         <source>The unsaved changes of %1 restored; Save writes them</source>
         <translation>De osparade ändringarna från %1 återställda; Spara skriver dem</translation>
     </message>
+    <message>
+        <source>The applied changes are not saved, and they cannot be kept for the next start: %1.
+
+Save them now?</source>
+        <translation>De tillämpade ändringarna är inte sparade och kan inte behållas till nästa start: %1.
+
+Spara dem nu?</translation>
+    </message>
+    <message>
+        <source>%1, version %2</source>
+        <translation>%1, version %2</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::TRefusedTip</name>

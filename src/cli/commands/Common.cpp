@@ -147,13 +147,19 @@ void Load(const std::string &file, LineEnds ends, NationTable &table)
 {
     EditSession session;
     Answers answers(file, false);
-    OnFile(file, [&] { session.open(file, table, answers, [] {}, OpenOptions{ends}); });
+    OnFile(file, [&] {
+        session.open(
+            file, table, answers, [] {}, OpenOptions{ends});
+    });
 }
 
 void OpenToChange(EditSession &session, Answers &answers, const std::string &file, LineEnds ends, NationTable &table,
                   bool missingIsNew)
 {
-    OnFile(file, [&] { session.open(file, table, answers, [] {}, OpenOptions{ends, missingIsNew, true}); });
+    OnFile(file, [&] {
+        session.open(
+            file, table, answers, [] {}, OpenOptions{ends, missingIsNew, true});
+    });
 }
 
 void SaveChange(EditSession &session, Answers &answers, std::string_view bytes, Author by)

@@ -10,9 +10,9 @@
 
 #include "history/History.h"
 #include "model/Config.h"
-#include "session/EditSession.h"
 #include "save/IoError.h"
 #include "save/NameCase.h"
+#include "session/EditSession.h"
 
 #include <functional>
 #include <initializer_list>

@@ -11,10 +11,9 @@ constexpr ArgumentSpec arguments[] = {
     {"N", "the number of the version to write back, as history lists it"},
 };
 constexpr OptionSpec options[] = {LfOption, AsGameReadsOption};
-constexpr std::string_view notes[] = {
-    "Writes version N back byte for byte through the same safe save, keeping what\n"
-    "FILE holds first as a version of its own; the result is a new version. A FILE\n"
-    "that holds what the game does not read is refused, as set refuses it."};
+constexpr std::string_view notes[] = {"Writes version N back byte for byte through the same safe save, keeping what\n"
+                                      "FILE holds first as a version of its own; the result is a new version. A FILE\n"
+                                      "that holds what the game does not read is refused, as set refuses it."};
 
 int run(const CommandLine &line, const std::string &file)
 {
