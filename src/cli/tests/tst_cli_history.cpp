@@ -515,6 +515,101 @@ private slots:
         QVERIFY2(entrySynced > entry && entrySynced < replaced, shown.constData());
     }
 
+    // Every call a save makes on the store failed in turn, once and for good, as
+    // strace injects it: the file is the new one when the command succeeds and
+    // the old one when it fails, and every version history lists gives its bytes
+    // back.
+    void faultsInTheStoreCostNothing_data()
+    {
+        QTest::addColumn<QStringList>("args"); // @ stands for euro.cfg
+        QTest::newRow("set") << QStringList{"set", "@", "Spain", "UEFA Cup", "1", "Faulted"};
+        QTest::newRow("restore") << QStringList{"restore", "@", "1"};
+    }
+    void faultsInTheStoreCostNothing()
+    {
+        QFETCH(QStringList, args);
+        const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
+        if (strace.isEmpty()) {
+            QSKIP("strace is not installed");
+        }
+        args.replaceInStrings(QStringLiteral("@"), euro());
+        // The store every run starts from: the file found on disk and two sets.
+        QCOMPARE(set(QStringLiteral("1"), QStringLiteral("A")).Status, 0);
+        QCOMPARE(set(QStringLiteral("1"), QStringLiteral("B")).Status, 0);
+        const QByteArray oldBytes = readAll(euro());
+        const QString saved = m_dir.filePath(QStringLiteral("saved-home"));
+        QDir(saved).removeRecursively();
+        QCOMPARE(QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), home(), saved}), 0);
+        const auto reset = [&] {
+            QDir(home()).removeRecursively();
+            QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), saved, home()});
+            writeAll(euro(), oldBytes);
+        };
+        const QString calls = QStringLiteral(
+            "openat,mkdirat,read,write,fstat,newfstatat,getdents64,linkat,renameat,unlinkat,fsync,fdatasync,close");
+        const auto traced = [&](const QStringList &options) {
+            QProcess process;
+            start(process, options + QStringList{QStringLiteral(VANTREL_CLI)} + args);
+            process.setProgram(strace);
+            QProcessEnvironment env = environment();
+            env.insert(QStringLiteral("ASAN_OPTIONS"), env.value(QStringLiteral("ASAN_OPTIONS")) + ":detect_leaks=0");
+            process.setProcessEnvironment(env);
+            return RunToEnd(process, {});
+        };
+        // A run without faults: which calls are the store's, counted by name.
+        const QString trace = m_dir.filePath(QStringLiteral("trace"));
+        QCOMPARE(traced({"-y", "-o", trace, "-e", "trace=" + calls}).Status, 0);
+        const QByteArray newBytes = readAll(euro());
+        QVERIFY(newBytes != oldBytes);
+        QList<QPair<QByteArray, int>> storeCalls;
+        QHash<QByteArray, int> count;
+        const QByteArray state = QFile::encodeName(home() + QStringLiteral("/.local/state"));
+        for (const QByteArray &line : readAll(trace).split('\n')) {
+            const qsizetype paren = line.indexOf('(');
+            if (paren <= 0 || line.startsWith("+++") || line.startsWith("---")) {
+                continue;
+            }
+            const QByteArray name = line.left(paren);
+            const int k = ++count[name];
+            if (line.contains(state)) {
+                storeCalls.append({name, k});
+            }
+        }
+        QVERIFY(storeCalls.size() > 20);
+        QStringList faults;
+        for (const auto &[name, k] : storeCalls) {
+            for (const QString &when : {QString::number(k), QString::number(k) + QLatin1Char('+')}) {
+                reset();
+                const QString fault = QString::fromLatin1(name) + QStringLiteral(":error=EIO:when=") + when;
+                const Run run =
+                    traced({"-o", "/dev/null", "-e", "trace=" + QString::fromLatin1(name), "-e", "inject=" + fault});
+                const QByteArray now = readAll(euro());
+                if (run.Status == 0 ? now != newBytes : now != oldBytes) {
+                    faults.append(fault
+                                  + QStringLiteral(": exit %1 with the %2 file")
+                                        .arg(run.Status)
+                                        .arg(now == oldBytes   ? "old"
+                                             : now == newBytes ? "new"
+                                                               : "a third"));
+                }
+                const Run listed = cli({QStringLiteral("history"), euro()});
+                for (const QByteArray &line : listed.Out.split('\n')) {
+                    const QByteArray number = line.simplified().split(' ').value(0);
+                    if (!number.isEmpty()) {
+                        const Run diff =
+                            cli({QStringLiteral("diff"), euro() + '@' + QString::fromLatin1(number), euro()});
+                        if (diff.Status != 0 && diff.Status != 1) {
+                            faults.append(fault
+                                          + QStringLiteral(": version %1 listed, not given back: %2")
+                                                .arg(QString::fromLatin1(number), QString::fromUtf8(diff.Err)));
+                        }
+                    }
+                }
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
     // Two savers at once, round after round: every version either wrote is kept.
     void twoSaversKeepEveryVersion()
     {
