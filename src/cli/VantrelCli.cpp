@@ -195,7 +195,9 @@ void onHistory(const std::string &file, Op op)
 
 // Saves through writeFile, keeping in the history the bytes on disk (unless kept
 // already) and bytes, the content written, as a version by by: kept just before
-// the write, and forgotten again when it fails.
+// the write, and forgotten again when it fails. writeFile is given the copies
+// that earlier saves left beside the file: those the history holds go, and each
+// other one is named in a warning.
 template<typename Write>
 void saveWithHistory(const std::string &file, const std::string &bytes, Author by, Write writeFile)
 {
@@ -206,21 +208,37 @@ void saveWithHistory(const std::string &file, const std::string &bytes, Author b
         history->keepFound();
         kept = history->keep(bytes, by);
     });
+    LeftCopies copies;
+    copies.KeptElsewhere = [&](const std::string &copy) {
+        bool held = false;
+        onHistory(file, [&] {
+            std::vector<std::string> unread;
+            const std::string name = ContentName(copy);
+            for (const Version &version : history ? history->versions(unread) : std::vector<Version>()) {
+                held = held || version.Content == name;
+            }
+        });
+        return held;
+    };
     try {
-        onFile(file, writeFile);
+        onFile(file, [&] { writeFile(copies); });
     } catch (...) {
         if (kept) {
             onHistory(file, [&] { history->forget(kept); });
         }
         throw;
     }
+    for (const std::string &copy : copies.Kept) {
+        printError("vantrel-cli: warning: " + file + ": an earlier save left a copy of older content in " + copy
+                   + ", kept nowhere else: look at it, then delete it\n");
+    }
 }
 
 void save(const std::string &file, const NationTable &table, Author by)
 {
-    saveWithHistory(file, ConfigBytes(table), by, [&] {
+    saveWithHistory(file, ConfigBytes(table), by, [&](LeftCopies &copies) {
         WriteConfig(
-            file, table, [] {}, Stamping::No);
+            file, table, [] {}, Stamping::No, &copies);
     });
 }
 
@@ -718,8 +736,8 @@ void restoreVersion(const std::string &file, std::string_view number)
     } catch (const HistoryError &e) {
         throw Failure{FileFailed, file + ": " + e.what() + "."};
     }
-    saveWithHistory(file, bytes, Author::Restore, [&] {
-        OutFile out(file, Stamping::No);
+    saveWithHistory(file, bytes, Author::Restore, [&](LeftCopies &copies) {
+        OutFile out(file, Stamping::No, &copies);
         out.write(bytes);
         out.commit();
     });

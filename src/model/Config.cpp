@@ -438,11 +438,12 @@ ReadReport ReadConfig(const std::string &path, NationTable &table, const StepSin
     return report;
 }
 
-FileStamp WriteConfig(const std::string &path, const NationTable &table, const StepSink &steps, Stamping stamping)
+FileStamp WriteConfig(const std::string &path, const NationTable &table, const StepSink &steps, Stamping stamping,
+                      LeftCopies *copies)
 {
     static constexpr char lineEnd[] = {CR, LF};
     steps();
-    OutFile file(path, stamping);
+    OutFile file(path, stamping, copies);
     for (int i = 0; i < NationCount; ++i) {
         if (i > 0) {
             file.write(lineEnd, sizeof lineEnd);

@@ -80,9 +80,9 @@ ReadReport ReadConfig(const std::string &path, NationTable &table, const StepSin
 // it is on disk; otherwise the file is written over in place, which a crash part
 // way can leave mixed. With Stamping::Yes, returns the stamp of exactly the bytes
 // it wrote, so that a change another program makes right after is not taken for
-// this save's.
+// this save's. copies: see LeftCopies.
 FileStamp WriteConfig(const std::string &path, const NationTable &table, const StepSink &steps,
-                      Stamping stamping = Stamping::Yes);
+                      Stamping stamping = Stamping::Yes, LeftCopies *copies = nullptr);
 
 // The same on Nations, for the window.
 ReadReport ReadConfig(const std::string &path, const StepSink &steps, LineEnds ends = LineEnds::Game);
