@@ -37,8 +37,6 @@
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
-// after windows.h, which it needs
-#include <shellapi.h>
 #else
 #include <sys/stat.h>
 #endif
@@ -748,38 +746,42 @@ void restoreVersion(const std::string &file, std::string_view number)
 #ifdef _WIN32
 // Windows hands main its arguments in the system's ANSI code page, where a club or
 // a folder named in another script is lost; vantrel-cli takes texts and paths as
-// UTF-8 everywhere, so it reads them from the wide command line.
-static std::vector<std::string> utf8Arguments()
+// UTF-8 everywhere, so it starts at wmain (-municode) and turns the wide arguments
+// the C runtime has split into UTF-8. (CommandLineToArgvW would do the same split,
+// but pulls SHELL32 and the DLLs it loads into every start.)
+static std::vector<std::string> utf8Arguments(int argc, wchar_t **wide)
 {
-    int count = 0;
-    wchar_t **wide = CommandLineToArgvW(GetCommandLineW(), &count);
     std::vector<std::string> args;
-    for (int k = 0; wide && k < count; ++k) {
+    for (int k = 0; k < argc; ++k) {
         const int size = WideCharToMultiByte(CP_UTF8, 0, wide[k], -1, nullptr, 0, nullptr, nullptr);
         std::string arg(size > 0 ? size : 1, '\0');
         WideCharToMultiByte(CP_UTF8, 0, wide[k], -1, arg.data(), size, nullptr, nullptr);
         arg.resize(arg.size() - 1);
         args.push_back(std::move(arg));
     }
-    LocalFree(wide);
     return args;
 }
-#endif
 
-int main(int argc, char **argv)
+static int run(int argc, char **argv);
+
+int wmain(int argc, wchar_t **wide)
 {
-    PrepareStandardStreams();
-#ifdef _WIN32
-    std::vector<std::string> utf8 = utf8Arguments();
+    std::vector<std::string> utf8 = utf8Arguments(argc, wide);
     std::vector<char *> utf8Argv;
     for (std::string &arg : utf8) {
         utf8Argv.push_back(arg.data());
     }
     utf8Argv.push_back(nullptr);
-    if (!utf8.empty()) {
-        argc = int(utf8.size());
-        argv = utf8Argv.data();
-    }
+    return run(int(utf8.size()), utf8Argv.data());
+}
+
+static int run(int argc, char **argv)
+#else
+int main(int argc, char **argv)
+#endif
+{
+    PrepareStandardStreams();
+#ifdef _WIN32
     // Tables go in and out byte for byte: a text-mode stream would turn each LF into
     // CR LF on the way out, drop CRs and end at the first 0x1A on the way in.
     _setmode(_fileno(stdin), _O_BINARY);
