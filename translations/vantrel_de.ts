@@ -492,6 +492,10 @@ Jetzt speichern?</translation>
         <source>%1, version %2</source>
         <translation>%1, Version %2</translation>
     </message>
+    <message>
+        <source>An earlier save left a copy of older content, kept nowhere else: %1</source>
+        <translation>Ein früheres Speichern hat eine Kopie älterer Inhalte hinterlassen, die nirgends sonst aufbewahrt ist: %1</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::TRefusedTip</name>

@@ -492,6 +492,10 @@ Save them now?</source>
         <source>%1, version %2</source>
         <translation>%1, versión %2</translation>
     </message>
+    <message>
+        <source>An earlier save left a copy of older content, kept nowhere else: %1</source>
+        <translation>Un guardado anterior dejó una copia de un contenido más antiguo que no se conserva en ningún otro sitio: %1</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::TRefusedTip</name>

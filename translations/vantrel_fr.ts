@@ -492,6 +492,10 @@ Les enregistrer maintenant ?</translation>
         <source>%1, version %2</source>
         <translation>%1, version %2</translation>
     </message>
+    <message>
+        <source>An earlier save left a copy of older content, kept nowhere else: %1</source>
+        <translation>Un enregistrement précédent a laissé une copie d&apos;un contenu plus ancien, conservée nulle part ailleurs : %1</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::TRefusedTip</name>

@@ -492,6 +492,10 @@ Salvarle ora?</translation>
         <source>%1, version %2</source>
         <translation>%1, versione %2</translation>
     </message>
+    <message>
+        <source>An earlier save left a copy of older content, kept nowhere else: %1</source>
+        <translation>Un salvataggio precedente ha lasciato una copia di contenuti più vecchi, non conservata altrove: %1</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::TRefusedTip</name>

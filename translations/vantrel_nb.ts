@@ -492,6 +492,10 @@ Lagre dem nå?</translation>
         <source>%1, version %2</source>
         <translation>%1, versjon %2</translation>
     </message>
+    <message>
+        <source>An earlier save left a copy of older content, kept nowhere else: %1</source>
+        <translation>En tidligere lagring etterlot en kopi av eldre innhold som ikke finnes noe annet sted: %1</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::TRefusedTip</name>

@@ -492,6 +492,10 @@ Nu opslaan?</translation>
         <source>%1, version %2</source>
         <translation>%1, versie %2</translation>
     </message>
+    <message>
+        <source>An earlier save left a copy of older content, kept nowhere else: %1</source>
+        <translation>Een eerdere opslag liet een kopie van oudere inhoud achter die nergens anders bewaard is: %1</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::TRefusedTip</name>

@@ -492,6 +492,10 @@ Guardá-las agora?</translation>
         <source>%1, version %2</source>
         <translation>%1, versão %2</translation>
     </message>
+    <message>
+        <source>An earlier save left a copy of older content, kept nowhere else: %1</source>
+        <translation>Uma gravação anterior deixou uma cópia de conteúdo mais antigo, que não é guardada em mais lado nenhum: %1</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::TRefusedTip</name>

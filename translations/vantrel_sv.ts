@@ -492,6 +492,10 @@ Spara dem nu?</translation>
         <source>%1, version %2</source>
         <translation>%1, version %2</translation>
     </message>
+    <message>
+        <source>An earlier save left a copy of older content, kept nowhere else: %1</source>
+        <translation>En tidigare sparning lämnade en kopia av äldre innehåll som inte finns någon annanstans: %1</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::TRefusedTip</name>

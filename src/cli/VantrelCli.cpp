@@ -10,6 +10,7 @@
 #include "save/IoError.h"
 #include "save/NameCase.h"
 #include "save/StandardStreams.h"
+#include "save/VirtualStore.h"
 
 #include <new>
 #include <span>
@@ -23,8 +24,8 @@ namespace vantrel::cli {
 
 namespace {
 
-constexpr const CommandSpec *commands[] = {&ShowCommand,    &ExportCommand, &ImportCommand,  &SetCommand,
-                                           &HistoryCommand, &DiffCommand,   &RestoreCommand, &HelpCommand};
+constexpr const CommandSpec *commands[] = {&ShowCommand, &ExportCommand,  &ImportCommand, &SetCommand, &HistoryCommand,
+                                           &DiffCommand, &RestoreCommand, &WriteCommand,  &HelpCommand};
 
 constexpr std::string_view programNotes[] = {
     NamesHelp, "\n\nExit status: 0 on success, 1 when a file cannot be read or written, 2 for a\n"
@@ -53,26 +54,45 @@ std::string fileOf(const CommandLine &line)
         // No file has no name: not found, as the system says on Linux, on every system.
         throw Failure{ExitStatus::FileFailed, ShownName(file) + ": " + IoErrorMessage(FileNotFound) + "."};
     }
-    return PathInAnyCase(file);
+    file = PathInAnyCase(file);
+    // The copy the game reads, where Windows keeps one for it in its VirtualStore;
+    // write, the window's helper, writes the file the window names.
+    if (line.Command != &WriteCommand) {
+        const std::string copy = PathInAnyCase(FileTheGameReads(file));
+        if (copy != file) {
+            Say("note: " + file + ": the game reads the copy in " + copy
+                + " (Windows' VirtualStore): vantrel-cli works on that one");
+        }
+        file = copy;
+    }
+    return file;
 }
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    PrepareStandardStreams();
 #ifdef _WIN32
-    std::vector<std::string> utf8 = Utf8Arguments();
+static int run(int argc, char **argv);
+
+// wmain (-municode): the arguments as the system's wide characters, which the C
+// runtime has split, turned into UTF-8. (CommandLineToArgvW would split them the
+// same way, but pulls SHELL32 and the DLLs it loads into every start.)
+int wmain(int argc, wchar_t **wide)
+{
+    std::vector<std::string> utf8 = Utf8Arguments(argc, wide);
     std::vector<char *> utf8Argv;
     for (std::string &arg : utf8) {
         utf8Argv.push_back(arg.data());
     }
     utf8Argv.push_back(nullptr);
-    if (!utf8.empty()) {
-        argc = int(utf8.size());
-        argv = utf8Argv.data();
-    }
+    return run(int(utf8.size()), utf8Argv.data());
+}
+
+static int run(int argc, char **argv)
+#else
+int main(int argc, char **argv)
 #endif
+{
+    PrepareStandardStreams();
     std::string file; // the euro.cfg named, for a message when memory runs out
     try {
         const CommandLine line = ParseCommandLine(Program, std::span<char *const>(argv + 1, argc > 1 ? argc - 1 : 0));

@@ -506,11 +506,12 @@ ReadReport ReadConfigBytes(std::string_view bytes, NationTable &table, const Ste
     return report;
 }
 
-FileStamp WriteConfig(const std::string &path, const NationTable &table, const StepSink &steps, Stamping stamping)
+FileStamp WriteConfig(const std::string &path, const NationTable &table, const StepSink &steps, Stamping stamping,
+                      LeftCopies *copies)
 {
     static constexpr char lineEnd[] = {CR, LF};
     steps();
-    OutFile file(path, stamping);
+    OutFile file(path, stamping, copies);
     for (int i = 0; i < NationCount; ++i) {
         if (i > 0) {
             file.write(lineEnd, sizeof lineEnd);
@@ -528,10 +529,10 @@ FileStamp WriteConfig(const std::string &path, const NationTable &table, const S
     return file.stamp();
 }
 
-FileStamp WriteConfigBytes(const std::string &path, std::string_view bytes, const StepSink &steps)
+FileStamp WriteConfigBytes(const std::string &path, std::string_view bytes, const StepSink &steps, LeftCopies *copies)
 {
     steps();
-    OutFile file(path);
+    OutFile file(path, Stamping::Yes, copies);
     file.write(bytes.data(), bytes.size());
     for (int k = 0; k < PlaceCount; ++k) {
         steps();

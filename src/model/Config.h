@@ -86,13 +86,14 @@ ReadReport ReadConfigBytes(std::string_view bytes, NationTable &table, const Ste
 // it is on disk; otherwise the file is written over in place, which a crash part
 // way can leave mixed. With Stamping::Yes, returns the stamp of exactly the bytes
 // it wrote, so that a change another program makes right after is not taken for
-// this save's.
+// this save's. copies: see LeftCopies.
 FileStamp WriteConfig(const std::string &path, const NationTable &table, const StepSink &steps,
-                      Stamping stamping = Stamping::Yes);
+                      Stamping stamping = Stamping::Yes, LeftCopies *copies = nullptr);
 
 // Writes bytes, a whole euro.cfg as it is to stand, to the file at path through
 // the same safe save, with the steps of a save of the table; the stamp of bytes.
-FileStamp WriteConfigBytes(const std::string &path, std::string_view bytes, const StepSink &steps);
+FileStamp WriteConfigBytes(const std::string &path, std::string_view bytes, const StepSink &steps,
+                           LeftCopies *copies = nullptr);
 
 // The same on Nations, for the window.
 ReadReport ReadConfig(const std::string &path, const StepSink &steps, LineEnds ends = LineEnds::Game);

@@ -3,8 +3,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 // Files as the operating system gives them. Every failure is an IoError whose code
 // comes from one table of the system's error numbers (one per system, in
@@ -75,12 +77,26 @@ private:
     uint64_t m_sizeHint = 0;
 };
 
+// The copies of a file's old bytes that earlier saves left beside it
+// (NAME.before-save, NAME.before-save-2, ...: a copy a failed save named, or one
+// the system would not let a save remove). Before it writes, a save of the file
+// removes each copy whose bytes are safe elsewhere: they are the file's own bytes
+// as it is now, or KeptElsewhere says they are kept (the history keeps the bytes
+// it finds before every save). Every other copy stays, and the save names it in
+// Kept, for the front end to say. (Windows; a POSIX save leaves them to the user.)
+struct LeftCopies {
+    std::function<bool(const std::string &bytes)> KeptElsewhere; // may be empty
+    std::vector<std::string> Kept;                               // the copies left, as the user reads them
+};
+
 // A file being written. Nothing the target holds changes until commit(); a writer
 // dropped without commit() leaves the target as it was and nothing beside it.
 class OutFile
 {
 public:
-    explicit OutFile(const std::string &path, Stamping stamping = Stamping::Yes);
+    // copies, where given, decides which copies left beside the file go, and
+    // learns which stay (see LeftCopies).
+    explicit OutFile(const std::string &path, Stamping stamping = Stamping::Yes, LeftCopies *copies = nullptr);
     ~OutFile();
     OutFile(const OutFile &) = delete;
     OutFile &operator=(const OutFile &) = delete;

@@ -39,13 +39,20 @@ int writeAll(InPlaceFile &file, const std::string &bytes, bool &changed)
     return 0;
 }
 
-// Writes bytes as the file's whole content; 0 or the first error.
+// Writes bytes as the file's whole content; 0 or the first error. Once every byte
+// is written, a file of their length already (the reservation made it so, or the
+// old bytes were as long) holds them whole: a cut that fails there changes
+// nothing, and the sync decides.
 int writeWhole(InPlaceFile &file, const std::string &bytes, bool &changed)
 {
     int error = writeAll(file, bytes, changed);
     if (error == 0) {
         error = file.truncate(bytes.size());
         changed = changed || error == 0;
+        uint64_t now = 0;
+        if (error != 0 && file.size(now) == 0 && now == bytes.size()) {
+            error = 0;
+        }
     }
     if (error == 0) {
         error = file.sync();

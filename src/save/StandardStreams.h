@@ -36,10 +36,10 @@ void PrepareStandardStreams();
 void WriteStandard(StandardStream stream, std::string_view text);
 
 #ifdef _WIN32
-// The program's arguments in UTF-8, read from the wide command line: Windows
+// The program's arguments in UTF-8, from the wide ones wmain is given: Windows
 // hands main its arguments in the system's ANSI code page, where a club or a
 // folder named in another script is lost.
-std::vector<std::string> Utf8Arguments();
+std::vector<std::string> Utf8Arguments(int count, wchar_t **wide);
 #else
 // Whether path names a pipe, such as /dev/stdout when standard output is one.
 bool IsPipe(const std::string &path);

@@ -194,13 +194,31 @@ bool EditSession::save(std::string_view bytes, Author by, SessionQuestions &ques
         kept.reset();
         trouble(questions, e);
     }
-    const FileStamp saved = WriteConfigBytes(m_path, bytes, steps);
+    // Copies earlier saves left beside the file go when the history holds them.
+    LeftCopies copies;
+    copies.KeptElsewhere = [&kept](const std::string &copy) {
+        try {
+            std::vector<std::string> unread;
+            const std::string name = ContentName(copy);
+            for (const Version &version : kept ? kept->versions(unread) : std::vector<Version>()) {
+                if (version.Content == name) {
+                    return true;
+                }
+            }
+        } catch (const std::exception &) {
+        }
+        return false;
+    };
+    const FileStamp saved = WriteConfigBytes(m_path, bytes, steps, &copies);
     m_stamp = saved;
     m_losses.clear(); // the file is now what the game reads
     m_moreLosses = false;
     m_versionLosses.clear();
     m_moreVersionLosses = false;
     m_savedBytes = std::string(bytes);
+    if (!copies.Kept.empty()) {
+        questions.copiesLeft(copies.Kept);
+    }
     if (kept) {
         try {
             kept->record(bytes, by);

@@ -58,6 +58,10 @@ public:
     // The history could not be read or written; the save went on. Told once per
     // session.
     virtual void historyTrouble(const std::string &why) = 0;
+    // Copies of older content that earlier saves left beside the file and that
+    // are kept nowhere else, as the user reads their names (Windows): told after
+    // a save, which leaves them be.
+    virtual void copiesLeft(const std::vector<std::string> &copies) = 0;
 };
 
 // How open reads.

@@ -540,6 +540,17 @@ void TMainForm::historyTrouble(const std::string &why)
     m_historyTrouble = QString::fromStdString(why);
 }
 
+// Copies of older content that earlier saves left beside the file, kept nowhere
+// else: the status line names them once the save is over.
+void TMainForm::copiesLeft(const std::vector<std::string> &copies)
+{
+    QStringList names;
+    for (const std::string &copy : copies) {
+        names << QDir::toNativeSeparators(QString::fromStdString(copy));
+    }
+    m_copiesLeft = names.join(QStringLiteral(", "));
+}
+
 void TMainForm::History1Click()
 {
     if (ConfigFileName.isEmpty()) {
@@ -796,6 +807,7 @@ void TMainForm::SaveConfig()
     // answered; a save the user called off leaves them as they were.
     bool writing = false;
     m_historyTrouble.clear();
+    m_copiesLeft.clear();
     const StepSink steps = [this, &writing] {
         if (!writing) {
             writing = true;
@@ -807,7 +819,10 @@ void TMainForm::SaveConfig()
         return;
     }
     ConfigFileName = QString::fromStdString(m_session.path());
-    setStatus(m_historyTrouble.isEmpty() ? QString() : tr("The history could not be kept: %1").arg(m_historyTrouble));
+    setStatus(!m_copiesLeft.isEmpty()
+                  ? tr("An earlier save left a copy of older content, kept nowhere else: %1").arg(m_copiesLeft)
+              : !m_historyTrouble.isEmpty() ? tr("The history could not be kept: %1").arg(m_historyTrouble)
+                                            : QString());
     ProgressBar1->setValue(0);
 }
 

@@ -153,6 +153,7 @@ private:
     bool mayDrop(const std::vector<LossFound> &losses, bool more) override;
     bool mayOverwrite(Overwrite why) override;
     void historyTrouble(const std::string &why) override;
+    void copiesLeft(const std::vector<std::string> &copies) override;
     void withProgress(const QString &status, const std::function<void(const StepSink &)> &operation);
     void step();
     void setStatus(const QString &text);
@@ -163,6 +164,7 @@ private:
     // would drop of it, this window's draft; every load and save goes through it.
     EditSession m_session;
     QString m_historyTrouble; // told by the save under way
+    QString m_copiesLeft;     // likewise
 };
 
 } // namespace vantrel

@@ -143,6 +143,14 @@ void Answers::historyTrouble(const std::string &why)
     Warn(m_shown + ": the history could not be kept: " + why + ".");
 }
 
+void Answers::copiesLeft(const std::vector<std::string> &copies)
+{
+    for (const std::string &copy : copies) {
+        Warn(m_shown + ": an earlier save left a copy of older content in " + copy
+             + ", kept nowhere else: look at it, then delete it");
+    }
+}
+
 void Load(const std::string &file, LineEnds ends, NationTable &table)
 {
     EditSession session;
@@ -164,7 +172,7 @@ void OpenToChange(EditSession &session, Answers &answers, const std::string &fil
 
 void SaveChange(EditSession &session, Answers &answers, std::string_view bytes, Author by)
 {
-    OnFile(session.path(), [&] { session.save(bytes, by, answers, [] {}); });
+    OnSave(session.path(), [&] { session.save(bytes, by, answers, [] {}); });
 }
 
 FileHistory HistoryOf(const std::string &file)

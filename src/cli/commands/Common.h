@@ -25,7 +25,7 @@ namespace vantrel::cli {
 // The program and its commands, in the order its help lists them (VantrelCli.cpp).
 extern const ProgramSpec Program;
 extern const CommandSpec ShowCommand, ExportCommand, ImportCommand, SetCommand, HistoryCommand, DiffCommand,
-    RestoreCommand, HelpCommand;
+    RestoreCommand, WriteCommand, HelpCommand;
 
 inline constexpr std::string_view NamesHelp =
     "Nations are named as in the editor's list (Belgium ... Sweden); competitions are\n"
@@ -52,6 +52,29 @@ void OnFile(const std::string &name, Op op)
     }
 }
 
+// Runs op, a save of the file called name, as OnFile does. On Windows a save
+// refused with access denied names the way out: a folder such as Program Files
+// takes changes from an administrator only.
+template<typename Op>
+void OnSave(const std::string &name, Op op)
+{
+#ifdef _WIN32
+    try {
+        op();
+    } catch (const IoError &e) {
+        if (e.code() != AccessDenied) {
+            throw Failure{ExitStatus::FileFailed, ShownName(name) + ": " + e.what() + "."};
+        }
+        throw Failure{ExitStatus::FileFailed, ShownName(name) + ": " + e.what()
+                                                  + ". Where only an administrator may change its folder (Program "
+                                                    "Files, Windows, ProgramData), run the command prompt as "
+                                                    "administrator and try again."};
+    }
+#else
+    OnFile(name, op);
+#endif
+}
+
 // How --lf says the command reads line ends.
 LineEnds LineEndsOf(const CommandLine &line);
 
@@ -75,6 +98,7 @@ public:
     bool mayDrop(const std::vector<LossFound> &losses, bool more) override;
     bool mayOverwrite(Overwrite why) override;
     void historyTrouble(const std::string &why) override;
+    void copiesLeft(const std::vector<std::string> &copies) override;
 
 private:
     std::string m_shown; // the file's name as messages show it

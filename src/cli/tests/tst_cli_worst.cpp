@@ -55,20 +55,29 @@ private slots:
         QTest::addColumn<bool>("linked");        // a second name: the save writes in place
         QTest::addColumn<QString>("said");       // in the message; "" where writing it fails too
         QTest::addColumn<bool>("copy");          // the message names a copy of the old bytes
+        QTest::addColumn<int>("length");         // of the text set: 60 makes the file longer
+        QTest::addColumn<bool>("saved");         // the save succeeds
         const QStringList onFile{"-P", "@euro.cfg"};
         QTest::newRow("every write, replaced")
-            << QStringList{"-e", "inject=write:error=EIO:when=1+"} << false << QString() << false;
+            << QStringList{"-e", "inject=write:error=EIO:when=1+"} << false << QString() << false << 60 << false;
         QTest::newRow("every write, in place")
-            << QStringList{"-e", "inject=write:error=EIO:when=1+"} << true << QString() << false;
-        QTest::newRow("the file's writes, in place")
-            << (onFile + QStringList{"-e", "inject=write:error=EIO:when=1+"}) << true << "I/O error 1005." << false;
-        QTest::newRow("every sync, replaced")
-            << QStringList{"-e", "inject=fsync:error=EIO:when=1+"} << false << "I/O error 1005." << false;
+            << QStringList{"-e", "inject=write:error=EIO:when=1+"} << true << QString() << false << 60 << false;
+        QTest::newRow("the file's writes, in place") << (onFile + QStringList{"-e", "inject=write:error=EIO:when=1+"})
+                                                     << true << "I/O error 1005." << false << 60 << false;
+        QTest::newRow("every sync, replaced") << QStringList{"-e", "inject=fsync:error=EIO:when=1+"} << false
+                                              << "I/O error 1005." << false << 60 << false;
         QTest::newRow("every sync, in place") << QStringList{"-e", "inject=fsync:error=EIO:when=1+"} << true
-                                              << "No copy of the old content could be kept." << false;
-        QTest::newRow("the file's ftruncate, in place")
-            << (onFile + QStringList{"-e", "inject=ftruncate:error=EIO:when=1+"}) << true << "The file may be damaged"
+                                              << "No copy of the old content could be kept." << false << 60 << false;
+        // Once every new byte is written over a file of their length (the room
+        // reserved for them), it holds them whole: the cut that fails changes
+        // nothing, and the save has succeeded. Where the new bytes are shorter,
+        // the old ones go back over them, as long as they were, and the save fails.
+        QTest::newRow("the file's ftruncate, in place, longer")
+            << (onFile + QStringList{"-e", "inject=ftruncate:error=EIO:when=1+"}) << true << QString() << false << 60
             << true;
+        QTest::newRow("the file's ftruncate, in place, shorter")
+            << (onFile + QStringList{"-e", "inject=ftruncate:error=EIO:when=1+"}) << true << "I/O error 1005." << false
+            << 1 << false;
     }
 
     void fileCallsFailingForGood()
@@ -77,6 +86,8 @@ private slots:
         QFETCH(bool, linked);
         QFETCH(QString, said);
         QFETCH(bool, copy);
+        QFETCH(int, length);
+        QFETCH(bool, saved);
         const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
         if (strace.isEmpty()) {
             QSKIP("strace is not installed");
@@ -94,8 +105,15 @@ private slots:
         process.setProgram(strace);
         // A longer text than the place holds, so that an in-place write reserves room first.
         process.setArguments(QStringList{"-f", "-o", "/dev/null"} + inject
-                             + setArguments(euro(), QStringLiteral("Spain"), QString(60, u'X')));
+                             + setArguments(euro(), QStringLiteral("Spain"), QString(length, u'X')));
         const Run run = RunToEnd(process, {});
+        if (saved) {
+            QCOMPARE(run.Status, 0);
+            QCOMPARE(run.Err, QByteArray());
+            QVERIFY(readAll(euro()).contains(QByteArray(60, 'X')));
+            QCOMPARE(entries(), names);
+            return;
+        }
         QCOMPARE(run.Status, 1);
         QVERIFY2(run.Err.contains(said.toUtf8()), run.Err.constData());
         const QRegularExpression named(QStringLiteral("A copy of the old content is in (.*)\\.\n"));

@@ -201,7 +201,7 @@ struct OutFile::State {
     void commitInPlace();
 };
 
-OutFile::OutFile(const std::string &path, Stamping stamping)
+OutFile::OutFile(const std::string &path, Stamping stamping, LeftCopies *)
     : m_state(std::make_unique<State>())
     , m_stamping(stamping == Stamping::Yes)
 {

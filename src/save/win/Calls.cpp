@@ -69,7 +69,8 @@ const FileHooks systemFileHooks{sysRead, sysWrite};
 FileHooks fileHooks = systemFileHooks;
 
 namespace win {
-const NameCalls systemNameCalls{ReplaceFileW, MoveFileExW, DeleteFileW, GetTempPathW};
+const NameCalls systemNameCalls{ReplaceFileW, MoveFileExW,      DeleteFileW,
+                                GetTempPathW, SetFilePointerEx, SetFileInformationByHandle};
 NameCalls nameCalls = systemNameCalls;
 } // namespace win
 
@@ -138,14 +139,14 @@ bool isRegularFile(HANDLE file)
 bool deleteOnClose(HANDLE file, bool on)
 {
     FILE_DISPOSITION_INFO disposition{static_cast<BOOLEAN>(on)};
-    return SetFileInformationByHandle(file, FileDispositionInfo, &disposition, sizeof disposition);
+    return nameCalls.setFileInformation(file, FileDispositionInfo, &disposition, sizeof disposition);
 }
 
 bool seekTo(HANDLE file, uint64_t offset)
 {
     LARGE_INTEGER to;
     to.QuadPart = LONGLONG(offset);
-    return SetFilePointerEx(file, to, nullptr, FILE_BEGIN);
+    return nameCalls.setFilePointer(file, to, nullptr, FILE_BEGIN);
 }
 
 bool setLength(HANDLE file, uint64_t length)

@@ -13,8 +13,6 @@
 #include <io.h>
 #include <utility>
 #include <windows.h>
-// after windows.h, which it needs
-#include <shellapi.h>
 
 namespace vantrel {
 
@@ -81,19 +79,16 @@ void PrepareStandardStreams()
 // Windows hands main its arguments in the system's ANSI code page, where a club or
 // a folder named in another script is lost; vantrel-cli takes texts and paths as
 // UTF-8 everywhere, so it reads them from the wide command line.
-std::vector<std::string> Utf8Arguments()
+std::vector<std::string> Utf8Arguments(int count, wchar_t **wide)
 {
-    int count = 0;
-    wchar_t **wide = CommandLineToArgvW(GetCommandLineW(), &count);
     std::vector<std::string> args;
-    for (int k = 0; wide && k < count; ++k) {
+    for (int k = 0; k < count; ++k) {
         const int size = WideCharToMultiByte(CP_UTF8, 0, wide[k], -1, nullptr, 0, nullptr, nullptr);
         std::string arg(size > 0 ? size : 1, '\0');
         WideCharToMultiByte(CP_UTF8, 0, wide[k], -1, arg.data(), size, nullptr, nullptr);
         arg.resize(arg.size() - 1);
         args.push_back(std::move(arg));
     }
-    LocalFree(wide);
     return args;
 }
 

@@ -13,6 +13,10 @@
 #include "save/OutRoute.h"
 #include "save/win/Internal.h"
 
+#include <cwctype>
+#include <iterator>
+#include <optional>
+
 namespace vantrel {
 
 using namespace win;
@@ -26,6 +30,15 @@ constexpr DWORD keptAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
 bool exists(const std::wstring &path)
 {
     return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+// The names of copies of a file's old bytes beside it: NAME.before-save, then
+// NAME.before-save-2, -3 ... up to copyNames.
+constexpr int copyNames = 99;
+
+std::wstring copyName(const std::wstring &of, int n)
+{
+    return of + L".before-save" + (n > 1 ? L"-" + std::to_wstring(n) : L"");
 }
 
 } // namespace
@@ -169,6 +182,7 @@ struct OutFile::State {
     std::string pending;                       // the new content (InPlace)
     bool made = false;                         // the file, made by a write in place
     DWORD attributes = FILE_ATTRIBUTE_ARCHIVE; // for the new file
+    LeftCopies *copies = nullptr;              // the caller's, or none
 
     State() = default;
     State(const State &) = delete;
@@ -209,6 +223,7 @@ struct OutFile::State {
         return temp != INVALID_HANDLE_VALUE;
     }
 
+    void sortLeftCopies();
     void chooseRoute(bool replaceable);
     void fallBackToInPlace(Reason why);
     void takeBackFromOpen();
@@ -228,7 +243,7 @@ struct OutFile::State {
     void recoverFrom(DWORD error);
 };
 
-OutFile::OutFile(const std::string &path, Stamping stamping)
+OutFile::OutFile(const std::string &path, Stamping stamping, LeftCopies *copies)
     : m_state(std::make_unique<State>())
     , m_stamping(stamping == Stamping::Yes)
 {
@@ -237,6 +252,7 @@ OutFile::OutFile(const std::string &path, Stamping stamping)
         throw IoError(NoFileName);
     }
     s.path = path;
+    s.copies = copies;
     s.target = systemPath(path);
     // Open the file as a direct write would, so that what the user may not write,
     // or what another program holds without sharing, is refused before anything
@@ -266,6 +282,7 @@ OutFile::OutFile(const std::string &path, Stamping stamping)
     // attributes a direct create would give it.
     s.route = State::Route::Create;
     s.removeLeftovers();
+    s.sortLeftCopies();
     if (!s.makeTemp()) {
         s.fail(GetLastError());
     }
@@ -284,6 +301,7 @@ void OutFile::State::chooseRoute(bool replaceable)
         target = own;
     }
     removeLeftovers();
+    sortLeftCopies();
     route = Route::Replace;
     if (underWine) {
         return fallBackToInPlace(Reason::UnderWine);
@@ -302,6 +320,54 @@ void OutFile::State::chooseRoute(bool replaceable)
     }
     if (!makeTemp()) {
         return fallBackToInPlace(Reason::NoNewFile);
+    }
+}
+
+// The copies of old bytes that earlier saves left beside the file (LeftCopies):
+// each whose bytes are the file's own, or kept elsewhere by the caller's word,
+// goes as the save's leftover temporaries go; every other one stays, named. A
+// copy's bytes are compared only where its length is the file's. The names are
+// looked up in turn, up to a few missing in a row (a copy removed from among
+// them): no save lists the folder.
+void OutFile::State::sortLeftCopies()
+{
+    LARGE_INTEGER size{};
+    const bool ownBytes = file != INVALID_HANDLE_VALUE && readable && GetFileSizeEx(file, &size);
+    std::optional<std::string> current; // the file's bytes, read once when needed
+    bool currentRead = false;
+    for (int n = 1, missing = 0; n <= copyNames && missing < 4; ++n) {
+        const std::wstring name = copyName(target, n);
+        const HANDLE copy =
+            CreateFileW(name.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+        if (copy == INVALID_HANDLE_VALUE) {
+            missing = GetLastError() == ERROR_FILE_NOT_FOUND ? missing + 1 : 0;
+            continue;
+        }
+        missing = 0;
+        LARGE_INTEGER length{};
+        std::string bytes;
+        const bool read = isRegularFile(copy) && GetFileSizeEx(copy, &length) && readAll(copy, bytes) == 0;
+        CloseHandle(copy);
+        bool safe = false;
+        if (read && ownBytes && length.QuadPart == size.QuadPart) {
+            if (!currentRead) {
+                currentRead = true;
+                std::string own;
+                if (readAll(file, own) == 0) {
+                    current = std::move(own);
+                }
+            }
+            safe = current && *current == bytes;
+        }
+        if (read && !safe && copies && copies->KeptElsewhere) {
+            safe = copies->KeptElsewhere(bytes);
+        }
+        if (safe && removeMade(name)) {
+            continue;
+        }
+        if (copies) {
+            copies->Kept.push_back(shownPath(name));
+        }
     }
 }
 
@@ -522,8 +588,8 @@ void OutFile::State::commitReplace()
 // names one: NAME.before-save, -2, -3 ... when taken; empty when all are.
 std::wstring OutFile::State::freeCopyName(const std::wstring &of)
 {
-    for (int n = 1; n < 100; ++n) {
-        const std::wstring name = of + L".before-save" + (n > 1 ? L"-" + std::to_wstring(n) : L"");
+    for (int n = 1; n <= copyNames; ++n) {
+        const std::wstring name = copyName(of, n);
         if (!exists(name) && GetLastError() == ERROR_FILE_NOT_FOUND) {
             return name;
         }

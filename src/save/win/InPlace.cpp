@@ -10,6 +10,26 @@ namespace vantrel::win {
 
 namespace {
 
+// Whether the file at path holds exactly bytes, read back through a handle of
+// its own from the start (no seek, which may be what fails).
+bool readsBack(const std::wstring &path, const std::string &bytes)
+{
+    const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                    nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        return false;
+    }
+    std::string got;
+    char buf[64 * 1024];
+    DWORD n = 0;
+    bool read = true;
+    while ((read = ReadFile(file, buf, sizeof buf, &n, nullptr)) && n > 0 && got.size() <= bytes.size()) {
+        got.append(buf, n);
+    }
+    CloseHandle(file);
+    return read && got == bytes;
+}
+
 // The operations of a write in place on a Windows handle. Its new bytes go
 // through the test's seam.
 class HandleInPlace final : public InPlaceFile
@@ -87,22 +107,27 @@ public:
             const std::wstring folder = where == 0 ? folderOf(m_path) : where == 1 ? tempFolder() : localDataFolder();
             for (int n = 1; n < 100 && !folder.empty(); ++n) {
                 const std::wstring copy = folder + name + (n > 1 ? L"-" + std::to_wstring(n) : L"");
-                const HANDLE file = CreateFileW(copy.c_str(), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW,
-                                                FILE_ATTRIBUTE_NORMAL, nullptr);
+                const HANDLE file = CreateFileW(copy.c_str(), GENERIC_WRITE | DELETE, FILE_SHARE_READ, nullptr,
+                                                CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
                 if (file == INVALID_HANDLE_VALUE) {
                     if (GetLastError() == ERROR_FILE_EXISTS || GetLastError() == ERROR_ALREADY_EXISTS) {
                         continue;
                     }
                     break; // not in this folder
                 }
-                const bool kept =
-                    writeAll(file, bytes.data(), bytes.size(), systemFileHooks) == 0 && FlushFileBuffers(file);
-                if (!kept) {
-                    deleteOnClose(file, true);
-                }
+                // Marked for deletion until it is whole, so that no failure (a
+                // full drive), nor a crash meanwhile, leaves part of a copy; where
+                // the mark does not take, it is removed by name.
+                const bool marked = deleteOnClose(file, true);
+                const bool kept = writeAll(file, bytes.data(), bytes.size(), systemFileHooks) == 0
+                                  && FlushFileBuffers(file) && readsBack(copy, bytes)
+                                  && (!marked || deleteOnClose(file, false));
                 CloseHandle(file);
                 if (kept) {
                     return shownPath(copy);
+                }
+                if (!marked) {
+                    removeMade(copy);
                 }
                 break;
             }

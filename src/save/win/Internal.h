@@ -21,15 +21,19 @@ namespace vantrel {
 
 namespace win {
 
-// The save's calls on names, replaceable by the Windows file test so that it can
-// make them fail as Windows may and Wine does not (a replacement that cannot be
-// moved, a temporary file that cannot be removed, a temporary folder whose path is
-// longer than the buffer). Each is the system's call of the same name.
+// The save's calls on names, and its seeks, replaceable by the Windows file test
+// so that it can make them fail as Windows may and Wine does not (a replacement
+// that cannot be moved, a temporary file that cannot be removed, a temporary
+// folder whose path is longer than the buffer, a seek refused by a failing
+// drive, a mark for deletion that does not take). Each is the system's call of
+// the same name.
 struct NameCalls {
     BOOL(WINAPI *replaceFile)(LPCWSTR replaced, LPCWSTR replacement, LPCWSTR backup, DWORD flags, LPVOID, LPVOID);
     BOOL(WINAPI *moveFile)(LPCWSTR from, LPCWSTR to, DWORD flags);
     BOOL(WINAPI *deleteFile)(LPCWSTR path);
     DWORD(WINAPI *tempPath)(DWORD size, LPWSTR buffer);
+    BOOL(WINAPI *setFilePointer)(HANDLE file, LARGE_INTEGER to, PLARGE_INTEGER at, DWORD from);
+    BOOL(WINAPI *setFileInformation)(HANDLE file, FILE_INFO_BY_HANDLE_CLASS what, LPVOID info, DWORD size);
 };
 extern NameCalls nameCalls;
 extern const NameCalls systemNameCalls;

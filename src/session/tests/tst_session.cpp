@@ -51,6 +51,7 @@ struct FakeQuestions : SessionQuestions {
     {
         Asked << QStringLiteral("trouble: %1").arg(QString::fromStdString(why));
     }
+    void copiesLeft(const std::vector<std::string> &) override { Asked << "copies"; }
 };
 
 const StepSink noSteps = [] {};

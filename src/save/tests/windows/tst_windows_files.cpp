@@ -1069,34 +1069,48 @@ BOOL WINAPI sweepDelete(LPCWSTR path)
 // Each write and each call on names of a save failed in turn, once and for good:
 // the file is old or new, or, failing for good, the message says it may be
 // damaged and names a copy of its old bytes; a later save leaves no file beside
-// it but that copy.
+// it but that copy. On a full drive too, where neither a second copy of the
+// file nor a copy of its old bytes has room beside it.
 void everyCallFailedInTurn()
 {
-    enum Route { Create, Replace, HardLinked };
+    enum Route { Create, Replace, HardLinked, FullDrive };
     static const struct {
         const char *name;
         Route route;
-    } rows[] = {{"create", Create}, {"replace", Replace}, {"hard-linked, in place", HardLinked}};
+    } rows[] = {{"create", Create},
+                {"replace", Replace},
+                {"hard-linked, in place", HardLinked},
+                {"on a full drive", FullDrive}};
     for (const auto &row : rows) {
         for (const bool forGood : {false, true}) {
             beginCase(std::string(__func__) + "/" + row.name + (forGood ? ", for good" : ", once"));
+            if (row.route == FullDrive && fullFolder.empty()) {
+                skip("needs --full, a folder on a drive of 64 KiB that only root can mount");
+                continue;
+            }
             int runs = 0;
             for (sweepFailAt = 0;; ++sweepFailAt, ++runs) {
                 Scratch dir;
-                const std::wstring file = dir(L"euro.cfg");
-                if (row.route != Create) {
+                const std::wstring folder = row.route == FullDrive ? fullFolder : dir.dir;
+                const std::wstring file = folder + L"\\euro.cfg";
+                if (row.route == FullDrive) {
+                    // 38 KiB of 64: no room for a copy of it beside it
+                    CHECK(writeBytes(file, buildFile(std::vector<std::string>(PlaceCount, std::string(440, 'o')))));
+                } else if (row.route != Create) {
                     CHECK(writeBytes(file, fixture));
                 }
                 if (row.route == HardLinked) {
                     CHECK(CreateHardLinkW(dir(L"backup.cfg").c_str(), file.c_str(), nullptr));
                 }
-                const std::vector<std::string> before = entries(dir.dir);
+                const std::vector<std::string> before = entries(folder);
                 const std::string old = readBytes(file);
-                fillTable(std::vector<std::string>(PlaceCount, std::string(2000, 'n'))); // several writes
+                // several writes, in place on the full drive
+                fillTable(std::vector<std::string>(PlaceCount, std::string(row.route == FullDrive ? 300 : 2000, 'n')));
                 sweepCall = 0;
                 sweepForGood = forGood;
                 fileHooks.Write = sweepWrite;
-                win::nameCalls = {sweepReplace, sweepMove, sweepDelete, GetTempPathW};
+                win::nameCalls = {sweepReplace, sweepMove,        sweepDelete,
+                                  GetTempPathW, SetFilePointerEx, SetFileInformationByHandle};
                 int code = 0;
                 std::string copy;
                 try {
@@ -1126,18 +1140,29 @@ void everyCallFailedInTurn()
                 if (row.route == Create) {
                     after.push_back("euro.cfg");
                 }
-                if (code == FileDamaged && !copy.empty()) {
+                const std::wstring copyFolder = wide(copy.substr(0, copy.find_last_of('\\')));
+                if (code == FileDamaged && !copy.empty()
+                    && CompareStringOrdinal(copyFolder.c_str(), -1, folder.c_str(), -1, TRUE) == CSTR_EQUAL) {
                     after.push_back(copy.substr(copy.find_last_of('\\') + 1));
                 }
                 // A backup of the old file that the system would not remove once
                 // replaced stays, a true copy of the old bytes.
-                const std::wstring stale = dir(L"euro.cfg.before-save");
-                if (code == 0 && forGood && row.route == Replace && readBytes(stale) == old) {
+                const std::wstring stale = folder + L"\\euro.cfg.before-save";
+                if (code == 0 && forGood && (row.route == Replace || row.route == FullDrive)
+                    && readBytes(stale) == old) {
                     after.push_back("euro.cfg.before-save");
                 }
                 std::sort(after.begin(), after.end());
-                if (entries(dir.dir) != after) {
-                    report(__LINE__, "left " + show(entries(dir.dir)) + at);
+                if (entries(folder) != after) {
+                    report(__LINE__, "left " + show(entries(folder)) + at);
+                }
+                if (row.route == FullDrive) {
+                    for (const std::string &name : entries(folder)) {
+                        DeleteFileW((folder + L"\\" + wide(name)).c_str());
+                    }
+                    if (!copy.empty()) {
+                        DeleteFileW(wide(copy).c_str());
+                    }
                 }
                 if (sweepCall <= sweepFailAt || caseFailed) {
                     break; // every call has failed once
@@ -1146,6 +1171,137 @@ void everyCallFailedInTurn()
             CHECK(runs > 0); // the save reached the seam
             endCase();
         }
+    }
+}
+
+// Copies of old bytes that earlier saves left beside the file: a save removes
+// those whose bytes are the file's own, or that its caller says are kept
+// elsewhere (the history), and keeps every other one, naming it.
+void leftCopiesOfOldBytes()
+{
+    struct Row {
+        const char *name;
+        bool exists;                      // euro.cfg is there (the fixture)
+        const char *copies[2];            // the bytes of .before-save and -2: "file", "kept", "lost" or none
+        std::vector<std::string> staying; // the copies left after the save
+    };
+    static const Row rows[] = {
+        {"the file's own bytes: removed", true, {"file", nullptr}, {}},
+        {"bytes kept elsewhere: removed", true, {"kept", nullptr}, {}},
+        {"bytes nowhere else: kept and named", true, {"lost", nullptr}, {"euro.cfg.before-save"}},
+        {"one of two removed, the other kept and named", true, {"file", "lost"}, {"euro.cfg.before-save-2"}},
+        {"no file: bytes nowhere else kept and named", false, {"lost", nullptr}, {"euro.cfg.before-save"}},
+        {"no file: bytes kept elsewhere removed", false, {"kept", "kept"}, {}},
+    };
+    const std::string kept = buildFile(samplePlaces("Kept "));
+    const std::string lost = buildFile(samplePlaces("Lost "));
+    for (const Row &row : rows) {
+        beginCase(std::string(__func__) + "/" + row.name);
+        Scratch dir;
+        if (row.exists) {
+            CHECK(writeBytes(dir(L"euro.cfg"), fixture));
+        }
+        const wchar_t *names[] = {L"euro.cfg.before-save", L"euro.cfg.before-save-2"};
+        for (int k = 0; k < 2 && row.copies[k]; ++k) {
+            const std::string what = row.copies[k];
+            CHECK(writeBytes(dir(names[k]), what == "file" ? fixture : what == "kept" ? kept : lost));
+        }
+        fillTable(samplePlaces());
+        LeftCopies copies;
+        copies.KeptElsewhere = [&](const std::string &bytes) { return bytes == kept; };
+        CHECK_EQ(failureCode([&] {
+                     WriteConfig(
+                         dir.model(L"euro.cfg"), Nations, [] {}, Stamping::Yes, &copies);
+                 }),
+                 0);
+        CHECK_EQ(readBytes(dir(L"euro.cfg")), buildFile(samplePlaces()));
+        std::vector<std::string> after = row.staying;
+        std::vector<std::string> named;
+        for (const std::string &copy : row.staying) {
+            CHECK_EQ(readBytes(dir(wide(copy))), lost);
+            named.push_back(utf8(dir(wide(copy))));
+        }
+        after.push_back("euro.cfg");
+        std::sort(after.begin(), after.end());
+        CHECK_EQ(entries(dir.dir), after);
+        CHECK_EQ(copies.Kept.size(), named.size());
+        for (size_t k = 0; k < named.size() && k < copies.Kept.size(); ++k) {
+            CHECK(CompareStringOrdinal(wide(copies.Kept[k]).c_str(), -1, wide(named[k]).c_str(), -1, TRUE)
+                  == CSTR_EQUAL);
+        }
+        // A save without the caller's word keeps what it cannot tell is safe.
+        if (row.copies[0] == std::string("kept")) {
+            CHECK(writeBytes(dir(names[0]), kept));
+            CHECK_EQ(save(dir.model(L"euro.cfg")), 0);
+            CHECK_EQ(readBytes(dir(names[0])), kept);
+        }
+        endCase();
+    }
+}
+
+// ---- seeks that fail from one on, as on a failing drive
+
+int seekCall = 0;
+int seekFailAt = 0;
+BOOL WINAPI seekThatFails(HANDLE file, LARGE_INTEGER to, PLARGE_INTEGER at, DWORD from)
+{
+    if (seekCall++ >= seekFailAt) {
+        SetLastError(ERROR_SEEK);
+        return FALSE;
+    }
+    return SetFilePointerEx(file, to, at, from);
+}
+
+// Every seek of a write in place failing from the first, the second ... on: the
+// save reports success exactly when the file holds the new bytes, synced;
+// otherwise the file holds its old bytes, or the message says it may be damaged
+// and names a true copy of them. A new content as long as the old one or longer
+// is whole once its last byte is written, whatever a later step does.
+void seeksFailingFromOneOn()
+{
+    struct Row {
+        const char *name;
+        size_t placeSize; // the fixture's places are shorter than 40 bytes
+    };
+    static const Row rows[] = {{"longer than the old file", 60}, {"shorter than the old file", 1}};
+    for (const Row &row : rows) {
+        beginCase(std::string(__func__) + "/" + row.name);
+        int runs = 0;
+        for (seekFailAt = 0;; ++seekFailAt, ++runs) {
+            Scratch dir;
+            const std::wstring file = dir(L"euro.cfg");
+            CHECK(writeBytes(file, fixture));
+            CHECK(CreateHardLinkW(dir(L"backup.cfg").c_str(), file.c_str(), nullptr)); // in place
+            const std::vector<std::string> places(PlaceCount, std::string(row.placeSize, 'n'));
+            fillTable(places);
+            seekCall = 0;
+            win::nameCalls.setFilePointer = seekThatFails;
+            int code = 0;
+            std::string copy;
+            try {
+                WriteConfig(utf8(file), [] {});
+            } catch (const IoError &e) {
+                code = e.code();
+                copy = e.copy();
+            }
+            win::nameCalls = win::systemNameCalls;
+            const std::string now = readBytes(file);
+            const std::string at = " (seek " + std::to_string(seekFailAt) + ")";
+            if (code == 0 && now != buildFile(places)) {
+                report(__LINE__, "saved, but the file is not the new one" + at);
+            } else if (code == FileDamaged && now == buildFile(places)) {
+                report(__LINE__, "may be damaged, though the file holds the new bytes" + at);
+            } else if (code == FileDamaged && (copy.empty() || readBytes(wide(copy)) != fixture)) {
+                report(__LINE__, "may be damaged, with no true copy" + at);
+            } else if (code != 0 && code != FileDamaged && now != fixture) {
+                report(__LINE__, "failed (" + IoErrorMessage(code) + "), and the file is not the old one" + at);
+            }
+            if (seekCall <= seekFailAt || caseFailed) {
+                break; // every seek has failed
+            }
+        }
+        CHECK(runs > 1);
+        endCase();
     }
 }
 
@@ -1633,6 +1789,84 @@ void nearlyFullDrive()
     }
 }
 
+// Writes to the watched file: the first 300 bytes, then every one fails with a
+// full disk, as on a drive that has no room left and fails for good.
+SysSize watchedWriteThenFail(int fd, const void *buf, size_t n)
+{
+    if (fileIndexOf(reinterpret_cast<HANDLE>(static_cast<intptr_t>(fd))) != watchedFile) {
+        return systemFileHooks.Write(fd, buf, n);
+    }
+    if (watchedWrites++ == 0) {
+        return systemFileHooks.Write(fd, buf, std::min<size_t>(n, 300));
+    }
+    SetLastError(ERROR_DISK_FULL);
+    return -1;
+}
+
+// A mark for deletion that does not take, as on a file system that keeps no
+// such mark: the save must remove by name what it made and no longer needs.
+BOOL WINAPI markThatFails(HANDLE file, FILE_INFO_BY_HANDLE_CLASS what, LPVOID info, DWORD size)
+{
+    if (what == FileDispositionInfo && static_cast<FILE_DISPOSITION_INFO *>(info)->DeleteFile) {
+        SetLastError(ERROR_INVALID_FUNCTION);
+        return FALSE;
+    }
+    return SetFileInformationByHandle(file, what, info, size);
+}
+
+// A full drive, and a write in place whose writes fail again as they put the
+// old bytes back: the copy of the old bytes has no room beside the file, so it
+// goes to the temporary folder, which the message names, and nothing is left
+// beside the file, neither an empty copy nor part of one, also where the mark
+// that deletes a copy on its close does not take.
+void fullDriveWhereEvenPuttingBackFails()
+{
+    for (const bool marks : {true, false}) {
+        beginCase(std::string(__func__) + (marks ? "" : "/marks for deletion do not take"));
+        if (fullFolder.empty()) {
+            skip("needs --full, a folder on a drive of 64 KiB that only root can mount");
+            continue;
+        }
+        const std::wstring file = fullFolder + L"\\euro.cfg";
+        const std::string old = buildFile(std::vector<std::string>(PlaceCount, std::string(440, 'o'))); // 38 KiB
+        CHECK(writeBytes(file, old));
+        CHECK(CreateHardLinkW((fullFolder + L"\\backup.cfg").c_str(), file.c_str(), nullptr)); // in place
+        fillTable(std::vector<std::string>(PlaceCount, std::string(100, 'n')));
+        const HANDLE f = CreateFileW(file.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                     OPEN_EXISTING, 0, nullptr);
+        watchedFile = fileIndexOf(f);
+        CloseHandle(f);
+        watchedWrites = 0;
+        fileHooks.Write = watchedWriteThenFail;
+        if (!marks) {
+            win::nameCalls.setFileInformation = markThatFails;
+        }
+        std::string message;
+        std::string copy;
+        int code = 0;
+        try {
+            WriteConfig(utf8(file), [] {});
+        } catch (const IoError &e) {
+            code = e.code();
+            copy = e.copy();
+            message = e.what();
+        }
+        fileHooks = systemFileHooks;
+        win::nameCalls = win::systemNameCalls;
+        CHECK_EQ(code, int(FileDamaged));
+        CHECK(!copy.empty() && readBytes(L"\\\\?\\" + wide(copy)) == old);
+        wchar_t temp[MAX_PATH + 1];
+        const std::wstring tempFolder(temp, GetTempPathW(DWORD(std::size(temp)), temp));
+        CHECK(sameDamage(message, IoError::Damaged(DiskFull, utf8(tempFolder) + "euro.cfg.before-save").what()));
+        CHECK_EQ(entries(fullFolder), (std::vector<std::string>{"backup.cfg", "euro.cfg"}));
+        DeleteFileW(wide(copy).c_str());
+        for (const std::string &name : entries(fullFolder)) {
+            DeleteFileW((fullFolder + L"\\" + wide(name)).c_str());
+        }
+        endCase();
+    }
+}
+
 // Paths without a drive letter, which Wine gives to Z:, and paths longer than 260
 // characters load and save, over a file and as a new one.
 void unixAndLongPaths()
@@ -1813,6 +2047,8 @@ int wmain(int argc, wchar_t **argv)
         newFileThatCannotBeRemoved,
         oldBytesKeptOutsideTheFolder,
         everyCallFailedInTurn,
+        leftCopiesOfOldBytes,
+        seeksFailingFromOneOn,
         folderRefusingNewFiles,
         killedSaveLeavesNothing,
         stampsTellChangesApart,
@@ -1822,6 +2058,7 @@ int wmain(int argc, wchar_t **argv)
         keepsWhatWindowsFilesCarry,
         fileOneMayWriteButNotRead,
         nearlyFullDrive,
+        fullDriveWhereEvenPuttingBackFails,
         unixAndLongPaths,
         devicesAndOtherNonFilesAreRefused,
     };
