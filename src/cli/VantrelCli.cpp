@@ -13,6 +13,7 @@
 #include "save/FileAccess.h"
 #include "save/IoError.h"
 #include "save/NameCase.h"
+#include "save/VirtualStore.h"
 
 #include <nlohmann/json.hpp>
 
@@ -78,6 +79,29 @@ void onFile(const std::string &name, Op op)
     } catch (const IoError &e) {
         throw Failure{FileFailed, shownName(name) + ": " + e.what() + "."};
     }
+}
+
+// Runs op, a save of the file called name, as onFile does. On Windows a save
+// refused with access denied names the way out: a folder such as Program Files
+// takes changes from an administrator only.
+template<typename Op>
+void onSave(const std::string &name, Op op)
+{
+#ifdef _WIN32
+    try {
+        op();
+    } catch (const IoError &e) {
+        if (e.code() != AccessDenied) {
+            throw Failure{FileFailed, shownName(name) + ": " + e.what() + "."};
+        }
+        throw Failure{FileFailed, shownName(name) + ": " + e.what()
+                                      + ". Where only an administrator may change its folder (Program Files, "
+                                        "Windows, ProgramData), run the command prompt as administrator and try "
+                                        "again."};
+    }
+#else
+    onFile(name, op);
+#endif
 }
 
 // One thing a write-back would drop, in the words of vantrel-cli's messages.
@@ -219,7 +243,7 @@ void saveWithHistory(const std::string &file, const std::string &bytes, Author b
         return held;
     };
     try {
-        onFile(file, [&] { writeFile(copies); });
+        onSave(file, [&] { writeFile(copies); });
     } catch (...) {
         if (kept) {
             onHistory(file, [&] { history->forget(kept); });
@@ -238,6 +262,18 @@ void save(const std::string &file, const NationTable &table, Author by)
         WriteConfig(
             file, table, [] {}, Stamping::No, &copies);
     });
+}
+
+// The file the game reads for file: its VirtualStore copy where Windows keeps one
+// (FileTheGameReads), said once on standard error; otherwise file itself.
+std::string gameCopyOf(const std::string &file)
+{
+    const std::string copy = PathInAnyCase(FileTheGameReads(file));
+    if (copy != file) {
+        printError("vantrel-cli: note: " + file + ": the game reads the copy in " + copy
+                   + " (Windows' VirtualStore): vantrel-cli works on that one\n");
+    }
+    return copy;
 }
 
 // Who a file is, as the system knows it whatever the path that names it (a link,
@@ -495,8 +531,22 @@ constexpr std::string_view restoreNotes[] = {
     "Writes version N back byte for byte through the same safe save, keeping what\n"
     "FILE holds first as a version of its own; the result is a new version."};
 
+// (Save as administrator) The window's elevated helper.
+constexpr ArgumentSpec writeArguments[] = {
+    {"FILE", "the euro.cfg to write"},
+    {"SOURCE", "a whole euro.cfg, as the window saves it"},
+};
+constexpr OptionSpec writeOptions[] = {
+    {"", "--report", "REPORT", "write the outcome to REPORT too: empty on success, else the message"},
+};
+constexpr std::string_view writeNotes[] = {
+    "Writes SOURCE's bytes to FILE through the same safe save, keeping no version:\n"
+    "the window's Save as administrator runs it elevated, with the window's places\n"
+    "in a private temporary SOURCE, and keeps the versions itself. An elevated\n"
+    "program's standard error reaches no window: --report names a file for it."};
+
 constexpr ArgumentSpec helpArguments[] = {
-    {"COMMAND", "show, export, import, set, history, diff, restore or help", false}};
+    {"COMMAND", "show, export, import, set, history, diff, restore, write or help", false}};
 constexpr std::string_view helpNotes[] = {"vantrel-cli help COMMAND prints what vantrel-cli COMMAND --help prints."};
 
 constexpr CommandSpec commands[] = {
@@ -507,6 +557,8 @@ constexpr CommandSpec commands[] = {
     {"history", "List the versions of FILE kept by its saves.", historyArguments, historyOptions, historyNotes},
     {"diff", "List the places that differ between two files or versions.", diffArguments, diffOptions, diffNotes},
     {"restore", "Write a kept version of FILE back.", restoreArguments, {}, restoreNotes},
+    {"write", "Write a whole euro.cfg's bytes to FILE (Save as administrator).", writeArguments, writeOptions,
+     writeNotes},
     {"help", "Print the help of a command, or of vantrel-cli.", helpArguments, {}, helpNotes},
 };
 
@@ -741,6 +793,45 @@ void restoreVersion(const std::string &file, std::string_view number)
     });
 }
 
+// (Save as administrator) SOURCE's bytes to file, through the safe save. The
+// outcome goes to REPORT too where one is named: the window that started this
+// elevated reads it there.
+void writeWhole(const std::string &file, const std::string &source, const std::string &report)
+{
+    const auto tell = [&](const std::string &outcome) {
+        if (!report.empty()) {
+            try {
+                OutFile out(report, Stamping::No);
+                out.write(outcome);
+                out.commit();
+            } catch (const IoError &) {
+            }
+        }
+    };
+    try {
+        std::string bytes;
+        onFile(source, [&] {
+            InFile in(source);
+            char buf[64 * 1024];
+            for (size_t n; (n = in.read(buf, sizeof buf)) > 0;) {
+                bytes.append(buf, n);
+            }
+            in.close();
+        });
+        const SaveLock lock(file);
+        LeftCopies copies;
+        onSave(file, [&] {
+            OutFile out(file, Stamping::No, &copies);
+            out.write(bytes);
+            out.commit();
+        });
+        tell({});
+    } catch (const Failure &failure) {
+        tell(failure.Message);
+        throw;
+    }
+}
+
 } // namespace
 
 #ifdef _WIN32
@@ -830,6 +921,11 @@ int main(int argc, char **argv)
         }
         // As Windows and Wine do, euro.cfg names an EURO.CFG when no euro.cfg is there.
         file = PathInAnyCase(file);
+        // (VirtualStore) The copy the game reads, where Windows keeps one for it;
+        // write, the window's helper, writes the file the window names.
+        if (command != "write") {
+            file = gameCopyOf(file);
+        }
         const LineEnds ends = lf ? LineEnds::Lf : LineEnds::Game;
 
         if (command == "show") {
@@ -896,6 +992,8 @@ int main(int argc, char **argv)
             return diffCommand(line, ends);
         } else if (command == "restore") {
             restoreVersion(file, line.argument(1, ""));
+        } else if (command == "write") {
+            writeWhole(file, std::string(line.argument(1, "")), std::string(line.value("--report", "")));
         }
     } catch (const UsageError &e) {
         return usageError(e);
