@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cstdio>
 #include <ctime>
+#include <map>
 #include <set>
 
 namespace vantrel {
@@ -22,6 +23,7 @@ constexpr int64_t TemporaryAge = 3600;
 constexpr std::string_view Versions = "versions";
 constexpr std::string_view Objects = "objects";
 constexpr std::string_view Drafts = "drafts";
+constexpr std::string_view IndexName = "index";
 
 constexpr Author Authors[] = {Author::Found, Author::Window, Author::Set, Author::Import, Author::Restore};
 
@@ -234,19 +236,28 @@ bool isDraftId(std::string_view id)
     });
 }
 
-// The numbers of every entry's name in versions/, readable or not, in order; any
-// other name is named in warnings (temporaries and hidden names apart).
-std::vector<int> entryNumbers(const store::Folder &entries, std::vector<std::string> &warnings)
+// Every entry's name in versions/, readable or not, as its number and identity,
+// in order; any other name is named in warnings (hidden names apart).
+std::vector<std::pair<int, std::string>> entryList(const store::Folder &entries, std::vector<std::string> &warnings)
 {
-    std::vector<int> numbers;
-    for (const store::Listed &listed : entries.list()) {
+    std::vector<std::pair<int, std::string>> list;
+    for (store::Listed &listed : entries.list()) {
         if (const int number = numberOfName(listed.Name)) {
-            numbers.push_back(number);
+            list.emplace_back(number, std::move(listed.Identity));
         } else if (listed.Name.front() != '.') {
             warnings.push_back(entries.pathOf(listed.Name) + ": not a version's entry; left out");
         }
     }
-    std::sort(numbers.begin(), numbers.end());
+    std::sort(list.begin(), list.end());
+    return list;
+}
+
+std::vector<int> entryNumbers(const store::Folder &entries, std::vector<std::string> &warnings)
+{
+    std::vector<int> numbers;
+    for (const auto &[number, identity] : entryList(entries, warnings)) {
+        numbers.push_back(number);
+    }
     return numbers;
 }
 
@@ -283,6 +294,14 @@ std::optional<Version> newestEntry(const store::Folder &entries, const std::vect
         }
     }
     return std::nullopt;
+}
+
+// Whether the content called name is in the store with its size: what a save
+// that keeps nothing checks, without reading it.
+bool contentThere(const store::Folder &contents, const std::string &name)
+{
+    const std::optional<uint64_t> size = contents.fileSize(name);
+    return size && std::to_string(*size) == name.substr(name.find('-') + 1);
 }
 
 // Whether the content called name is in the store whole.
@@ -344,26 +363,70 @@ void dropContent(const Store &s, const std::string &name, std::set<int> &read, s
     s.Contents.remove(aside);
 }
 
+// The contents the kept entries name, remembered from the last prune: one line
+// "NUMBER IDENTITY CONTENT" an entry, trusted only for an entry whose name and
+// identity (its inode) are still the ones listed. Entries never change once in
+// place, so that a saver reads only the entries new since.
+std::map<int, std::pair<std::string, std::string>> readIndex(const store::Folder &file)
+{
+    std::map<int, std::pair<std::string, std::string>> index;
+    std::optional<std::string> text;
+    try {
+        text = file.read(std::string(IndexName));
+    } catch (const HistoryError &) {
+        return index; // read the entries instead
+    }
+    std::string_view rest = text ? std::string_view(*text) : std::string_view();
+    while (!rest.empty()) {
+        const size_t end = rest.find('\n');
+        if (end == std::string_view::npos) {
+            break;
+        }
+        const std::string_view line = rest.substr(0, end);
+        rest.remove_prefix(end + 1);
+        const size_t a = line.find(' ');
+        const size_t b = a == std::string_view::npos ? a : line.find(' ', a + 1);
+        if (b == std::string_view::npos || !isContentName(line.substr(b + 1))) {
+            continue;
+        }
+        if (const int number = numberOfName(line.substr(0, a))) {
+            index[number] = {std::string(line.substr(a + 1, b - a - 1)), std::string(line.substr(b + 1))};
+        }
+    }
+    return index;
+}
+
 // Drops the versions beyond the bound (the first kept always stays), then every
 // content no version names any more, and temporaries left by a crash.
-void prune(const Store &s, const std::vector<int> &numbers)
+void prune(const Store &s, const std::vector<std::pair<int, std::string>> &entries)
 {
-    if (numbers.size() <= size_t(KeptVersions) + 1) {
+    if (entries.size() <= size_t(KeptVersions) + 1) {
         return;
     }
     std::vector<std::string> ignored;
-    for (size_t k = 1; k + KeptVersions < numbers.size(); ++k) {
-        s.Entries.remove(entryName(numbers[k]));
+    for (size_t k = 1; k + KeptVersions < entries.size(); ++k) {
+        s.Entries.remove(entryName(entries[k].first));
     }
+    const std::map<int, std::pair<std::string, std::string>> index = readIndex(s.File);
+    std::string kept;
     std::set<int> read;
     std::set<std::string> named;
-    for (size_t k = 0; k < numbers.size(); ++k) {
-        if (k == 0 || k + KeptVersions >= numbers.size()) {
-            read.insert(numbers[k]);
-            if (const std::optional<Version> version = readEntry(s.Entries, numbers[k], ignored)) {
-                named.insert(version->Content);
-            }
+    for (size_t k = 0; k < entries.size(); ++k) {
+        if (k != 0 && k + KeptVersions < entries.size()) {
+            continue;
         }
+        const auto &[number, identity] = entries[k];
+        read.insert(number);
+        std::string content;
+        if (const auto known = index.find(number); known != index.end() && known->second.first == identity) {
+            content = known->second.second;
+        } else if (const std::optional<Version> version = readEntry(s.Entries, number, ignored)) {
+            content = version->Content;
+        } else {
+            continue;
+        }
+        kept += entryName(number) + " " + identity + " " + content + "\n";
+        named.insert(std::move(content));
     }
     for (const store::Listed &listed : s.Contents.list()) {
         if (isContentName(listed.Name) && !named.count(listed.Name)) {
@@ -376,6 +439,10 @@ void prune(const Store &s, const std::vector<int> &numbers)
         if (listed.Name.rfind(".new-", 0) == 0 && s.File.olderThan(listed.Name, TemporaryAge)) {
             s.File.remove(listed.Name);
         }
+    }
+    try {
+        s.File.put(std::string(IndexName), kept, false, false, false); // a cache: lost, the entries are read
+    } catch (const HistoryError &) {
     }
 }
 
@@ -517,7 +584,7 @@ int FileHistory::keep(std::string_view bytes, Author author, bool found)
     version.Content = ContentName(bytes);
     const std::optional<Version> newest = newestEntry(s->Entries, numbers, warnings);
     if (newest && newest->Content == version.Content) {
-        if (!contentIntact(s->Contents, version.Content)) {
+        if (found ? !contentThere(s->Contents, version.Content) : !contentIntact(s->Contents, version.Content)) {
             writeContent(*s, version.Content, bytes, found);
         }
         claim(*s, *newest, author, found);
@@ -552,11 +619,11 @@ int FileHistory::keep(std::string_view bytes, Author author, bool found)
         m_seen = version.Number;
     }
     // A saver pruning at once may have dropped the content before it saw the entry.
-    if (!s->Contents.isFile(version.Content)) {
+    if (!s->Contents.fileSize(version.Content)) {
         writeContent(*s, version.Content, bytes, found);
     }
     if (!found && numbers.size() >= size_t(KeptVersions) + 1) {
-        prune(*s, entryNumbers(s->Entries, warnings));
+        prune(*s, entryList(s->Entries, warnings));
     }
     return version.Number;
 }

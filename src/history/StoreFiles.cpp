@@ -4,9 +4,9 @@
 
 namespace vantrel::store {
 
-bool Folder::put(const std::string &name, std::string_view bytes, bool exclusive, bool durable) const
+bool Folder::put(const std::string &name, std::string_view bytes, bool exclusive, bool durable, bool sync) const
 {
-    return place(writeTemporary(bytes), *this, name, exclusive, durable);
+    return place(writeTemporary(bytes, sync), *this, name, exclusive, durable);
 }
 
 } // namespace vantrel::store

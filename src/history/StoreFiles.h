@@ -77,9 +77,9 @@ public:
     // The names in the folder, without "." and "..".
     std::vector<Listed> list() const;
 
-    // Writes bytes to a new temporary file in this folder, synced, and returns its
-    // name.
-    std::string writeTemporary(std::string_view bytes) const;
+    // Writes bytes to a new temporary file in this folder, synced unless not sync,
+    // and returns its name.
+    std::string writeTemporary(std::string_view bytes, bool sync = true) const;
 
     // Puts the temporary of this folder in place as name in target. With exclusive
     // only when nothing has that name yet (false otherwise); without, it replaces
@@ -89,7 +89,7 @@ public:
                bool durable) const;
 
     // Writes bytes as name in this folder through a temporary of its own.
-    bool put(const std::string &name, std::string_view bytes, bool exclusive, bool durable) const;
+    bool put(const std::string &name, std::string_view bytes, bool exclusive, bool durable, bool sync = true) const;
 
     // Renames name to newName in this folder, replacing it; false when name is not
     // there.
@@ -100,8 +100,9 @@ public:
     // Removes the file name, if it is there; a failure is left to the next try.
     void remove(const std::string &name) const;
 
-    // Whether name is a regular file (not through a link).
-    bool isFile(const std::string &name) const;
+    // The size of the regular file name (not through a link); nothing when there
+    // is none.
+    std::optional<uint64_t> fileSize(const std::string &name) const;
     // Whether the file name was last changed more than seconds ago (false when it
     // is not a regular file).
     bool olderThan(const std::string &name, int64_t seconds) const;

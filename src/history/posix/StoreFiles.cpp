@@ -273,7 +273,7 @@ std::vector<Listed> Folder::list() const
     return names;
 }
 
-std::string Folder::writeTemporary(std::string_view bytes) const
+std::string Folder::writeTemporary(std::string_view bytes, bool sync) const
 {
     static std::atomic<unsigned> counter{0};
     std::string temp;
@@ -300,7 +300,7 @@ std::string Folder::writeTemporary(std::string_view bytes) const
         }
         done += size_t(n);
     }
-    if (::fdatasync(fd) != 0) {
+    if (sync && ::fdatasync(fd) != 0) {
         failWith(errno);
     }
     if (::close(fd) != 0) {
@@ -350,10 +350,13 @@ void Folder::remove(const std::string &name) const
     ::unlinkat(m_fd, name.c_str(), 0);
 }
 
-bool Folder::isFile(const std::string &name) const
+std::optional<uint64_t> Folder::fileSize(const std::string &name) const
 {
     struct stat st;
-    return ::fstatat(m_fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode);
+    if (::fstatat(m_fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) {
+        return std::nullopt;
+    }
+    return uint64_t(st.st_size);
 }
 
 bool Folder::olderThan(const std::string &name, int64_t seconds) const

@@ -96,6 +96,29 @@ private slots:
         // A content goes with the last version that names it.
         const QDir objects(QString::fromStdString(history.folder()) + QStringLiteral("/objects"));
         QCOMPARE(objects.entryList(QDir::Files | QDir::Hidden).size(), KeptVersions + 1);
+
+        // What the store remembers of its entries is checked against them: lines
+        // left from entries since replaced (another identity), or damaged, drop
+        // nothing a version names.
+        const QString index = QString::fromStdString(history.folder()) + QStringLiteral("/index");
+        QList<QByteArray> lines = readAll(index).split('\n');
+        QCOMPARE(lines.size(), KeptVersions + 2);
+        for (QByteArray &line : lines) {
+            QList<QByteArray> fields = line.split(' ');
+            if (fields.size() == 3) {
+                line = fields[0] + " stale " + QByteArray::fromStdString(versions[6].Content);
+            }
+        }
+        writeAll(index, lines.join('\n') + "garbage\n00000001 1 nothing\n");
+        for (int k = 1; k <= 3; ++k) {
+            history.record("more " + std::to_string(k), Author::Set);
+        }
+        const std::vector<Version> after = listed(history);
+        QCOMPARE(after.size(), size_t(KeptVersions + 1));
+        for (const Version &version : after) {
+            QVERIFY(!history.content(version).empty());
+        }
+        QCOMPARE(objects.entryList(QDir::Files | QDir::Hidden).size(), KeptVersions + 1);
     }
 
     void identicalBytesAreStoredOnce()

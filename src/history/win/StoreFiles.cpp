@@ -311,7 +311,7 @@ std::vector<Listed> Folder::list() const
     return names;
 }
 
-std::string Folder::writeTemporary(std::string_view bytes) const
+std::string Folder::writeTemporary(std::string_view bytes, bool sync) const
 {
     static std::atomic<unsigned> counter{0};
     std::string temp;
@@ -337,7 +337,7 @@ std::string Folder::writeTemporary(std::string_view bytes) const
         }
         done += wrote;
     }
-    if (!FlushFileBuffers(file)) {
+    if (sync && !FlushFileBuffers(file)) {
         failWith(GetLastError());
     }
     CloseHandle(file);
@@ -374,11 +374,15 @@ void Folder::remove(const std::string &name) const
     DeleteFileW(wide(pathOf(name)).c_str());
 }
 
-bool Folder::isFile(const std::string &name) const
+std::optional<uint64_t> Folder::fileSize(const std::string &name) const
 {
-    const DWORD attributes = GetFileAttributesW(wide(pathOf(name)).c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES
-           && !(attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE));
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesExW(wide(pathOf(name)).c_str(), GetFileExInfoStandard, &data)
+        || (data.dwFileAttributes
+            & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE))) {
+        return std::nullopt;
+    }
+    return (uint64_t(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
 }
 
 bool Folder::olderThan(const std::string &name, int64_t seconds) const

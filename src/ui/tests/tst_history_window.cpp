@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's history: File › History… and Restore, Edit › Undo and Redo, and the
 // applied changes kept across Exit, driven as a user and a screen reader drive them.
+#include "history/Changes.h"
 #include "ui/History.h"
 #include "ui/Main.h"
 #include "ui/tests/FormParts.h"
@@ -381,6 +382,43 @@ private slots:
         delete yes;
         pressAccessibly(Part<QPushButton>(form(), "Button2"));
         QCOMPARE(readAll(euro()), original);
+    }
+
+    // Each window keeps its own draft: a save in one window leaves another's,
+    // which the next open offers.
+    void anotherWindowsDraftOutlivesASave()
+    {
+        form().loadFile(euro());
+        pickSpain();
+        applySpain(QStringLiteral("Getafe"));
+        // Another Vantrel's window, on the same file, exits meanwhile.
+        NationTable other;
+        ReadConfig(euro().toStdString(), other, [] {});
+        other[10].Slots[3] = "Osasuna";
+        FileHistory(euro().toStdString()).keepDraft(Draft{"w1-1-0", 1765000000, std::string(), ConfigBytes(other)});
+        pressAccessibly(Part<QPushButton>(form(), "Button2"));
+        QVERIFY(readAll(euro()).contains("\r\nGetafe\r\n"));
+        form().close();
+
+        start();
+        QString offer;
+        whenModal<QMessageBox>([&](QMessageBox *box) {
+            offer = box->text();
+            for (QAbstractButton *button : box->buttons()) {
+                if (box->buttonRole(button) == QMessageBox::AcceptRole) {
+                    button->click();
+                }
+            }
+        });
+        form().loadFile(euro());
+        QVERIFY2(offer.contains(QStringLiteral("The file has changed on disk since then.")), qPrintable(offer));
+        pickSpain();
+        QCOMPARE(Part<QLineEdit>(form(), "Edit4")->text(), QStringLiteral("Osasuna"));
+        // Taken, it is this window's own: kept until this window saves it.
+        std::vector<std::string> warnings;
+        QCOMPARE(FileHistory(euro().toStdString()).drafts(warnings).size(), size_t(1));
+        pressAccessibly(Part<QPushButton>(form(), "Button2"));
+        QVERIFY(FileHistory(euro().toStdString()).drafts(warnings).empty());
     }
 
     // A store that cannot be written stops no save, and the status line says why.
