@@ -58,7 +58,7 @@ void writeConsole(HANDLE console, std::string &waiting, std::string_view text)
             if (!WriteConsoleW(console, wide.data() + done, DWORD(wide.size() - done), &written, nullptr)) {
                 const DWORD error = GetLastError();
                 waiting.clear();
-                throw StreamError{StreamFailure(int(error))};
+                throw StreamFailure(int(error));
             }
             done += written;
         }
@@ -77,7 +77,7 @@ void WriteStandard(StandardStream stream, std::string_view text)
 {
     const HANDLE handle = GetStdHandle(stream == StandardStream::Output ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE);
     if (handle == nullptr || handle == INVALID_HANDLE_VALUE) {
-        throw StreamError{StreamFailure(ERROR_INVALID_HANDLE)};
+        throw StreamFailure(ERROR_INVALID_HANDLE);
     }
     DWORD mode = 0;
     if (GetConsoleMode(handle, &mode)) {
@@ -88,22 +88,22 @@ void WriteStandard(StandardStream stream, std::string_view text)
         DWORD written = 0;
         const DWORD size = DWORD(std::min<size_t>(text.size(), 1 << 30));
         if (!WriteFile(handle, text.data(), size, &written, nullptr)) {
-            throw StreamError{StreamFailure(int(GetLastError()))};
+            throw StreamFailure(int(GetLastError()));
         }
         text.remove_prefix(written);
     }
 }
 
-std::string StreamFailure(int sysError)
+StreamError StreamFailure(int sysError)
 {
     switch (sysError) {
     case ERROR_INVALID_HANDLE:
-        return "Closed";
+        return {"Closed"};
     case ERROR_BROKEN_PIPE:
     case ERROR_NO_DATA: // the pipe is being closed
-        return "Broken pipe";
+        return {"Broken pipe", true};
     default:
-        return IoErrorMessage(IoCodeOf(sysError, {}));
+        return {IoErrorMessage(IoCodeOf(sysError, {}))};
     }
 }
 
@@ -127,21 +127,21 @@ void WriteAll(int fd, std::string_view text)
             continue;
         }
         if (n <= 0) {
-            throw StreamError{StreamFailure(n < 0 ? errno : EIO)};
+            throw StreamFailure(n < 0 ? errno : EIO);
         }
         text.remove_prefix(size_t(n));
     }
 }
 
-std::string StreamFailure(int sysError)
+StreamError StreamFailure(int sysError)
 {
     switch (sysError) {
     case EBADF: // closed, or open for reading only
-        return ::fcntl(STDOUT_FILENO, F_GETFD) == -1 ? "Closed" : "Not open for writing";
+        return {::fcntl(STDOUT_FILENO, F_GETFD) == -1 ? "Closed" : "Not open for writing"};
     case EPIPE:
-        return "Broken pipe";
+        return {"Broken pipe", true};
     default:
-        return IoErrorMessage(IoCodeOf(sysError, {}));
+        return {IoErrorMessage(IoCodeOf(sysError, {}))};
     }
 }
 

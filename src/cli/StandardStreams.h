@@ -17,6 +17,7 @@ enum class StandardStream { Output, Error };
 // the stream's name: "Closed", "Broken pipe", "Disk full", "I/O error 1005".
 struct StreamError {
     std::string Reason;
+    bool ReaderGone = false; // a pipe whose reading end is closed
 };
 
 // Makes a broken pipe a failed write with its reason, rather than a silent end
@@ -32,8 +33,8 @@ void WriteStandard(StandardStream stream, std::string_view text);
 void WriteAll(int fd, std::string_view text);
 #endif
 
-// The reason for the system's error number sysError (errno on POSIX,
-// GetLastError() on Windows) from a write to standard output.
-std::string StreamFailure(int sysError);
+// The failure that the system's error number sysError (errno on POSIX,
+// GetLastError() on Windows) stands for in a write to standard output.
+StreamError StreamFailure(int sysError);
 
 } // namespace vantrel
