@@ -31,11 +31,14 @@ namespace vantrel::cli {
 namespace {
 
 constexpr const CommandSpec *commands[] = {&ShowCommand,    &ExportCommand, &ImportCommand,  &SetCommand,
-                                           &HistoryCommand, &DiffCommand,   &RestoreCommand, &HelpCommand};
+                                           &HistoryCommand, &DiffCommand,   &RestoreCommand, &MendCommand,
+                                           &CheckCommand,   &HelpCommand};
 
 constexpr std::string_view programNotes[] = {
     NamesHelp, "\n\nExit status: 0 on success, 1 when a file cannot be read or written, 2 for a\n"
-               "usage error or an invalid table. vantrel-cli help COMMAND tells more of a command."};
+               "usage error or an invalid table; for diff and check, 0 when they find nothing,\n"
+               "1 when they find something, 2 for trouble. vantrel-cli help COMMAND tells more\n"
+               "of a command."};
 
 } // namespace
 

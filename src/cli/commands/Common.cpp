@@ -99,6 +99,15 @@ ReadReport ReadPlaces(const std::string &file, LineEnds ends, NationTable &table
     return ReadConfig(file, table, noSteps, ends, Stamping::No);
 }
 
+std::string LossesText(const ReadReport &report)
+{
+    std::string found;
+    for (const LossFound &loss : report.Losses) {
+        found += (&loss == &report.Losses.front() ? "" : ", ") + lossText(loss);
+    }
+    return found + (report.MoreLosses ? ", and more" : "");
+}
+
 void CheckLosses(const std::string &file, const ReadReport &report, bool toChange, bool asGameReads)
 {
     if (report.Losses.empty() || (toChange && asGameReads)) {
@@ -116,11 +125,7 @@ void CheckLosses(const std::string &file, const ReadReport &report, bool toChang
         Warn(found + "; --lf reads LF as line ends.");
         return;
     }
-    std::string found = file + ": ";
-    for (const LossFound &loss : report.Losses) {
-        found += (&loss == &report.Losses.front() ? "" : ", ") + lossText(loss);
-    }
-    found += report.MoreLosses ? ", and more" : "";
+    const std::string found = file + ": " + LossesText(report);
     if (toChange) {
         throw Failure{ExitStatus::UsageFailed,
                       found

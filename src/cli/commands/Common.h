@@ -24,7 +24,7 @@ namespace vantrel::cli {
 // The program and its commands, in the order its help lists them (VantrelCli.cpp).
 extern const ProgramSpec Program;
 extern const CommandSpec ShowCommand, ExportCommand, ImportCommand, SetCommand, HistoryCommand, DiffCommand,
-    RestoreCommand, HelpCommand;
+    RestoreCommand, MendCommand, CheckCommand, HelpCommand;
 
 inline constexpr std::string_view NamesHelp =
     "Nations are named as in the editor's list (Belgium ... Sweden); competitions are\n"
@@ -62,6 +62,10 @@ std::string_view Choice(const CommandLine &line, std::string_view option,
 // Reads file into table. vantrel-cli reads and writes at once and never asks
 // whether the file changed in between, so it never stamps what it reads.
 ReadReport ReadPlaces(const std::string &file, LineEnds ends, NationTable &table);
+
+// What a load found that a write-back would drop, in vantrel-cli's words: "line 1
+// ends in CR CR LF, a 0x1A byte on line 108, and more".
+std::string LossesText(const ReadReport &report);
 
 // A file whose write-back would drop what the game does not read of it (odd line
 // ends, a 0x1A, lines past the layout, another file altogether): a command that

@@ -6,7 +6,8 @@ namespace vantrel::cli {
 
 namespace {
 
-constexpr ArgumentSpec arguments[] = {{"COMMAND", "show, export, import, set, history, diff, restore or help", false}};
+constexpr ArgumentSpec arguments[] = {
+    {"COMMAND", "show, export, import, set, history, diff, restore, mend, check or help", false}};
 constexpr std::string_view notes[] = {"vantrel-cli help COMMAND prints what vantrel-cli COMMAND --help prints."};
 
 // The help of the command named (by help COMMAND, or COMMAND --help), or of the program.

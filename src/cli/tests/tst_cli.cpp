@@ -562,10 +562,9 @@ private slots:
                 << QStringList{"export", "@euro.cfg", "--format", "csv", "-o", QLatin1Char('@') + QLatin1String(output)}
                 << QByteArray() << 2 << QByteArray(output) + ": -o names the file being read; nothing written\n";
         }
-        QTest::newRow("no command")
-            << QStringList() << QByteArray() << 2
-            << QByteArray(
-                   "vantrel-cli: a command is needed: show, export, import, set, history, diff, restore or help");
+        QTest::newRow("no command") << QStringList() << QByteArray() << 2
+                                    << QByteArray("vantrel-cli: a command is needed: show, export, import, set, "
+                                                  "history, diff, restore, mend, check or help");
         QTest::newRow("unknown command") << QStringList{"bogus", "@euro.cfg"} << QByteArray() << 2
                                          << QByteArray("vantrel-cli: 'bogus' is not a vantrel-cli command");
         QTest::newRow("help of an unknown command") << QStringList{"help", "bogus"} << QByteArray() << 2

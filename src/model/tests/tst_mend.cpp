@@ -3,6 +3,7 @@
 #include "model/GameText.h"
 #include "model/Mend.h"
 
+#include "model/tests/EditedFile.h"
 #include "model/tests/TestSupport.h"
 
 #include <QTemporaryDir>
@@ -12,78 +13,6 @@ using namespace vantrel;
 using namespace testsupport;
 
 namespace {
-
-// The lines of the sample (CR LF) and how each ends, edited as a text editor
-// would: lines removed, inserted, replaced, ended otherwise, saved as UTF-8. Line
-// numbers count from 1 in the lines as they stand at each edit.
-class Edited
-{
-public:
-    Edited()
-    {
-        m_lines = readFile(fixture).split('\n');
-        m_lines.removeLast(); // after the last line end
-        for (QByteArray &line : m_lines) {
-            line.chop(1); // its CR
-            m_ends.append("\r\n");
-        }
-    }
-    Edited &remove(int line)
-    {
-        m_lines.removeAt(line - 1);
-        m_ends.removeAt(line - 1);
-        return *this;
-    }
-    Edited &insert(int line, const QByteArray &text, const QByteArray &end = "\r\n")
-    {
-        m_lines.insert(line - 1, text);
-        m_ends.insert(line - 1, end);
-        return *this;
-    }
-    Edited &replace(int line, const QByteArray &text)
-    {
-        m_lines[line - 1] = text;
-        return *this;
-    }
-    Edited &endAll(const QByteArray &end)
-    {
-        m_ends.fill(end);
-        return *this;
-    }
-    Edited &endLine(int line, const QByteArray &end)
-    {
-        m_ends[line - 1] = end;
-        return *this;
-    }
-    // Saved as UTF-8: the texts so far, and with mark a byte order mark before them.
-    Edited &utf8(bool mark = false)
-    {
-        for (QByteArray &line : m_lines) {
-            line = QByteArray::fromStdString(GameTextToUtf8(line.toStdString()));
-        }
-        m_head = mark ? "\xEF\xBB\xBF" : "";
-        return *this;
-    }
-    Edited &append(const QByteArray &bytes)
-    {
-        m_tail += bytes;
-        return *this;
-    }
-    QByteArray bytes() const
-    {
-        QByteArray file = m_head;
-        for (qsizetype k = 0; k < m_lines.size(); ++k) {
-            file += m_lines[k] + m_ends[k];
-        }
-        return file + m_tail;
-    }
-
-private:
-    QByteArrayList m_lines;
-    QByteArrayList m_ends;
-    QByteArray m_head;
-    QByteArray m_tail;
-};
 
 // The line each nation's heading stands on in the sample.
 constexpr int headings[NationCount] = {1, 9, 16, 27, 38, 47, 56, 67, 75, 83, 89, 101};
@@ -175,85 +104,85 @@ private slots:
         const QByteArray englandShort = movedFrom(3, -1);
         // clang-format off
         QTest::newRow("FeatherPad: UTF-8 with LF")
-            << Edited().endAll("\n").utf8().bytes() << QByteArray("lf 1 107; utf8 4 12") << QByteArray()
+            << EditedFile().endAll("\n").utf8().bytes() << QByteArray("lf 1 107; utf8 4 12") << QByteArray()
             << QByteArray() << QByteArray();
         QTest::newRow("LF alone")
-            << Edited().endAll("\n").bytes() << QByteArray("lf 1 107") << QByteArray() << QByteArray() << QByteArray();
+            << EditedFile().endAll("\n").bytes() << QByteArray("lf 1 107") << QByteArray() << QByteArray() << QByteArray();
         QTest::newRow("UTF-8 with a byte order mark")
-            << Edited().utf8(true).bytes() << QByteArray("utf8 1 13") << QByteArray() << QByteArray() << QByteArray();
+            << EditedFile().utf8(true).bytes() << QByteArray("utf8 1 13") << QByteArray() << QByteArray() << QByteArray();
         QTest::newRow("CR CR LF")
-            << Edited().endAll("\r\r\n").bytes() << QByteArray("crcrlf 1 107") << QByteArray() << QByteArray()
+            << EditedFile().endAll("\r\r\n").bytes() << QByteArray("crcrlf 1 107") << QByteArray() << QByteArray()
             << QByteArray();
         QTest::newRow("CR CR LF but one line")
-            << Edited().endAll("\r\r\n").endLine(50, "\r\n").bytes() << QByteArray("crcrlf 1 106") << QByteArray()
+            << EditedFile().endAll("\r\r\n").endLine(50, "\r\n").bytes() << QByteArray("crcrlf 1 106") << QByteArray()
             << QByteArray() << QByteArray();
         QTest::newRow("CR CR LF and a 0x1A ending the file")
-            << Edited().endAll("\r\r\n").append("\x1A").bytes() << QByteArray("crcrlf 1 107") << QByteArray()
+            << EditedFile().endAll("\r\r\n").append("\x1A").bytes() << QByteArray("crcrlf 1 107") << QByteArray()
             << QByteArray() << QByteArray();
         QTest::newRow("an empty line between England and France")
-            << Edited().insert(27, "").bytes() << QByteArray("moved 27 9") << afterEngland << QByteArray()
+            << EditedFile().insert(27, "").bytes() << QByteArray("moved 27 9") << afterEngland << QByteArray()
             << QByteArray();
         QTest::newRow("empty lines before the first heading")
-            << Edited().insert(1, "").insert(1, "").bytes() << QByteArray("moved 1 12") << movedFrom(0, 2)
+            << EditedFile().insert(1, "").insert(1, "").bytes() << QByteArray("moved 1 12") << movedFrom(0, 2)
             << QByteArray() << QByteArray();
         QTest::newRow("the empty line between England and France deleted")
-            << Edited().remove(26).bytes() << QByteArray("moved 27 9") << englandShort << QByteArray() << QByteArray();
+            << EditedFile().remove(26).bytes() << QByteArray("moved 27 9") << englandShort << QByteArray() << QByteArray();
         QTest::newRow("England's Arsenal deleted")
-            << Edited().remove(20).bytes() << QByteArray("moved 27 9") << englandShort
+            << EditedFile().remove(20).bytes() << QByteArray("moved 27 9") << englandShort
             << QByteArray("England -1, 9 slots")
             << QByteArray("England/3=Liverpool|England/4=Aston Villa|England/5=Leeds United|England/6=Wimbledon|"
                           "England/7=Tottenham Hotspur|England/8=");
         QTest::newRow("Holland's empty place deleted")
-            << Edited().remove(54).bytes() << QByteArray("moved 56 6") << movedFrom(6, -1)
+            << EditedFile().remove(54).bytes() << QByteArray("moved 56 6") << movedFrom(6, -1)
             << QByteArray("Holland -1, 7 slots") << QByteArray();
         QTest::newRow("a club inserted among England's places")
-            << Edited().insert(20, "Everton").bytes() << QByteArray("moved 27 9") << afterEngland
+            << EditedFile().insert(20, "Everton").bytes() << QByteArray("moved 27 9") << afterEngland
             << QByteArray("England +1, 9 slots, dropped 26")
             << QByteArray("England/3=Everton|England/4=Arsenal|England/5=Liverpool|England/6=Aston Villa|"
                           "England/7=Leeds United|England/8=Wimbledon");
         QTest::newRow("all three and LF: UTF-8, CR CR LF, an empty line ended by LF")
-            << Edited().endAll("\r\r\n").insert(27, "", "\n").utf8().bytes()
+            << EditedFile().endAll("\r\r\n").insert(27, "", "\n").utf8().bytes()
             << QByteArray("lf 27 1; crcrlf 1 107; utf8 4 12; moved 27 9") << afterEngland << QByteArray()
             << QByteArray();
         QTest::newRow("all three with LF throughout")
-            << Edited().endAll("\n").insert(27, "", "\n").utf8().bytes() << QByteArray("lf 1 108; utf8 4 12; moved 27 9")
+            << EditedFile().endAll("\n").insert(27, "", "\n").utf8().bytes() << QByteArray("lf 1 108; utf8 4 12; moved 27 9")
             << afterEngland << QByteArray() << QByteArray();
         QTest::newRow("UTF-8, LF and Arsenal deleted")
-            << Edited().remove(20).endAll("\n").utf8().bytes() << QByteArray("lf 1 106; utf8 4 12; moved 27 9")
+            << EditedFile().remove(20).endAll("\n").utf8().bytes() << QByteArray("lf 1 106; utf8 4 12; moved 27 9")
             << englandShort << QByteArray("England -1, 9 slots")
             << QByteArray("England/3=Liverpool|England/4=Aston Villa|England/5=Leeds United|England/6=Wimbledon|"
                           "England/7=Tottenham Hotspur|England/8=");
         QTest::newRow("a LF in a place and an empty line inserted")
-            << Edited().replace(19, "Chel\nsea").insert(27, "").bytes() << QByteArray("moved 27 9") << movedFrom(3, 2)
+            << EditedFile().replace(19, "Chel\nsea").insert(27, "").bytes() << QByteArray("moved 27 9") << movedFrom(3, 2)
             << QByteArray() << QByteArray("England/2=Chel\nsea");
         QTest::newRow("LF and a short file")
-            << Edited().remove(107).endAll("\n").bytes() << QByteArray("lf 1 106") << QByteArray() << QByteArray()
+            << EditedFile().remove(107).endAll("\n").bytes() << QByteArray("lf 1 106") << QByteArray() << QByteArray()
             << QByteArray("Sweden/5=");
 
-        QTest::newRow("the sample needs none") << Edited().bytes() << none << QByteArray() << QByteArray() << QByteArray();
+        QTest::newRow("the sample needs none") << EditedFile().bytes() << none << QByteArray() << QByteArray() << QByteArray();
         QTest::newRow("a LF in a place, as the game reads it")
-            << Edited().replace(19, "Chel\nsea").bytes() << none << QByteArray() << QByteArray() << QByteArray();
+            << EditedFile().replace(19, "Chel\nsea").bytes() << none << QByteArray() << QByteArray() << QByteArray();
         QTest::newRow("a lone CR among LF")
-            << Edited().endAll("\n").endLine(30, "\r").bytes() << none << QByteArray() << QByteArray() << QByteArray();
+            << EditedFile().endAll("\n").endLine(30, "\r").bytes() << none << QByteArray() << QByteArray() << QByteArray();
         QTest::newRow("CR CR CR LF")
-            << Edited().endAll("\r\r\r\n").bytes() << none << QByteArray() << QByteArray() << QByteArray();
+            << EditedFile().endAll("\r\r\r\n").bytes() << none << QByteArray() << QByteArray() << QByteArray();
         QTest::newRow("a heading renamed, with LF")
-            << Edited().replace(47, "*Netherlands").endAll("\n").bytes() << none << QByteArray() << QByteArray()
+            << EditedFile().replace(47, "*Netherlands").endAll("\n").bytes() << none << QByteArray() << QByteArray()
             << QByteArray();
         QTest::newRow("a heading deleted, CR CR LF")
-            << Edited().remove(47).endAll("\r\r\n").bytes() << none << QByteArray() << QByteArray() << QByteArray();
+            << EditedFile().remove(47).endAll("\r\r\n").bytes() << none << QByteArray() << QByteArray() << QByteArray();
         QTest::newRow("text before the first heading, UTF-8")
-            << Edited().insert(1, "euro.cfg").utf8().bytes() << none << QByteArray() << QByteArray() << QByteArray();
+            << EditedFile().insert(1, "euro.cfg").utf8().bytes() << none << QByteArray() << QByteArray() << QByteArray();
         QTest::newRow("text after the last place, headings in place, UTF-8")
-            << Edited().insert(108, "Extra").utf8().bytes() << none << QByteArray() << QByteArray() << QByteArray();
+            << EditedFile().insert(108, "Extra").utf8().bytes() << none << QByteArray() << QByteArray() << QByteArray();
         QTest::newRow("a line not empty between nations, CR CR LF")
-            << Edited().replace(26, "x").endAll("\r\r\n").bytes() << none << QByteArray() << QByteArray()
+            << EditedFile().replace(26, "x").endAll("\r\r\n").bytes() << none << QByteArray() << QByteArray()
             << QByteArray();
         QTest::newRow("a 0x1A with text after it, CR CR LF")
-            << Edited().endAll("\r\r\n").append("\x1A" "more").bytes() << none << QByteArray() << QByteArray()
+            << EditedFile().endAll("\r\r\n").append("\x1A" "more").bytes() << none << QByteArray() << QByteArray()
             << QByteArray();
         QTest::newRow("UTF-8 with a character beyond Windows-1252")
-            << Edited().utf8().replace(19, "Be\xc5\x9fikta\xc5\x9f").bytes() << none << QByteArray() << QByteArray()
+            << EditedFile().utf8().replace(19, "Be\xc5\x9fikta\xc5\x9f").bytes() << none << QByteArray() << QByteArray()
             << QByteArray();
         QTest::newRow("empty") << QByteArray() << none << QByteArray() << QByteArray() << QByteArray();
         // clang-format on
