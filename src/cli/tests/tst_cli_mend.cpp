@@ -49,6 +49,7 @@ class TestCliMend : public QObject
         // Each test's versions in a state folder of its own.
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("XDG_STATE_HOME", path("state"));
+        env.insert("LOCALAPPDATA", QDir::toNativeSeparators(path("state")));
         process.setProcessEnvironment(env);
         return RunToEnd(process, {});
     }
