@@ -114,6 +114,13 @@ bool holdsLoneLf(std::string_view text)
     return false;
 }
 
+// Whether line is one of the nations' headings.
+bool isHeading(std::string_view line)
+{
+    return line.starts_with('*')
+           && std::ranges::any_of(NationLayout, [&](const NationInfo &n) { return line == n.Header; });
+}
+
 bool holdsBeyondAscii(std::string_view bytes)
 {
     return std::ranges::any_of(bytes, [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
@@ -200,6 +207,9 @@ Reading readLayout(std::string_view text, bool lfEnds, bool beyondAscii, bool ma
                 return reading; // text before the first heading: no nation's place
             }
             continue;
+        }
+        if (isHeading(line)) {
+            return reading; // a heading out of order, or twice: the layout itself is broken
         }
         const int nation = found - 1;
         const int k = NationLayout[nation].SlotCount();

@@ -169,6 +169,9 @@ private slots:
         QTest::newRow("a heading renamed, with LF")
             << EditedFile().replace(47, "*Netherlands").endAll("\n").bytes() << none << QByteArray() << QByteArray()
             << QByteArray();
+        QTest::newRow("a heading twice, and a line deleted")
+            << EditedFile().remove(20).replace(22, "*Spain").bytes() << none << QByteArray() << QByteArray()
+            << QByteArray();
         QTest::newRow("a heading deleted, CR CR LF")
             << EditedFile().remove(47).endAll("\r\r\n").bytes() << none << QByteArray() << QByteArray() << QByteArray();
         QTest::newRow("text before the first heading, UTF-8")
