@@ -13,7 +13,7 @@ namespace {
 
 constexpr ArgumentSpec arguments[] = {{"FILE", "the euro.cfg to read"}};
 constexpr OptionSpec options[] = {
-    {"", "--find", "TEXT", "list only the places whose club holds TEXT, in any case, with or without accents"},
+    {"", "--find", "TEXT", "only the places whose club holds TEXT, in any case, accents or not"},
     LfOption,
 };
 constexpr std::string_view notes[] = {"Control characters in a text show as \\xNN with the byte's value;\n"

@@ -296,7 +296,7 @@ private slots:
         QTest::newRow("check") << QStringList{"check", "--help"}
                                << QByteArrayList{"vantrel-cli check", "FILE", "is also", "Exit status as a linter's"};
         QTest::newRow("show") << QStringList{"help", "show"}
-                              << QByteArrayList{"--find TEXT", "with or without accents"};
+                              << QByteArrayList{"--find TEXT", "in any case, accents or not"};
     }
 
     void helpTellsOfMendAndCheck()
