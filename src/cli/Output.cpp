@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/Output.h"
 
-#include "cli/StandardStreams.h"
+#include "save/StandardStreams.h"
 
 #include <new>
 

@@ -4,24 +4,17 @@
 // each) and turns what fails into a message and an exit status (Output.h).
 #include "cli/CommandLine.h"
 #include "cli/Output.h"
-#include "cli/StandardStreams.h"
 #include "cli/commands/Common.h"
 
 #include "Version.h"
 #include "save/IoError.h"
 #include "save/NameCase.h"
+#include "save/StandardStreams.h"
 
 #include <new>
 #include <span>
 #include <string>
 #include <vector>
-#ifdef _WIN32
-#include <fcntl.h>
-#include <io.h>
-#include <windows.h>
-// after windows.h, which it needs
-#include <shellapi.h>
-#endif
 
 using namespace vantrel;
 using namespace vantrel::cli;
@@ -66,34 +59,13 @@ std::string fileOf(const CommandLine &line)
     return PathInAnyCase(file);
 }
 
-#ifdef _WIN32
-// Windows hands main its arguments in the system's ANSI code page, where a club or
-// a folder named in another script is lost; vantrel-cli takes texts and paths as
-// UTF-8 everywhere, so it reads them from the wide command line.
-std::vector<std::string> utf8Arguments()
-{
-    int count = 0;
-    wchar_t **wide = CommandLineToArgvW(GetCommandLineW(), &count);
-    std::vector<std::string> args;
-    for (int k = 0; wide && k < count; ++k) {
-        const int size = WideCharToMultiByte(CP_UTF8, 0, wide[k], -1, nullptr, 0, nullptr, nullptr);
-        std::string arg(size > 0 ? size : 1, '\0');
-        WideCharToMultiByte(CP_UTF8, 0, wide[k], -1, arg.data(), size, nullptr, nullptr);
-        arg.resize(arg.size() - 1);
-        args.push_back(std::move(arg));
-    }
-    LocalFree(wide);
-    return args;
-}
-#endif
-
 } // namespace
 
 int main(int argc, char **argv)
 {
     PrepareStandardStreams();
 #ifdef _WIN32
-    std::vector<std::string> utf8 = utf8Arguments();
+    std::vector<std::string> utf8 = Utf8Arguments();
     std::vector<char *> utf8Argv;
     for (std::string &arg : utf8) {
         utf8Argv.push_back(arg.data());
@@ -103,11 +75,6 @@ int main(int argc, char **argv)
         argc = int(utf8.size());
         argv = utf8Argv.data();
     }
-    // Tables go in and out byte for byte: a text-mode stream would turn each LF into
-    // CR LF on the way out, drop CRs and end at the first 0x1A on the way in.
-    _setmode(_fileno(stdin), _O_BINARY);
-    _setmode(_fileno(stdout), _O_BINARY);
-    _setmode(_fileno(stderr), _O_BINARY);
 #endif
     std::string file; // the euro.cfg named, for a message when memory runs out
     try {

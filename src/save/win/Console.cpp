@@ -1,22 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cli/StandardStreams.h"
+// What a console program (vantrel-cli) asks of Windows besides the save
+// (StandardStreams.h): its standard streams, its arguments in UTF-8, and who a
+// file is.
+#include "save/StandardStreams.h"
 
 #include "save/FileAccess.h"
 #include "save/IoError.h"
 
 #include <algorithm>
-#include <cerrno>
-#ifdef _WIN32
-#include <windows.h>
-#else
-#include <csignal>
+#include <cstdio>
 #include <fcntl.h>
-#include <unistd.h>
-#endif
+#include <io.h>
+#include <utility>
+#include <windows.h>
+// after windows.h, which it needs
+#include <shellapi.h>
 
 namespace vantrel {
-
-#ifdef _WIN32
 
 namespace {
 
@@ -71,6 +71,30 @@ void writeConsole(HANDLE console, std::string &waiting, std::string_view text)
 
 void PrepareStandardStreams()
 {
+    // Tables go in and out byte for byte: a text-mode stream would turn each LF into
+    // CR LF on the way out, drop CRs and end at the first 0x1A on the way in.
+    _setmode(_fileno(stdin), _O_BINARY);
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+}
+
+// Windows hands main its arguments in the system's ANSI code page, where a club or
+// a folder named in another script is lost; vantrel-cli takes texts and paths as
+// UTF-8 everywhere, so it reads them from the wide command line.
+std::vector<std::string> Utf8Arguments()
+{
+    int count = 0;
+    wchar_t **wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::vector<std::string> args;
+    for (int k = 0; wide && k < count; ++k) {
+        const int size = WideCharToMultiByte(CP_UTF8, 0, wide[k], -1, nullptr, 0, nullptr, nullptr);
+        std::string arg(size > 0 ? size : 1, '\0');
+        WideCharToMultiByte(CP_UTF8, 0, wide[k], -1, arg.data(), size, nullptr, nullptr);
+        arg.resize(arg.size() - 1);
+        args.push_back(std::move(arg));
+    }
+    LocalFree(wide);
+    return args;
 }
 
 void WriteStandard(StandardStream stream, std::string_view text)
@@ -107,44 +131,29 @@ StreamError StreamFailure(int sysError)
     }
 }
 
-#else
-
-void PrepareStandardStreams()
+std::optional<FileId> FileIdentity(const std::string &path)
 {
-    std::signal(SIGPIPE, SIG_IGN);
-}
-
-void WriteStandard(StandardStream stream, std::string_view text)
-{
-    WriteAll(stream == StandardStream::Output ? STDOUT_FILENO : STDERR_FILENO, text);
-}
-
-void WriteAll(int fd, std::string_view text)
-{
-    while (!text.empty()) {
-        const ssize_t n = ::write(fd, text.data(), text.size());
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            throw StreamFailure(n < 0 ? errno : EIO);
-        }
-        text.remove_prefix(size_t(n));
+    const int size = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path.data(), int(path.size()), nullptr, 0);
+    std::wstring wide(size_t(size > 0 ? size : 0), L'\0');
+    if (size <= 0
+        || MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path.data(), int(path.size()), wide.data(), size)
+               != size) {
+        return std::nullopt;
     }
-}
-
-StreamError StreamFailure(int sysError)
-{
-    switch (sysError) {
-    case EBADF: // closed, or open for reading only
-        return {::fcntl(STDOUT_FILENO, F_GETFD) == -1 ? "Closed" : "Not open for writing"};
-    case EPIPE:
-        return {"Broken pipe", true};
-    default:
-        return {IoErrorMessage(IoCodeOf(sysError, {}))};
+    // No access asked for, and every kind of sharing allowed: a look at who the
+    // file is, which neither waits for nor gets in the way of another program.
+    const HANDLE file = CreateFileW(wide.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        return std::nullopt;
     }
+    BY_HANDLE_FILE_INFORMATION info;
+    const bool known = GetFileInformationByHandle(file, &info);
+    CloseHandle(file);
+    if (!known) {
+        return std::nullopt;
+    }
+    return FileId{uint64_t(info.dwVolumeSerialNumber), (uint64_t(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
 }
-
-#endif
 
 } // namespace vantrel
