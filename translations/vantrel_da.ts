@@ -496,6 +496,38 @@ Gem dem nu?</translation>
         <source>An earlier save left a copy of older content, kept nowhere else: %1</source>
         <translation>En tidligere gemning efterlod en kopi af ældre indhold, som ikke findes andre steder: %1</translation>
     </message>
+    <message>
+        <source>its lines end in LF without CR</source>
+        <translation>dens linjer slutter med LF uden CR</translation>
+    </message>
+    <message>
+        <source>its line ends were converted twice (CR CR LF)</source>
+        <translation>dens linjeskift er konverteret to gange (CR CR LF)</translation>
+    </message>
+    <message>
+        <source>it was saved as UTF-8, so the game shows each accented letter as two other characters</source>
+        <translation>den er gemt som UTF-8, så spillet viser hvert bogstav med accent som to andre tegn</translation>
+    </message>
+    <message>
+        <source>%1 from line %2 to %3</source>
+        <translation>%1 fra linje %2 til %3</translation>
+    </message>
+    <message>
+        <source>lines were inserted or deleted, so these nations moved: %1</source>
+        <translation>der er indsat eller slettet linjer, så disse nationer er flyttet: %1</translation>
+    </message>
+    <message>
+        <source>%1 lost or gained a line among its places: %2 may be off</source>
+        <translation>%1 har mistet eller fået en linje blandt sine pladser: %2 kan være forkert</translation>
+    </message>
+    <message>
+        <source>A text editor has changed this file, so the game does not read it as it was made: %1.
+
+Mend it? Yes reads it as it was made, and the first Save writes it so. No keeps what the game reads.</source>
+        <translation>En teksteditor har ændret denne fil, så spillet ikke læser den, som den blev lavet: %1.
+
+Reparer den? Ja læser den, som den blev lavet, og den første gemning skriver den sådan. Nej beholder det, spillet læser.</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::TRefusedTip</name>

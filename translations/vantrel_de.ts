@@ -496,6 +496,38 @@ Jetzt speichern?</translation>
         <source>An earlier save left a copy of older content, kept nowhere else: %1</source>
         <translation>Ein früheres Speichern hat eine Kopie älterer Inhalte hinterlassen, die nirgends sonst aufbewahrt ist: %1</translation>
     </message>
+    <message>
+        <source>its lines end in LF without CR</source>
+        <translation>seine Zeilen enden auf LF ohne CR</translation>
+    </message>
+    <message>
+        <source>its line ends were converted twice (CR CR LF)</source>
+        <translation>seine Zeilenenden wurden zweimal umgewandelt (CR CR LF)</translation>
+    </message>
+    <message>
+        <source>it was saved as UTF-8, so the game shows each accented letter as two other characters</source>
+        <translation>sie wurde als UTF-8 gespeichert, daher zeigt das Spiel jeden Buchstaben mit Akzent als zwei andere Zeichen</translation>
+    </message>
+    <message>
+        <source>%1 from line %2 to %3</source>
+        <translation>%1 von Zeile %2 nach %3</translation>
+    </message>
+    <message>
+        <source>lines were inserted or deleted, so these nations moved: %1</source>
+        <translation>Zeilen wurden eingefügt oder gelöscht, daher sind diese Nationen verrutscht: %1</translation>
+    </message>
+    <message>
+        <source>%1 lost or gained a line among its places: %2 may be off</source>
+        <translation>%1 hat unter seinen Plätzen eine Zeile verloren oder gewonnen: %2 kann verschoben sein</translation>
+    </message>
+    <message>
+        <source>A text editor has changed this file, so the game does not read it as it was made: %1.
+
+Mend it? Yes reads it as it was made, and the first Save writes it so. No keeps what the game reads.</source>
+        <translation>Ein Texteditor hat diese Datei verändert, daher liest das Spiel sie nicht so, wie sie erstellt wurde: %1.
+
+Reparieren? Ja liest sie so, wie sie erstellt wurde, und das erste Speichern schreibt sie so. Nein behält, was das Spiel liest.</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::TRefusedTip</name>

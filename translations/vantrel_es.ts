@@ -496,6 +496,38 @@ Save them now?</source>
         <source>An earlier save left a copy of older content, kept nowhere else: %1</source>
         <translation>Un guardado anterior dejó una copia de un contenido más antiguo que no se conserva en ningún otro sitio: %1</translation>
     </message>
+    <message>
+        <source>its lines end in LF without CR</source>
+        <translation>sus líneas terminan en LF sin CR</translation>
+    </message>
+    <message>
+        <source>its line ends were converted twice (CR CR LF)</source>
+        <translation>sus finales de línea se convirtieron dos veces (CR CR LF)</translation>
+    </message>
+    <message>
+        <source>it was saved as UTF-8, so the game shows each accented letter as two other characters</source>
+        <translation>se guardó como UTF-8, así que el juego muestra cada letra acentuada como otros dos caracteres</translation>
+    </message>
+    <message>
+        <source>%1 from line %2 to %3</source>
+        <translation>%1 de la línea %2 a la %3</translation>
+    </message>
+    <message>
+        <source>lines were inserted or deleted, so these nations moved: %1</source>
+        <translation>se insertaron o borraron líneas, así que estas naciones se movieron: %1</translation>
+    </message>
+    <message>
+        <source>%1 lost or gained a line among its places: %2 may be off</source>
+        <translation>%1 perdió o ganó una línea entre sus plazas: %2 puede estar mal</translation>
+    </message>
+    <message>
+        <source>A text editor has changed this file, so the game does not read it as it was made: %1.
+
+Mend it? Yes reads it as it was made, and the first Save writes it so. No keeps what the game reads.</source>
+        <translation>Un editor de texto ha cambiado este archivo, así que el juego no lo lee como se hizo: %1.
+
+¿Repararlo? Sí lo lee como se hizo, y el primer guardado lo escribe así. No conserva lo que lee el juego.</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::TRefusedTip</name>

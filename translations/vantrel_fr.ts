@@ -496,6 +496,38 @@ Les enregistrer maintenant ?</translation>
         <source>An earlier save left a copy of older content, kept nowhere else: %1</source>
         <translation>Un enregistrement précédent a laissé une copie d&apos;un contenu plus ancien, conservée nulle part ailleurs : %1</translation>
     </message>
+    <message>
+        <source>its lines end in LF without CR</source>
+        <translation>ses lignes se terminent par LF sans CR</translation>
+    </message>
+    <message>
+        <source>its line ends were converted twice (CR CR LF)</source>
+        <translation>ses fins de ligne ont été converties deux fois (CR CR LF)</translation>
+    </message>
+    <message>
+        <source>it was saved as UTF-8, so the game shows each accented letter as two other characters</source>
+        <translation>il a été enregistré en UTF-8, si bien que le jeu affiche chaque lettre accentuée comme deux autres caractères</translation>
+    </message>
+    <message>
+        <source>%1 from line %2 to %3</source>
+        <translation>%1 de la ligne %2 à la ligne %3</translation>
+    </message>
+    <message>
+        <source>lines were inserted or deleted, so these nations moved: %1</source>
+        <translation>des lignes ont été insérées ou supprimées, si bien que ces nations ont bougé : %1</translation>
+    </message>
+    <message>
+        <source>%1 lost or gained a line among its places: %2 may be off</source>
+        <translation>%1 a perdu ou gagné une ligne parmi ses places : %2 peut être décalé</translation>
+    </message>
+    <message>
+        <source>A text editor has changed this file, so the game does not read it as it was made: %1.
+
+Mend it? Yes reads it as it was made, and the first Save writes it so. No keeps what the game reads.</source>
+        <translation>Un éditeur de texte a modifié ce fichier, si bien que le jeu ne le lit pas tel qu&apos;il a été fait : %1.
+
+Le réparer ? Oui le lit tel qu&apos;il a été fait, et le premier enregistrement l&apos;écrit ainsi. Non garde ce que lit le jeu.</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::TRefusedTip</name>

@@ -496,6 +496,38 @@ Salvarle ora?</translation>
         <source>An earlier save left a copy of older content, kept nowhere else: %1</source>
         <translation>Un salvataggio precedente ha lasciato una copia di contenuti più vecchi, non conservata altrove: %1</translation>
     </message>
+    <message>
+        <source>its lines end in LF without CR</source>
+        <translation>le sue righe terminano con LF senza CR</translation>
+    </message>
+    <message>
+        <source>its line ends were converted twice (CR CR LF)</source>
+        <translation>i suoi fine riga sono stati convertiti due volte (CR CR LF)</translation>
+    </message>
+    <message>
+        <source>it was saved as UTF-8, so the game shows each accented letter as two other characters</source>
+        <translation>è stato salvato come UTF-8, quindi il gioco mostra ogni lettera accentata come due altri caratteri</translation>
+    </message>
+    <message>
+        <source>%1 from line %2 to %3</source>
+        <translation>%1 dalla riga %2 alla %3</translation>
+    </message>
+    <message>
+        <source>lines were inserted or deleted, so these nations moved: %1</source>
+        <translation>sono state inserite o cancellate righe, quindi queste nazioni si sono spostate: %1</translation>
+    </message>
+    <message>
+        <source>%1 lost or gained a line among its places: %2 may be off</source>
+        <translation>%1 ha perso o guadagnato una riga tra i suoi posti: %2 potrebbe essere sbagliato</translation>
+    </message>
+    <message>
+        <source>A text editor has changed this file, so the game does not read it as it was made: %1.
+
+Mend it? Yes reads it as it was made, and the first Save writes it so. No keeps what the game reads.</source>
+        <translation>Un editor di testo ha modificato questo file, quindi il gioco non lo legge come era stato fatto: %1.
+
+Ripararlo? Sì lo legge come era stato fatto, e il primo salvataggio lo scrive così. No mantiene ciò che legge il gioco.</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::TRefusedTip</name>

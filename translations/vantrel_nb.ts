@@ -496,6 +496,38 @@ Lagre dem nå?</translation>
         <source>An earlier save left a copy of older content, kept nowhere else: %1</source>
         <translation>En tidligere lagring etterlot en kopi av eldre innhold som ikke finnes noe annet sted: %1</translation>
     </message>
+    <message>
+        <source>its lines end in LF without CR</source>
+        <translation>linjene slutter med LF uten CR</translation>
+    </message>
+    <message>
+        <source>its line ends were converted twice (CR CR LF)</source>
+        <translation>linjeskiftene er konvertert to ganger (CR CR LF)</translation>
+    </message>
+    <message>
+        <source>it was saved as UTF-8, so the game shows each accented letter as two other characters</source>
+        <translation>den er lagret som UTF-8, så spillet viser hver bokstav med aksent som to andre tegn</translation>
+    </message>
+    <message>
+        <source>%1 from line %2 to %3</source>
+        <translation>%1 fra linje %2 til %3</translation>
+    </message>
+    <message>
+        <source>lines were inserted or deleted, so these nations moved: %1</source>
+        <translation>linjer er satt inn eller slettet, så disse nasjonene er flyttet: %1</translation>
+    </message>
+    <message>
+        <source>%1 lost or gained a line among its places: %2 may be off</source>
+        <translation>%1 har mistet eller fått en linje blant plassene sine: %2 kan være feil</translation>
+    </message>
+    <message>
+        <source>A text editor has changed this file, so the game does not read it as it was made: %1.
+
+Mend it? Yes reads it as it was made, and the first Save writes it so. No keeps what the game reads.</source>
+        <translation>Et tekstprogram har endret denne filen, så spillet ikke leser den slik den ble laget: %1.
+
+Reparere den? Ja leser den slik den ble laget, og den første lagringen skriver den slik. Nei beholder det spillet leser.</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::TRefusedTip</name>

@@ -496,6 +496,38 @@ Nu opslaan?</translation>
         <source>An earlier save left a copy of older content, kept nowhere else: %1</source>
         <translation>Een eerdere opslag liet een kopie van oudere inhoud achter die nergens anders bewaard is: %1</translation>
     </message>
+    <message>
+        <source>its lines end in LF without CR</source>
+        <translation>de regels eindigen op LF zonder CR</translation>
+    </message>
+    <message>
+        <source>its line ends were converted twice (CR CR LF)</source>
+        <translation>de regeleinden zijn twee keer omgezet (CR CR LF)</translation>
+    </message>
+    <message>
+        <source>it was saved as UTF-8, so the game shows each accented letter as two other characters</source>
+        <translation>het is opgeslagen als UTF-8, dus het spel toont elke letter met accent als twee andere tekens</translation>
+    </message>
+    <message>
+        <source>%1 from line %2 to %3</source>
+        <translation>%1 van regel %2 naar %3</translation>
+    </message>
+    <message>
+        <source>lines were inserted or deleted, so these nations moved: %1</source>
+        <translation>er zijn regels ingevoegd of verwijderd, dus deze landen zijn verschoven: %1</translation>
+    </message>
+    <message>
+        <source>%1 lost or gained a line among its places: %2 may be off</source>
+        <translation>%1 heeft een regel verloren of gewonnen tussen zijn plaatsen: %2 kan verkeerd staan</translation>
+    </message>
+    <message>
+        <source>A text editor has changed this file, so the game does not read it as it was made: %1.
+
+Mend it? Yes reads it as it was made, and the first Save writes it so. No keeps what the game reads.</source>
+        <translation>Een teksteditor heeft dit bestand gewijzigd, dus het spel leest het niet zoals het gemaakt is: %1.
+
+Herstellen? Ja leest het zoals het gemaakt is, en de eerste keer opslaan schrijft het zo. Nee houdt wat het spel leest.</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::TRefusedTip</name>

@@ -496,6 +496,38 @@ Guardá-las agora?</translation>
         <source>An earlier save left a copy of older content, kept nowhere else: %1</source>
         <translation>Uma gravação anterior deixou uma cópia de conteúdo mais antigo, que não é guardada em mais lado nenhum: %1</translation>
     </message>
+    <message>
+        <source>its lines end in LF without CR</source>
+        <translation>as linhas terminam em LF sem CR</translation>
+    </message>
+    <message>
+        <source>its line ends were converted twice (CR CR LF)</source>
+        <translation>os fins de linha foram convertidos duas vezes (CR CR LF)</translation>
+    </message>
+    <message>
+        <source>it was saved as UTF-8, so the game shows each accented letter as two other characters</source>
+        <translation>foi guardado como UTF-8, por isso o jogo mostra cada letra acentuada como dois outros caracteres</translation>
+    </message>
+    <message>
+        <source>%1 from line %2 to %3</source>
+        <translation>%1 da linha %2 para a %3</translation>
+    </message>
+    <message>
+        <source>lines were inserted or deleted, so these nations moved: %1</source>
+        <translation>foram inseridas ou apagadas linhas, por isso estas nações mudaram de lugar: %1</translation>
+    </message>
+    <message>
+        <source>%1 lost or gained a line among its places: %2 may be off</source>
+        <translation>%1 perdeu ou ganhou uma linha entre os seus lugares: %2 pode estar errado</translation>
+    </message>
+    <message>
+        <source>A text editor has changed this file, so the game does not read it as it was made: %1.
+
+Mend it? Yes reads it as it was made, and the first Save writes it so. No keeps what the game reads.</source>
+        <translation>Um editor de texto alterou este ficheiro, por isso o jogo não o lê como foi feito: %1.
+
+Repará-lo? Sim lê-o como foi feito, e a primeira gravação escreve-o assim. Não mantém o que o jogo lê.</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::TRefusedTip</name>

@@ -496,6 +496,38 @@ Spara dem nu?</translation>
         <source>An earlier save left a copy of older content, kept nowhere else: %1</source>
         <translation>En tidigare sparning lämnade en kopia av äldre innehåll som inte finns någon annanstans: %1</translation>
     </message>
+    <message>
+        <source>its lines end in LF without CR</source>
+        <translation>raderna slutar med LF utan CR</translation>
+    </message>
+    <message>
+        <source>its line ends were converted twice (CR CR LF)</source>
+        <translation>radsluten har konverterats två gånger (CR CR LF)</translation>
+    </message>
+    <message>
+        <source>it was saved as UTF-8, so the game shows each accented letter as two other characters</source>
+        <translation>den sparades som UTF-8, så spelet visar varje bokstav med accent som två andra tecken</translation>
+    </message>
+    <message>
+        <source>%1 from line %2 to %3</source>
+        <translation>%1 från rad %2 till %3</translation>
+    </message>
+    <message>
+        <source>lines were inserted or deleted, so these nations moved: %1</source>
+        <translation>rader har lagts till eller tagits bort, så de här nationerna har flyttats: %1</translation>
+    </message>
+    <message>
+        <source>%1 lost or gained a line among its places: %2 may be off</source>
+        <translation>%1 har tappat eller fått en rad bland sina platser: %2 kan vara fel</translation>
+    </message>
+    <message>
+        <source>A text editor has changed this file, so the game does not read it as it was made: %1.
+
+Mend it? Yes reads it as it was made, and the first Save writes it so. No keeps what the game reads.</source>
+        <translation>En textredigerare har ändrat den här filen, så spelet läser den inte som den gjordes: %1.
+
+Laga den? Ja läser den som den gjordes, och första sparningen skriver den så. Nej behåller det spelet läser.</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::TRefusedTip</name>

@@ -10,14 +10,15 @@
 
 namespace vantrel::cli {
 
-// The exit status: as diff(1) for diff, 1 for a file and 2 for the command line
-// for every other command.
+// The exit status: as diff(1) for diff, as a linter for check, 1 for a file and 2
+// for the command line for every other command.
 enum class ExitStatus {
     Success = 0,
     FileFailed = 1,  // a file, a table or a standard stream could not be read or written
     UsageFailed = 2, // the command line, or a table, is wrong
     Differ = 1,      // diff: some places differ
-    Trouble = 2,     // diff: a file or version could not be read, or the command line is wrong
+    Trouble = 2,     // diff and check: a file or version could not be read, or the command line is wrong
+    Found = 1,       // check: something found, as a linter says it
 };
 
 // A failure on its way to standard error and the exit status.

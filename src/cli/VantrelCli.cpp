@@ -24,12 +24,15 @@ namespace vantrel::cli {
 
 namespace {
 
-constexpr const CommandSpec *commands[] = {&ShowCommand, &ExportCommand,  &ImportCommand, &SetCommand, &HistoryCommand,
-                                           &DiffCommand, &RestoreCommand, &WriteCommand,  &HelpCommand};
+constexpr const CommandSpec *commands[] = {&ShowCommand,    &ExportCommand, &ImportCommand,  &SetCommand,
+                                           &HistoryCommand, &DiffCommand,   &RestoreCommand, &WriteCommand, &MendCommand,
+                                           &CheckCommand,   &HelpCommand};
 
 constexpr std::string_view programNotes[] = {
     NamesHelp, "\n\nExit status: 0 on success, 1 when a file cannot be read or written, 2 for a\n"
-               "usage error or an invalid table. vantrel-cli help COMMAND tells more of a command."};
+               "usage error or an invalid table; for diff and check, 0 when they find nothing,\n"
+               "1 when they find something, 2 for trouble. vantrel-cli help COMMAND tells more\n"
+               "of a command."};
 
 } // namespace
 

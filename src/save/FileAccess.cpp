@@ -14,6 +14,19 @@ namespace {
 constexpr size_t writeBufferSize = 64 * 1024;
 }
 
+std::string ReadWhole(const std::string &path)
+{
+    InFile file(path);
+    std::string bytes;
+    bytes.reserve(size_t(file.sizeHint()));
+    char buffer[64 * 1024];
+    while (const size_t n = file.read(buffer, sizeof buffer)) {
+        bytes.append(buffer, n);
+    }
+    file.close();
+    return bytes;
+}
+
 void OutFile::writeOut(const char *data, size_t n)
 {
     State &s = *m_state;

@@ -144,4 +144,7 @@ private:
 // identity, size and time as they were.
 FileStamp StampFile(const std::string &path);
 
+// The whole content of the file at path, read once through InFile.
+std::string ReadWhole(const std::string &path);
+
 } // namespace vantrel

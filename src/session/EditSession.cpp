@@ -29,16 +29,39 @@ void EditSession::trouble(SessionQuestions &questions, const std::exception &e)
     }
 }
 
-// After a read: the LF question when the game reads no places, else what a save
-// would drop, told. Returns with losses and more set from the report taken.
-void EditSession::found(const ReadReport &report, const LoadSource &source, SessionQuestions &questions,
-                        std::vector<LossFound> &losses, bool &more)
+// Reads bytes into table, then asks what the reading calls for: a mend where a
+// text editor broke them, else the LF question where the game reads every place
+// empty, else it tells what a save would drop. losses and more: what a save
+// would drop of them then.
+ReadReport EditSession::read(std::string_view bytes, NationTable &table, const LoadSource &source,
+                             SessionQuestions &questions, const StepSink &steps, LineEnds ends,
+                             std::vector<LossFound> &losses, bool &more)
 {
+    ReadReport report = ReadConfigBytes(bytes, table, steps, ends);
     losses = report.Losses;
     more = report.MoreLosses;
-    if (!report.LfWithoutCr && !losses.empty()) {
+    if (losses.empty()) {
+        return report;
+    }
+    if (const std::optional<Mend> mend = FindMend(bytes)) {
+        if (questions.mayMend(source, *mend, losses, more)) {
+            table = mend->Places;
+            losses.clear();
+            more = false;
+        }
+    } else if (report.LfWithoutCr) {
+        if (questions.readLfLineEnds(source)) {
+            const FileStamp stamp = report.Stamp;
+            report = ReadConfigBytes(
+                bytes, table, [] {}, LineEnds::Lf);
+            report.Stamp = stamp;
+            losses = report.Losses;
+            more = report.MoreLosses;
+        }
+    } else {
         questions.foundLosses(source, losses, more);
     }
+    return report;
 }
 
 void EditSession::attach(const std::string &path)
@@ -53,6 +76,7 @@ void EditSession::attach(const std::string &path)
     m_moreVersionLosses = false;
     m_draftId.clear();
     m_held.reset();
+    m_loadedBytes.clear();
 }
 
 ReadReport EditSession::open(const std::string &path, NationTable &table, SessionQuestions &questions,
@@ -62,25 +86,23 @@ ReadReport EditSession::open(const std::string &path, NationTable &table, Sessio
     if (options.HoldLock) {
         m_held = std::make_unique<SaveLock>(m_path);
     }
-    ReadReport report;
+    std::string bytes;
     try {
-        report = ReadConfig(m_path, table, steps, options.Ends);
+        bytes = ReadWhole(m_path);
     } catch (const IoError &e) {
         if (!options.MissingIsNew || e.code() != FileNotFound) {
             throw;
         }
         m_stamp = FileStamp{};
         m_savedBytes = ConfigBytes(table);
-        return report;
+        return ReadReport{};
     }
-    if (report.LfWithoutCr && questions.readLfLineEnds(LoadSource{})) {
-        report = ReadConfig(m_path, table, steps, LineEnds::Lf);
-    }
+    const ReadReport report = read(bytes, table, LoadSource{}, questions, steps, options.Ends, m_losses, m_moreLosses);
+    m_loadedBytes = std::move(bytes);
     // The stamp of exactly the bytes loaded: a change made while or after the file
     // is read then asks at the next save rather than going unseen.
     m_stamp = report.Stamp;
     m_savedBytes = ConfigBytes(table);
-    found(report, LoadSource{}, questions, m_losses, m_moreLosses);
     return report;
 }
 
@@ -92,14 +114,10 @@ std::vector<Version> EditSession::versions(std::vector<std::string> &warnings) c
 NationTable EditSession::loadVersion(const Version &version, SessionQuestions &questions, std::string *bytes)
 {
     const std::string content = history().content(version);
-    const LoadSource source{LoadSource::Version, version.Number};
     NationTable table;
-    ReadReport report = ReadConfigBytes(content, table, [] {});
-    if (report.LfWithoutCr && questions.readLfLineEnds(source)) {
-        report = ReadConfigBytes(
-            content, table, [] {}, LineEnds::Lf);
-    }
-    found(report, source, questions, m_versionLosses, m_moreVersionLosses);
+    read(
+        content, table, LoadSource{LoadSource::Version, version.Number}, questions, [] {}, LineEnds::Game,
+        m_versionLosses, m_moreVersionLosses);
     if (bytes) {
         *bytes = content;
     }

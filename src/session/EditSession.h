@@ -3,6 +3,7 @@
 
 #include "history/History.h"
 #include "model/Config.h"
+#include "model/Mend.h"
 #include "save/FileAccess.h"
 
 #include <memory>
@@ -45,8 +46,14 @@ class SessionQuestions
 {
 public:
     virtual ~SessionQuestions() = default;
-    // The bytes have LF line ends and no CR, so the game reads every place empty:
-    // read LF as line ends too (a save then writes them with CR LF)?
+    // A text editor broke the bytes in ways a mend undoes (LF or CR CR LF line
+    // ends, a save as UTF-8, lines inserted or deleted): read them as they were
+    // made, so that a save then writes them so? losses: what the game's reading
+    // would drop, kept on No.
+    virtual bool mayMend(const LoadSource &source, const Mend &mend, const std::vector<LossFound> &losses,
+                         bool more) = 0;
+    // The bytes have LF line ends and no CR, so the game reads every place empty,
+    // and hold more than a mend explains: read LF as line ends too?
     virtual bool readLfLineEnds(const LoadSource &source) = 0;
     // A load found what a save would drop: told as the load ends.
     virtual void foundLosses(const LoadSource &source, const std::vector<LossFound> &losses, bool more) = 0;
@@ -125,14 +132,17 @@ public:
     // The content name of the file as last loaded or saved; empty when unknown
     // or missing.
     std::string baseName() const;
+    // The bytes of the file as last loaded (empty before, or for a new file).
+    const std::string &loadedBytes() const { return m_loadedBytes; }
     // The losses of the file on disk as last loaded; none once saved.
     const std::vector<LossFound> &losses() const { return m_losses; }
+    bool moreLosses() const { return m_moreLosses; } // more than losses() holds
 
 private:
     FileHistory history() const;
     void trouble(SessionQuestions &questions, const std::exception &e);
-    void found(const ReadReport &report, const LoadSource &source, SessionQuestions &questions,
-               std::vector<LossFound> &losses, bool &more);
+    ReadReport read(std::string_view bytes, NationTable &table, const LoadSource &source, SessionQuestions &questions,
+                    const StepSink &steps, LineEnds ends, std::vector<LossFound> &losses, bool &more);
 
     std::string m_root;
     std::string m_path;
@@ -145,6 +155,7 @@ private:
     bool m_moreVersionLosses = false;
     // The places as last loaded or saved, as a save writes them.
     std::string m_savedBytes;
+    std::string m_loadedBytes;
     std::string m_draftId;
     std::unique_ptr<SaveLock> m_held; // with OpenOptions::HoldLock
     bool m_troubleTold = false;

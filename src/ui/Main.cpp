@@ -6,6 +6,7 @@
 #include "history/History.h"
 #include "model/Config.h"
 #include "model/GameText.h"
+#include "model/Mend.h"
 #include "model/Nations.h"
 #include "model/PlaceNames.h"
 #include "save/NameCase.h"
@@ -689,6 +690,58 @@ QString TMainForm::sourceText(const LoadSource &source) const
 {
     const QString file = QDir::toNativeSeparators(ConfigFileName);
     return source.From == LoadSource::Version ? tr("%1, version %2").arg(file).arg(source.Number) : file;
+}
+
+// A file a text editor broke in ways a mend undoes: the user hears what was found
+// and chooses between the file as it was made (the first Save writes it so) and
+// the game's reading. Lost CRs alone are asked as they always were.
+bool TMainForm::mayMend(const LoadSource &source, const Mend &mend, const std::vector<LossFound> &losses, bool)
+{
+    if (mend.Found.size() == 1 && mend.Found.front().What == MendKind::LfLineEnds && !losses.empty()
+        && losses.front().What == Loss::LfLineEnds) {
+        return readLfLineEnds(source);
+    }
+    const auto nation = [this](int i) { return ListBox1->item(i)->text(); };
+    QStringList found;
+    for (const MendFound &what : mend.Found) {
+        switch (what.What) {
+        case MendKind::LfLineEnds:
+            found << tr("its lines end in LF without CR");
+            break;
+        case MendKind::CrCrLf:
+            found << tr("its line ends were converted twice (CR CR LF)");
+            break;
+        case MendKind::Utf8:
+            found << tr("it was saved as UTF-8, so the game shows each accented letter as two other characters");
+            break;
+        case MendKind::LinesMoved: {
+            QStringList moved;
+            for (const NationMoved &m : mend.Moved) {
+                moved << tr("%1 from line %2 to %3").arg(nation(m.Nation)).arg(m.From).arg(m.To);
+            }
+            found << tr("lines were inserted or deleted, so these nations moved: %1")
+                         .arg(moved.join(QStringLiteral(", ")));
+            break;
+        }
+        }
+    }
+    for (const NationOff &off : mend.Off) {
+        QStringList places;
+        for (const int slot : off.Slots) {
+            places << placeName(off.Nation, slot);
+        }
+        found << tr("%1 lost or gained a line among its places: %2 may be off")
+                     .arg(nation(off.Nation), places.join(QStringLiteral(", ")));
+    }
+    const QString what = tr("A text editor has changed this file, so the game does not read it as it was made: "
+                            "%1.\n\nMend it? Yes reads it as it was made, and the first Save writes it so. No "
+                            "keeps what the game reads.")
+                             .arg(found.join(QStringLiteral("; ")));
+    QMessageBox box(QMessageBox::Question, QApplication::applicationDisplayName(),
+                    sourceText(source) + QLatin1Char('\n') + what, QMessageBox::Yes | QMessageBox::No, this);
+    box.setObjectName(QStringLiteral("MendBox"));
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
 }
 
 // A file whose CRs were lost on the way loads with every place empty, as the game

@@ -148,6 +148,7 @@ private:
     bool mayExitWithoutDraft(const QString &why);
 
     // The edit session's questions.
+    bool mayMend(const LoadSource &source, const Mend &mend, const std::vector<LossFound> &losses, bool more) override;
     bool readLfLineEnds(const LoadSource &source) override;
     void foundLosses(const LoadSource &source, const std::vector<LossFound> &losses, bool more) override;
     bool mayDrop(const std::vector<LossFound> &losses, bool more) override;

@@ -85,10 +85,41 @@ Answers::Answers(std::string shown, bool toChange, bool asGameReads)
 {
 }
 
+std::string LossesText(const std::vector<LossFound> &losses, bool more)
+{
+    std::string found;
+    for (const LossFound &loss : losses) {
+        found += (&loss == &losses.front() ? "" : ", ") + lossText(loss);
+    }
+    return found + (more ? ", and more" : "");
+}
+
+// A file a mend would mend is refused by a command that changes it, as any file
+// whose write-back would drop what the game does not read; mend itself takes it.
+bool Answers::mayMend(const LoadSource &source, const Mend &mend, const std::vector<LossFound> &losses, bool more)
+{
+    if (m_taken) {
+        *m_taken = mend;
+        return true;
+    }
+    const bool lfOnly = mend.Found.size() == 1 && mend.Found.front().What == MendKind::LfLineEnds;
+    if (lfOnly && !losses.empty() && losses.front().What == Loss::LfLineEnds) {
+        return readLfLineEnds(source);
+    }
+    if (m_toChange && !m_asGameReads) {
+        throw Failure{ExitStatus::UsageFailed,
+                      m_shown + ": " + LossesText(losses, more)
+                          + ": writing the places back would drop what the game does not read of it; "
+                            "nothing written. --as-game-reads writes it back as the game reads it."};
+    }
+    foundLosses(source, losses, more);
+    return false;
+}
+
 bool Answers::readLfLineEnds(const LoadSource &)
 {
-    if (m_toChange && m_asGameReads) {
-        return false;
+    if ((m_toChange && m_asGameReads) || m_taken) {
+        return false; // mend says itself what it cannot mend
     }
     const std::string found = m_shown + ": has LF line ends and no CR, so the game reads no places from it";
     if (m_toChange) {
@@ -104,14 +135,10 @@ bool Answers::readLfLineEnds(const LoadSource &)
 
 void Answers::foundLosses(const LoadSource &, const std::vector<LossFound> &losses, bool more)
 {
-    if (m_toChange && m_asGameReads) {
+    if ((m_toChange && m_asGameReads) || m_taken) {
         return;
     }
-    std::string found = m_shown + ": ";
-    for (const LossFound &loss : losses) {
-        found += (&loss == &losses.front() ? "" : ", ") + lossText(loss);
-    }
-    found += more ? ", and more" : "";
+    const std::string found = m_shown + ": " + LossesText(losses, more);
     if (m_toChange) {
         throw Failure{ExitStatus::UsageFailed,
                       found
@@ -155,6 +182,11 @@ void Load(const std::string &file, LineEnds ends, NationTable &table)
 {
     EditSession session;
     Answers answers(file, false);
+    Load(session, answers, file, ends, table);
+}
+
+void Load(EditSession &session, Answers &answers, const std::string &file, LineEnds ends, NationTable &table)
+{
     OnFile(file, [&] {
         session.open(
             file, table, answers, [] {}, OpenOptions{ends});

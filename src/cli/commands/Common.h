@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,7 +26,7 @@ namespace vantrel::cli {
 // The program and its commands, in the order its help lists them (VantrelCli.cpp).
 extern const ProgramSpec Program;
 extern const CommandSpec ShowCommand, ExportCommand, ImportCommand, SetCommand, HistoryCommand, DiffCommand,
-    RestoreCommand, WriteCommand, HelpCommand;
+    RestoreCommand, WriteCommand, MendCommand, CheckCommand, HelpCommand;
 
 inline constexpr std::string_view NamesHelp =
     "Nations are named as in the editor's list (Belgium ... Sweden); competitions are\n"
@@ -93,6 +94,10 @@ class Answers final : public SessionQuestions
 public:
     Answers(std::string shown, bool toChange, bool asGameReads = false);
 
+    // For mend: every mend is taken, and the last one kept in taken.
+    void takeMends(std::optional<Mend> *taken) { m_taken = taken; }
+
+    bool mayMend(const LoadSource &source, const Mend &mend, const std::vector<LossFound> &losses, bool more) override;
     bool readLfLineEnds(const LoadSource &source) override;
     void foundLosses(const LoadSource &source, const std::vector<LossFound> &losses, bool more) override;
     bool mayDrop(const std::vector<LossFound> &losses, bool more) override;
@@ -104,11 +109,17 @@ private:
     std::string m_shown; // the file's name as messages show it
     bool m_toChange;
     bool m_asGameReads;
+    std::optional<Mend> *m_taken = nullptr;
 };
+
+// What a load found that a write-back would drop, in vantrel-cli's words: "line 1
+// ends in CR CR LF, a 0x1A byte on line 108, and more".
+std::string LossesText(const std::vector<LossFound> &losses, bool more);
 
 // Reads file into table through an edit session, warning of what the game does
 // not read of it; a file that cannot be read is a Failure.
 void Load(const std::string &file, LineEnds ends, NationTable &table);
+void Load(EditSession &session, Answers &answers, const std::string &file, LineEnds ends, NationTable &table);
 
 // Opens file to change it: the session holds the save lock from before the read
 // to the end of its save, so that no other Vantrel's edit is lost in between. A

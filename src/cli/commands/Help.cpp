@@ -7,7 +7,7 @@ namespace vantrel::cli {
 namespace {
 
 constexpr ArgumentSpec arguments[] = {
-    {"COMMAND", "show, export, import, set, history, diff, restore, write or help", false}};
+    {"COMMAND", "show, export, import, set, history, diff, restore, write, mend, check or help", false}};
 constexpr std::string_view notes[] = {"vantrel-cli help COMMAND prints what vantrel-cli COMMAND --help prints."};
 
 // The help of the command named (by help COMMAND, or COMMAND --help), or of the program.

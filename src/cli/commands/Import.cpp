@@ -52,14 +52,7 @@ std::string readTable(const std::string &path)
         }
         return text;
     }
-    OnFile(path, [&] {
-        InFile file(path);
-        char buffer[64 * 1024];
-        while (const size_t n = file.read(buffer, sizeof buffer)) {
-            text.append(buffer, n);
-        }
-        file.close();
-    });
+    OnFile(path, [&] { text = ReadWhole(path); });
     return text;
 }
 

@@ -3,14 +3,43 @@
 #include "cli/Table.h"
 #include "cli/commands/Common.h"
 
+#include "model/PlaceSearch.h"
+
+#include <vector>
+
 namespace vantrel::cli {
 
 namespace {
 
 constexpr ArgumentSpec arguments[] = {{"FILE", "the euro.cfg to read"}};
-constexpr OptionSpec options[] = {LfOption};
+constexpr OptionSpec options[] = {
+    {"", "--find", "TEXT", "only the places whose club holds TEXT, in any case, accents or not"},
+    LfOption,
+};
 constexpr std::string_view notes[] = {"Control characters in a text show as \\xNN with the byte's value;\n"
-                                      "export gives the exact texts."};
+                                      "export gives the exact texts. --find atletico lists Atl\u00e9tico Madrid."};
+
+// The lines of listing (one a place, in file order) of the places found.
+std::string foundLines(std::string_view listing, const std::vector<PlaceRef> &found)
+{
+    std::vector<bool> wanted(PlaceCount, false);
+    for (const PlaceRef &place : found) {
+        int index = place.Slot;
+        for (int i = 0; i < place.Nation; ++i) {
+            index += NationLayout[i].SlotCount();
+        }
+        wanted[size_t(index)] = true;
+    }
+    std::string lines;
+    for (size_t k = 0; !listing.empty(); ++k) {
+        const size_t end = listing.find('\n') + 1;
+        if (wanted[k]) {
+            lines += listing.substr(0, end);
+        }
+        listing.remove_prefix(end);
+    }
+    return lines;
+}
 
 int run(const CommandLine &line, const std::string &file)
 {
@@ -18,7 +47,16 @@ int run(const CommandLine &line, const std::string &file)
     // read prints nothing.
     NationTable table;
     Load(file, LineEndsOf(line), table);
-    Print(ShowTable(table));
+    if (line.has("--find")) {
+        const std::string_view what = line.value("--find", "");
+        const std::vector<PlaceRef> found = FindPlaces(table, what);
+        Print(foundLines(ShowTable(table), found));
+        if (found.empty()) {
+            Say(file + ": no club holds \"" + std::string(what) + "\"");
+        }
+    } else {
+        Print(ShowTable(table));
+    }
     return int(ExitStatus::Success);
 }
 

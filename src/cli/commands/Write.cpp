@@ -42,14 +42,7 @@ int run(const CommandLine &line, const std::string &file)
     const std::string report(line.value("--report", ""));
     try {
         std::string bytes;
-        OnFile(source, [&] {
-            InFile in(source);
-            char buf[64 * 1024];
-            for (size_t n; (n = in.read(buf, sizeof buf)) > 0;) {
-                bytes.append(buf, n);
-            }
-            in.close();
-        });
+        OnFile(source, [&] { bytes = ReadWhole(source); });
         const SaveLock lock(file);
         LeftCopies copies;
         OnSave(file, [&] {

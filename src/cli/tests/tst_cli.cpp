@@ -564,7 +564,7 @@ private slots:
         }
         QTest::newRow("no command") << QStringList() << QByteArray() << 2
                                     << QByteArray("vantrel-cli: a command is needed: show, export, import, set, "
-                                                  "history, diff, restore, write or help");
+                                                  "history, diff, restore, write, mend, check or help");
         QTest::newRow("unknown command") << QStringList{"bogus", "@euro.cfg"} << QByteArray() << 2
                                          << QByteArray("vantrel-cli: 'bogus' is not a vantrel-cli command");
         QTest::newRow("help of an unknown command") << QStringList{"help", "bogus"} << QByteArray() << 2

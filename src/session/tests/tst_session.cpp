@@ -29,6 +29,12 @@ struct FakeQuestions : SessionQuestions {
     QStringList Asked;
     std::vector<LossFound> DropAsked;
 
+    bool mayMend(const LoadSource &source, const Mend &, const std::vector<LossFound> &, bool) override
+    {
+        Asked << (source.From == LoadSource::Version ? QStringLiteral("mend version %1").arg(source.Number)
+                                                     : QStringLiteral("mend"));
+        return ReadLf;
+    }
     bool readLfLineEnds(const LoadSource &source) override
     {
         Asked << (source.From == LoadSource::Version ? QStringLiteral("lf version %1").arg(source.Number)
@@ -118,7 +124,7 @@ private slots:
         ask = FakeQuestions{};
         ask.ReadLf = readLf;
         const NationTable restored = session.loadVersion(versions.front(), ask);
-        QCOMPARE(ask.Asked, QStringList{QStringLiteral("lf version %1").arg(versions.front().Number)});
+        QCOMPARE(ask.Asked, QStringList{QStringLiteral("mend version %1").arg(versions.front().Number)});
         QCOMPARE(tablePlaces(restored) == places, readLf);
         ask.Asked.clear();
         ask.Drop = false;
