@@ -480,6 +480,10 @@ Gem alligevel?</translation>
         <source>The unsaved changes of %1 restored; Save writes them</source>
         <translation>De ikke gemte ændringer fra %1 er gendannet; Gem skriver dem</translation>
     </message>
+    <message>
+        <source>Pick %1</source>
+        <translation>Vælg %1</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::TRefusedTip</name>

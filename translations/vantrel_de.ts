@@ -480,6 +480,10 @@ Trotzdem sichern?</translation>
         <source>The unsaved changes of %1 restored; Save writes them</source>
         <translation>Nicht gespeicherte Änderungen vom %1 wiederhergestellt; Speichern schreibt sie</translation>
     </message>
+    <message>
+        <source>Pick %1</source>
+        <translation>%1 wählen</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::TRefusedTip</name>

@@ -480,6 +480,10 @@ Save anyway?</source>
         <source>The unsaved changes of %1 restored; Save writes them</source>
         <translation>Cambios no guardados del %1 restaurados; Guardar los escribe</translation>
     </message>
+    <message>
+        <source>Pick %1</source>
+        <translation>Elegir %1</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::TRefusedTip</name>

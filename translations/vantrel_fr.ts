@@ -480,6 +480,10 @@ Enregistrer quand même&#xa0;?</translation>
         <source>The unsaved changes of %1 restored; Save writes them</source>
         <translation>Modifications non enregistrées du %1 restaurées&#xa0;; Enregistrer les écrit</translation>
     </message>
+    <message>
+        <source>Pick %1</source>
+        <translation>Choisir %1</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::TRefusedTip</name>

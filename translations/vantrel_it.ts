@@ -480,6 +480,10 @@ Salvare comunque?</translation>
         <source>The unsaved changes of %1 restored; Save writes them</source>
         <translation>Modifiche non salvate del %1 ripristinate; Salva le scrive</translation>
     </message>
+    <message>
+        <source>Pick %1</source>
+        <translation>Scegli %1</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::TRefusedTip</name>

@@ -480,6 +480,10 @@ Lagre likevel?</translation>
         <source>The unsaved changes of %1 restored; Save writes them</source>
         <translation>De ulagrede endringene fra %1 er gjenopprettet; Lagre skriver dem</translation>
     </message>
+    <message>
+        <source>Pick %1</source>
+        <translation>Velg %1</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::TRefusedTip</name>

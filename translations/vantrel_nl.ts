@@ -480,6 +480,10 @@ Toch opslaan?</translation>
         <source>The unsaved changes of %1 restored; Save writes them</source>
         <translation>Niet-opgeslagen wijzigingen van %1 hersteld; Opslaan schrijft ze</translation>
     </message>
+    <message>
+        <source>Pick %1</source>
+        <translation>%1 kiezen</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::TRefusedTip</name>

@@ -480,6 +480,10 @@ Guardar mesmo assim?</translation>
         <source>The unsaved changes of %1 restored; Save writes them</source>
         <translation>Alterações não guardadas de %1 restauradas; Guardar escreve-as</translation>
     </message>
+    <message>
+        <source>Pick %1</source>
+        <translation>Escolher %1</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::TRefusedTip</name>

@@ -480,6 +480,10 @@ Spara ändå?</translation>
         <source>The unsaved changes of %1 restored; Save writes them</source>
         <translation>De osparade ändringarna från %1 återställda; Spara skriver dem</translation>
     </message>
+    <message>
+        <source>Pick %1</source>
+        <translation>Välj %1</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::TRefusedTip</name>

@@ -335,6 +335,47 @@ private:
     std::function<void()> m_shown;
 };
 
+// Picking another nation drops the typing not applied in the fields, as designed;
+// Edit › Undo picks the nation before again with that typing back in its fields,
+// and Redo drops it again, keeping what was typed meanwhile for the next Undo.
+class NationPick : public QUndoCommand
+{
+public:
+    using Typing = std::vector<std::pair<int, QString>>;
+    NationPick(const QString &what, int from, int to, Typing dropped, std::function<Typing()> typing,
+               std::function<void(int, const Typing &)> pick)
+        : QUndoCommand(what)
+        , m_from(from)
+        , m_to(to)
+        , m_droppedFrom(std::move(dropped))
+        , m_typing(std::move(typing))
+        , m_pick(std::move(pick))
+    {
+    }
+    void redo() override
+    {
+        if (m_done) {
+            m_droppedFrom = m_typing();
+            m_pick(m_to, m_droppedTo);
+        }
+        m_done = true; // the first time, the list has picked it already
+    }
+    void undo() override
+    {
+        m_droppedTo = m_typing();
+        m_pick(m_from, m_droppedFrom);
+    }
+
+private:
+    int m_from;
+    int m_to;
+    Typing m_droppedFrom; // what was typed in m_from's fields when m_to was picked
+    Typing m_droppedTo;   // what was typed in m_to's fields when the pick was undone
+    std::function<Typing()> m_typing;
+    std::function<void(int, const Typing &)> m_pick;
+    bool m_done = false;
+};
+
 } // namespace
 
 void TMainForm::createEditMenu()
@@ -451,6 +492,36 @@ void TMainForm::showNationInFields(int index)
         const std::string &bytes = panel.Fields[size_t(f)].Text;
         TRefusedTip::hold(field(f), bytes);
         field(f)->setText(fromGameText(bytes));
+        m_shownTexts[size_t(f)] = field(f)->text();
+    }
+    m_shownNation = index;
+}
+
+TMainForm::Typing TMainForm::unappliedTyping() const
+{
+    Typing typed;
+    if (m_shownNation < 0) {
+        return typed;
+    }
+    for (int f = 0; f < FieldCount; ++f) {
+        if (field(f)->isVisibleTo(GroupBox2) && field(f)->text() != m_shownTexts[size_t(f)]) {
+            typed.emplace_back(f, field(f)->text());
+        }
+    }
+    return typed;
+}
+
+// Picks nation in the list and puts typed back in its fields, the first of them focused.
+void TMainForm::pickWithTyping(int nation, const Typing &typed)
+{
+    m_picking = true;
+    ListBox1->setCurrentRow(nation);
+    m_picking = false;
+    for (const auto &[f, text] : typed) {
+        field(f)->setText(text);
+    }
+    if (!typed.empty()) {
+        field(typed.front().first)->setFocus();
     }
 }
 
@@ -482,9 +553,17 @@ void TMainForm::ListBox1Click()
     if (i < 0) {
         return;
     }
+    const int from = m_shownNation;
+    Typing typed = unappliedTyping();
     GroupBox2->setTitle(tr("Nation: %1").arg(ListBox1->item(i)->text()));
     RefusedTip->dismiss();
     showNationInFields(i);
+    if (!m_picking && from >= 0 && from != i && !typed.empty()) {
+        UndoStack1->push(new NationPick(
+            tr("Pick %1").arg(ListBox1->item(i)->text()), from, i, std::move(typed),
+            [this] { return unappliedTyping(); },
+            [this](int nation, const Typing &back) { pickWithTyping(nation, back); }));
+    }
 }
 
 // Stores all of the nation's fields or none: a text the file cannot hold, however

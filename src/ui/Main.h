@@ -7,9 +7,11 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QAction;
@@ -140,6 +142,11 @@ private:
     QLineEdit *field(int f) const;
     int selectedNation() const;
     void showNationInFields(int index);
+    // Fields, by index, whose text differs from what they were last given to show:
+    // typing not applied.
+    using Typing = std::vector<std::pair<int, QString>>;
+    Typing unappliedTyping() const;
+    void pickWithTyping(int nation, const Typing &typed);
     void openConfig(const QString &asked, LineEnds ends = LineEnds::Game);
     bool mayReadLfLineEnds();
     QString lossText(const LossFound &loss) const;
@@ -168,6 +175,10 @@ private:
     // unsaved change differs from, kept as a draft at Exit.
     std::string m_savedBytes;
     bool m_historyWarned = false; // the status line has said the history could not be kept
+    // The nation the fields show, and the texts they were given for it.
+    int m_shownNation = -1;
+    std::array<QString, FieldCount> m_shownTexts;
+    bool m_picking = false; // Undo or Redo is picking a nation: no new step for it
 };
 
 } // namespace vantrel
