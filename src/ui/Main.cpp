@@ -390,7 +390,16 @@ void TMainForm::createEditMenu()
     Redo1->setObjectName(QStringLiteral("Redo1"));
     // The platform's keys; inside a field, the field's own undo of its text comes first.
     Undo1->setShortcuts(QKeySequence::Undo);
-    Redo1->setShortcuts(QKeySequence::Redo);
+    // Redo takes both keys the README names on every platform: Linux desktops give
+    // Ctrl+Shift+Z alone, Windows Ctrl+Y first.
+    QList<QKeySequence> redo = QKeySequence::keyBindings(QKeySequence::Redo);
+    for (const QKeySequence &keys :
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}) {
+        if (!redo.contains(keys)) {
+            redo.append(keys);
+        }
+    }
+    Redo1->setShortcuts(redo);
     EditMenu1->addAction(Undo1);
     EditMenu1->addAction(Redo1);
     const auto named = [this] {

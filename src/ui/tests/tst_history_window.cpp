@@ -200,6 +200,34 @@ private slots:
         QCOMPARE(undo->text(), QStringLiteral("&Undo Apply Changes to Spain"));
     }
 
+    // Undo and Redo by the keys the README names, on every platform, from outside a field.
+    void undoAndRedoKeys_data()
+    {
+        QTest::addColumn<QKeySequence>("undo");
+        QTest::addColumn<QKeySequence>("redo");
+        QTest::newRow("Ctrl+Z, Ctrl+Shift+Z")
+            << QKeySequence(Qt::CTRL | Qt::Key_Z) << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+        QTest::newRow("Ctrl+Z, Ctrl+Y") << QKeySequence(Qt::CTRL | Qt::Key_Z) << QKeySequence(Qt::CTRL | Qt::Key_Y);
+        QTest::newRow("the platform's") << QKeySequence(QKeySequence::Undo) << QKeySequence(QKeySequence::Redo);
+    }
+    void undoAndRedoKeys()
+    {
+        QFETCH(QKeySequence, undo);
+        QFETCH(QKeySequence, redo);
+        // Offscreen, Qt gives Windows' keys; a Linux desktop gives Ctrl+Shift+Z alone.
+        QVERIFY(Part<QAction>(form(), "Undo1")->shortcuts().contains(undo));
+        QVERIFY(Part<QAction>(form(), "Redo1")->shortcuts().contains(redo));
+        form().loadFile(euro());
+        pickSpain();
+        applySpain(QStringLiteral("Sevilla"));
+        Part<QListWidget>(form(), "ListBox1")->setFocus();
+        QTest::keySequence(&form(), undo);
+        QCOMPARE(Nations[10].Slots[3], std::string("Real Betis"));
+        QTest::keySequence(&form(), redo);
+        QCOMPARE(Nations[10].Slots[3], std::string("Sevilla"));
+        QCOMPARE(Part<QLineEdit>(form(), "Edit4")->text(), QStringLiteral("Sevilla"));
+    }
+
     void unsavedChangesSurviveExit()
     {
         const QByteArray original = readAll(euro());
