@@ -151,6 +151,25 @@
     </message>
 </context>
 <context>
+    <name>vantrel::TFindForm</name>
+    <message>
+        <source>Find a Club</source>
+        <translation>Find en klub</translation>
+    </message>
+    <message>
+        <source>&amp;Club (any case, accents optional):</source>
+        <translation>&amp;Klub (uanset store og små bogstaver og accenter):</translation>
+    </message>
+    <message>
+        <source>Club to find</source>
+        <translation>Klub, der skal findes</translation>
+    </message>
+    <message>
+        <source>&amp;Find</source>
+        <translation>&amp;Søg</translation>
+    </message>
+</context>
+<context>
     <name>vantrel::THistoryForm</name>
     <message>
         <source>(empty)</source>
@@ -483,6 +502,26 @@ Gem alligevel?</translation>
     <message>
         <source>Pick %1</source>
         <translation>Vælg %1</translation>
+    </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>&amp;Søg...</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>Søg &amp;næste</translation>
+    </message>
+    <message>
+        <source>Find &amp;Previous</source>
+        <translation>Søg f&amp;orrige</translation>
+    </message>
+    <message>
+        <source>No club holds &quot;%1&quot;</source>
+        <translation>Ingen klub indeholder &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1 of %2: %3</source>
+        <translation>%1 af %2: %3</translation>
     </message>
 </context>
 <context>

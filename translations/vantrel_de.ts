@@ -151,6 +151,25 @@
     </message>
 </context>
 <context>
+    <name>vantrel::TFindForm</name>
+    <message>
+        <source>Find a Club</source>
+        <translation>Verein suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Club (any case, accents optional):</source>
+        <translation>&amp;Verein (Groß-/Kleinschreibung und Akzente egal):</translation>
+    </message>
+    <message>
+        <source>Club to find</source>
+        <translation>Gesuchter Verein</translation>
+    </message>
+    <message>
+        <source>&amp;Find</source>
+        <translation>&amp;Suchen</translation>
+    </message>
+</context>
+<context>
     <name>vantrel::THistoryForm</name>
     <message>
         <source>(empty)</source>
@@ -483,6 +502,26 @@ Trotzdem sichern?</translation>
     <message>
         <source>Pick %1</source>
         <translation>%1 wählen</translation>
+    </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>&amp;Suchen...</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>Nä&amp;chstes suchen</translation>
+    </message>
+    <message>
+        <source>Find &amp;Previous</source>
+        <translation>&amp;Vorheriges suchen</translation>
+    </message>
+    <message>
+        <source>No club holds &quot;%1&quot;</source>
+        <translation>Kein Verein enthält „%1“</translation>
+    </message>
+    <message>
+        <source>%1 of %2: %3</source>
+        <translation>%1 von %2: %3</translation>
     </message>
 </context>
 <context>

@@ -151,6 +151,25 @@
     </message>
 </context>
 <context>
+    <name>vantrel::TFindForm</name>
+    <message>
+        <source>Find a Club</source>
+        <translation>Buscar un club</translation>
+    </message>
+    <message>
+        <source>&amp;Club (any case, accents optional):</source>
+        <translation>&amp;Club (mayúsculas y acentos opcionales):</translation>
+    </message>
+    <message>
+        <source>Club to find</source>
+        <translation>Club que buscar</translation>
+    </message>
+    <message>
+        <source>&amp;Find</source>
+        <translation>&amp;Buscar</translation>
+    </message>
+</context>
+<context>
     <name>vantrel::THistoryForm</name>
     <message>
         <source>(empty)</source>
@@ -483,6 +502,26 @@ Save anyway?</source>
     <message>
         <source>Pick %1</source>
         <translation>Elegir %1</translation>
+    </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>&amp;Buscar...</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>Buscar &amp;siguiente</translation>
+    </message>
+    <message>
+        <source>Find &amp;Previous</source>
+        <translation>Buscar &amp;anterior</translation>
+    </message>
+    <message>
+        <source>No club holds &quot;%1&quot;</source>
+        <translation>Ningún club contiene «%1»</translation>
+    </message>
+    <message>
+        <source>%1 of %2: %3</source>
+        <translation>%1 de %2: %3</translation>
     </message>
 </context>
 <context>

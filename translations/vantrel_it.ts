@@ -151,6 +151,25 @@
     </message>
 </context>
 <context>
+    <name>vantrel::TFindForm</name>
+    <message>
+        <source>Find a Club</source>
+        <translation>Trova una squadra</translation>
+    </message>
+    <message>
+        <source>&amp;Club (any case, accents optional):</source>
+        <translation>&amp;Squadra (maiuscole e accenti indifferenti):</translation>
+    </message>
+    <message>
+        <source>Club to find</source>
+        <translation>Squadra da trovare</translation>
+    </message>
+    <message>
+        <source>&amp;Find</source>
+        <translation>&amp;Trova</translation>
+    </message>
+</context>
+<context>
     <name>vantrel::THistoryForm</name>
     <message>
         <source>(empty)</source>
@@ -483,6 +502,26 @@ Salvare comunque?</translation>
     <message>
         <source>Pick %1</source>
         <translation>Scegli %1</translation>
+    </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>&amp;Trova...</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>Trova &amp;successivo</translation>
+    </message>
+    <message>
+        <source>Find &amp;Previous</source>
+        <translation>Trova p&amp;recedente</translation>
+    </message>
+    <message>
+        <source>No club holds &quot;%1&quot;</source>
+        <translation>Nessuna squadra contiene «%1»</translation>
+    </message>
+    <message>
+        <source>%1 of %2: %3</source>
+        <translation>%1 di %2: %3</translation>
     </message>
 </context>
 <context>

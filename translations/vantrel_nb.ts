@@ -151,6 +151,25 @@
     </message>
 </context>
 <context>
+    <name>vantrel::TFindForm</name>
+    <message>
+        <source>Find a Club</source>
+        <translation>Finn en klubb</translation>
+    </message>
+    <message>
+        <source>&amp;Club (any case, accents optional):</source>
+        <translation>&amp;Klubb (store/små bokstaver og aksenter spiller ingen rolle):</translation>
+    </message>
+    <message>
+        <source>Club to find</source>
+        <translation>Klubb som skal finnes</translation>
+    </message>
+    <message>
+        <source>&amp;Find</source>
+        <translation>&amp;Søk</translation>
+    </message>
+</context>
+<context>
     <name>vantrel::THistoryForm</name>
     <message>
         <source>(empty)</source>
@@ -483,6 +502,26 @@ Lagre likevel?</translation>
     <message>
         <source>Pick %1</source>
         <translation>Velg %1</translation>
+    </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>&amp;Søk...</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>Søk &amp;neste</translation>
+    </message>
+    <message>
+        <source>Find &amp;Previous</source>
+        <translation>Søk &amp;forrige</translation>
+    </message>
+    <message>
+        <source>No club holds &quot;%1&quot;</source>
+        <translation>Ingen klubb inneholder «%1»</translation>
+    </message>
+    <message>
+        <source>%1 of %2: %3</source>
+        <translation>%1 av %2: %3</translation>
     </message>
 </context>
 <context>

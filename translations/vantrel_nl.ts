@@ -151,6 +151,25 @@
     </message>
 </context>
 <context>
+    <name>vantrel::TFindForm</name>
+    <message>
+        <source>Find a Club</source>
+        <translation>Een club zoeken</translation>
+    </message>
+    <message>
+        <source>&amp;Club (any case, accents optional):</source>
+        <translation>&amp;Club (hoofdletters en accenten doen er niet toe):</translation>
+    </message>
+    <message>
+        <source>Club to find</source>
+        <translation>Te zoeken club</translation>
+    </message>
+    <message>
+        <source>&amp;Find</source>
+        <translation>&amp;Zoeken</translation>
+    </message>
+</context>
+<context>
     <name>vantrel::THistoryForm</name>
     <message>
         <source>(empty)</source>
@@ -483,6 +502,26 @@ Toch opslaan?</translation>
     <message>
         <source>Pick %1</source>
         <translation>%1 kiezen</translation>
+    </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>&amp;Zoeken...</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>Vol&amp;gende zoeken</translation>
+    </message>
+    <message>
+        <source>Find &amp;Previous</source>
+        <translation>Vo&amp;rige zoeken</translation>
+    </message>
+    <message>
+        <source>No club holds &quot;%1&quot;</source>
+        <translation>Geen club bevat &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1 of %2: %3</source>
+        <translation>%1 van %2: %3</translation>
     </message>
 </context>
 <context>

@@ -151,6 +151,25 @@
     </message>
 </context>
 <context>
+    <name>vantrel::TFindForm</name>
+    <message>
+        <source>Find a Club</source>
+        <translation>Procurar um clube</translation>
+    </message>
+    <message>
+        <source>&amp;Club (any case, accents optional):</source>
+        <translation>&amp;Clube (maiúsculas e acentos indiferentes):</translation>
+    </message>
+    <message>
+        <source>Club to find</source>
+        <translation>Clube a procurar</translation>
+    </message>
+    <message>
+        <source>&amp;Find</source>
+        <translation>&amp;Procurar</translation>
+    </message>
+</context>
+<context>
     <name>vantrel::THistoryForm</name>
     <message>
         <source>(empty)</source>
@@ -483,6 +502,26 @@ Guardar mesmo assim?</translation>
     <message>
         <source>Pick %1</source>
         <translation>Escolher %1</translation>
+    </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>&amp;Procurar...</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>Procurar &amp;seguinte</translation>
+    </message>
+    <message>
+        <source>Find &amp;Previous</source>
+        <translation>Procurar a&amp;nterior</translation>
+    </message>
+    <message>
+        <source>No club holds &quot;%1&quot;</source>
+        <translation>Nenhum clube contém «%1»</translation>
+    </message>
+    <message>
+        <source>%1 of %2: %3</source>
+        <translation>%1 de %2: %3</translation>
     </message>
 </context>
 <context>

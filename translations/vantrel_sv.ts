@@ -151,6 +151,25 @@
     </message>
 </context>
 <context>
+    <name>vantrel::TFindForm</name>
+    <message>
+        <source>Find a Club</source>
+        <translation>Sök en klubb</translation>
+    </message>
+    <message>
+        <source>&amp;Club (any case, accents optional):</source>
+        <translation>&amp;Klubb (versaler och accenter spelar ingen roll):</translation>
+    </message>
+    <message>
+        <source>Club to find</source>
+        <translation>Klubb att söka</translation>
+    </message>
+    <message>
+        <source>&amp;Find</source>
+        <translation>&amp;Sök</translation>
+    </message>
+</context>
+<context>
     <name>vantrel::THistoryForm</name>
     <message>
         <source>(empty)</source>
@@ -483,6 +502,26 @@ Spara ändå?</translation>
     <message>
         <source>Pick %1</source>
         <translation>Välj %1</translation>
+    </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>&amp;Sök...</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>Sök &amp;nästa</translation>
+    </message>
+    <message>
+        <source>Find &amp;Previous</source>
+        <translation>Sök &amp;föregående</translation>
+    </message>
+    <message>
+        <source>No club holds &quot;%1&quot;</source>
+        <translation>Ingen klubb innehåller ”%1”</translation>
+    </message>
+    <message>
+        <source>%1 of %2: %3</source>
+        <translation>%1 av %2: %3</translation>
     </message>
 </context>
 <context>

@@ -8,8 +8,10 @@
 #include "model/GameText.h"
 #include "model/Nations.h"
 #include "model/PlaceNames.h"
+#include "model/PlaceSearch.h"
 #include "save/NameCase.h"
 #include "ui/About.h"
+#include "ui/Find.h"
 #include "ui/FormKit.h"
 #include "ui/History.h"
 #include "ui/RefusedTip.h"
@@ -402,6 +404,19 @@ void TMainForm::createEditMenu()
     Redo1->setShortcuts(redo);
     EditMenu1->addAction(Undo1);
     EditMenu1->addAction(Redo1);
+    EditMenu1->addSeparator();
+    Find1 = new QAction(tr("&Find..."), this);
+    Find1->setObjectName(QStringLiteral("Find1"));
+    Find1->setShortcuts(QKeySequence::Find);
+    FindNext1 = new QAction(tr("Find &Next"), this);
+    FindNext1->setObjectName(QStringLiteral("FindNext1"));
+    FindNext1->setShortcuts(QKeySequence::FindNext);
+    FindPrevious1 = new QAction(tr("Find &Previous"), this);
+    FindPrevious1->setObjectName(QStringLiteral("FindPrevious1"));
+    FindPrevious1->setShortcuts(QKeySequence::FindPrevious);
+    EditMenu1->addAction(Find1);
+    EditMenu1->addAction(FindNext1);
+    EditMenu1->addAction(FindPrevious1);
     const auto named = [this] {
         Undo1->setEnabled(UndoStack1->canUndo());
         Redo1->setEnabled(UndoStack1->canRedo());
@@ -477,6 +492,9 @@ void TMainForm::connectHandlers()
     wire(Exit1, &QAction::triggered, &TMainForm::Exit1Click);
     wire(History1, &QAction::triggered, &TMainForm::History1Click);
     wire(About1, &QAction::triggered, &TMainForm::About1Click);
+    wire(Find1, &QAction::triggered, &TMainForm::Find1Click);
+    wire(FindNext1, &QAction::triggered, &TMainForm::FindNext1Click);
+    wire(FindPrevious1, &QAction::triggered, &TMainForm::FindPrevious1Click);
 }
 
 QLineEdit *TMainForm::field(int f) const
@@ -643,6 +661,78 @@ void TMainForm::History1Click()
     }
     changeTable(form.chosenPlaces(), tr("Restore Version %1").arg(form.chosenNumber()));
     setStatus(tr("Version %1 restored from the history; Save writes it").arg(form.chosenNumber()));
+}
+
+// Edit › Find…: the first place whose club holds the text asked for.
+void TMainForm::Find1Click()
+{
+    if (!FindForm) {
+        FindForm = new TFindForm(this);
+    }
+    FindForm->offer(m_findText);
+    const bool asked = FindForm->exec() == QDialog::Accepted && !FindForm->what().isEmpty();
+    activateWindow(); // back from the box, for the field found to take the focus
+    if (!asked) {
+        return;
+    }
+    if (FindForm->what() != m_findText) {
+        m_findText = FindForm->what();
+        m_foundAt = {-1, -1}; // a new text: from the first place on
+    }
+    findAgain(+1);
+}
+
+void TMainForm::FindNext1Click()
+{
+    if (m_findText.isEmpty()) {
+        Find1Click();
+        return;
+    }
+    findAgain(+1);
+}
+
+void TMainForm::FindPrevious1Click()
+{
+    if (m_findText.isEmpty()) {
+        Find1Click();
+        return;
+    }
+    findAgain(-1);
+}
+
+// Shows the next place (direction +1) or the one before (-1) that holds the text
+// found last, in the table as applied, round the end of the file: its nation is
+// picked, its field focused, and the status says which of how many it is.
+void TMainForm::findAgain(int direction)
+{
+    const std::vector<PlaceRef> found = FindPlaces(Nations, m_findText.toStdString());
+    if (found.empty()) {
+        m_foundAt = {-1, -1};
+        QApplication::beep();
+        setStatus(tr("No club holds \"%1\"").arg(m_findText));
+        return;
+    }
+    const auto order = [](const PlaceRef &p) { return std::pair(p.Nation, p.Slot); };
+    size_t k = 0;
+    if (direction > 0) {
+        while (k < found.size() && order(found[k]) <= m_foundAt) {
+            ++k;
+        }
+        k = k == found.size() ? 0 : k;
+    } else {
+        k = found.size();
+        while (k > 0 && order(found[k - 1]) >= m_foundAt) {
+            --k;
+        }
+        k = k == 0 ? found.size() - 1 : k - 1;
+    }
+    const PlaceRef place = found[k];
+    m_foundAt = order(place);
+    ListBox1->setCurrentRow(place.Nation);
+    QLineEdit *edit = field(NationLayout[size_t(place.Nation)].FieldOfSlot(place.Slot));
+    edit->setFocus(Qt::ShortcutFocusReason);
+    edit->selectAll();
+    setStatus(tr("%1 of %2: %3").arg(k + 1).arg(found.size()).arg(placeName(place.Nation, place.Slot)));
 }
 
 // Offers, once, the applied changes a window left unsaved at Exit.

@@ -33,6 +33,7 @@ class QUndoStack;
 namespace vantrel {
 
 class TAboutForm;
+class TFindForm;
 class TRefusedTip;
 
 // Sets the application's title and identity; the program entry and the tests
@@ -105,10 +106,14 @@ private:
     QMenu *EditMenu1;  // Undo and Redo of Apply Changes and Restore
     QAction *Undo1;
     QAction *Redo1;
+    QAction *Find1;         // Edit › Find…: a club's text, across all nations
+    QAction *FindNext1;     // F3
+    QAction *FindPrevious1; // Shift+F3
     QUndoStack *UndoStack1;
     QMenu *Help1;
     QAction *About1;
     QFileDialog *OpenDialog1 = nullptr; // made on first use by openDialog()
+    TFindForm *FindForm = nullptr;      // made on first use by Find1Click
     TAboutForm *AboutForm;              // hidden until Help/About
     TRefusedTip *RefusedTip;            // says why a typed or pasted character was refused
 
@@ -122,6 +127,10 @@ private:
     void About1Click();
     void SaveConfig();
     void History1Click();
+    void Find1Click();
+    void FindNext1Click();
+    void FindPrevious1Click();
+    void findAgain(int direction);
 
     void createEditMenu();
     void showTable(const NationTable &table);
@@ -179,6 +188,9 @@ private:
     int m_shownNation = -1;
     std::array<QString, FieldCount> m_shownTexts;
     bool m_picking = false; // Undo or Redo is picking a nation: no new step for it
+    // What Find last looked for, and the place it last showed (nation, slot).
+    QString m_findText;
+    std::pair<int, int> m_foundAt{-1, -1};
 };
 
 } // namespace vantrel

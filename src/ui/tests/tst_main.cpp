@@ -297,10 +297,13 @@ private slots:
                 }
             }
         }
-        // The design's menus, with File › History… and the Edit menu added.
+        // The design's menus, with File › History… and the Edit menu (Undo, Redo, Find) added.
         QCOMPARE(menu.join('|'), "&File|&Open Ctrl+O|&Save Ctrl+S|&History...|-|E&xit Ctrl+Q|&Edit|&Undo Ctrl+Z|"
                                  "&Redo "
-                                     + QKeySequence(QKeySequence::Redo).toString() + "|&Help|&About");
+                                     + QKeySequence(QKeySequence::Redo).toString() + "|-|&Find... "
+                                     + QKeySequence(QKeySequence::Find).toString() + "|Find &Next "
+                                     + QKeySequence(QKeySequence::FindNext).toString() + "|Find &Previous "
+                                     + QKeySequence(QKeySequence::FindPrevious).toString() + "|&Help|&About");
 
         QStringList tabOrder;
         QWidget *w = Part<QListWidget>(form(), "ListBox1");
