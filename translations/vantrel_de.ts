@@ -523,6 +523,14 @@ Trotzdem sichern?</translation>
         <source>%1 of %2: %3</source>
         <translation>%1 von %2: %3</translation>
     </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1 is also %2</source>
+        <translation>%1 belegt auch %2</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::TRefusedTip</name>

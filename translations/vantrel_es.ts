@@ -523,6 +523,14 @@ Save anyway?</source>
         <source>%1 of %2: %3</source>
         <translation>%1 de %2: %3</translation>
     </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>%1 is also %2</source>
+        <translation>%1 también ocupa %2</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::TRefusedTip</name>

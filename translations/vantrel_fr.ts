@@ -523,6 +523,14 @@ Enregistrer quand même&#xa0;?</translation>
         <source>%1 of %2: %3</source>
         <translation>%1 sur %2&#xa0;: %3</translation>
     </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>%1 is also %2</source>
+        <translation>%1 occupe aussi %2</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::TRefusedTip</name>

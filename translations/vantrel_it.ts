@@ -523,6 +523,14 @@ Salvare comunque?</translation>
         <source>%1 of %2: %3</source>
         <translation>%1 di %2: %3</translation>
     </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>%1 is also %2</source>
+        <translation>%1 occupa anche %2</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::TRefusedTip</name>

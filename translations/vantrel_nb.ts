@@ -523,6 +523,14 @@ Lagre likevel?</translation>
         <source>%1 of %2: %3</source>
         <translation>%1 av %2: %3</translation>
     </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 og %2</translation>
+    </message>
+    <message>
+        <source>%1 is also %2</source>
+        <translation>%1 står også på %2</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::TRefusedTip</name>

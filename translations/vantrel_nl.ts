@@ -523,6 +523,14 @@ Toch opslaan?</translation>
         <source>%1 of %2: %3</source>
         <translation>%1 van %2: %3</translation>
     </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>%1 is also %2</source>
+        <translation>%1 staat ook op %2</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::TRefusedTip</name>

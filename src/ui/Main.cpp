@@ -522,6 +522,67 @@ void TMainForm::showNationInFields(int index)
         m_shownTexts[size_t(f)] = field(f)->text();
     }
     m_shownNation = index;
+    noteSameClubs();
+}
+
+void TMainForm::findSameClubs()
+{
+    m_sameClubs.clear();
+    for (const SamePlaces &same : FindSameClubs(Nations)) {
+        for (const auto &[place, other] : {std::pair(same.First, same.Second), std::pair(same.Second, same.First)}) {
+            const std::pair<int, int> at(place.Nation, place.Slot);
+            auto k = std::find_if(m_sameClubs.begin(), m_sameClubs.end(), [&](const auto &p) { return p.first == at; });
+            if (k == m_sameClubs.end()) {
+                k = m_sameClubs.insert(std::upper_bound(m_sameClubs.begin(), m_sameClubs.end(), at,
+                                                        [](const auto &a, const auto &p) { return a < p.first; }),
+                                       {at, {}});
+            }
+            k->second.emplace_back(other.Nation, other.Slot);
+        }
+    }
+}
+
+// The notes of the shown nation's fields: "Chelsea is also England / UEFA Cup / place 2".
+void TMainForm::noteSameClubs()
+{
+    for (int f = 0; f < FieldCount; ++f) {
+        RefusedTip->note(field(f), QString());
+    }
+    if (m_shownNation < 0) {
+        return;
+    }
+    const NationInfo &nation = NationLayout[size_t(m_shownNation)];
+    for (const auto &[place, others] : m_sameClubs) {
+        if (place.first != m_shownNation) {
+            continue;
+        }
+        QStringList names;
+        for (const auto &[n, slot] : others) {
+            names.append(placeName(n, slot));
+        }
+        const QString club = fromGameText(Nations[size_t(place.first)].Slots[size_t(place.second)]).trimmed();
+        const QString last = names.takeLast();
+        const QString all = names.isEmpty() ? last : tr("%1 and %2").arg(names.join(QStringLiteral(", ")), last);
+        RefusedTip->note(field(nation.FieldOfSlot(place.second)), tr("%1 is also %2").arg(club, all));
+    }
+}
+
+void TMainForm::markSameClubs()
+{
+    findSameClubs();
+    noteSameClubs();
+    // Said at once under the field in use when it is one of them, else the first.
+    auto *focused = qobject_cast<QLineEdit *>(focusWidget());
+    if (focused && !RefusedTip->noteOf(focused).isEmpty()) {
+        RefusedTip->showNote(focused);
+        return;
+    }
+    for (int f = 0; f < FieldCount; ++f) {
+        if (!RefusedTip->noteOf(field(f)).isEmpty()) {
+            RefusedTip->showNote(field(f));
+            return;
+        }
+    }
 }
 
 TMainForm::Typing TMainForm::unappliedTyping() const
@@ -620,12 +681,14 @@ void TMainForm::Button1Click()
     for (int f = 0; f < FieldCount; ++f) {
         TRefusedTip::hold(field(f), panel.Fields[size_t(f)].Text);
     }
+    markSameClubs();
 }
 
 // Shows table's places in the fields of the nation chosen.
 void TMainForm::showTable(const NationTable &table)
 {
     Nations = table;
+    findSameClubs();
     const int i = selectedNation();
     if (i >= 0) {
         RefusedTip->dismiss();
@@ -834,6 +897,7 @@ void TMainForm::openConfig(const QString &asked, LineEnds ends)
     } else if (!m_losses.empty()) {
         sayWhatASaveWouldDrop();
     }
+    markSameClubs();
     offerDraft(file);
 }
 

@@ -59,6 +59,11 @@ public:
     // The path of the most recent accepted Open, where saves go; empty until then.
     QString configFileName() const { return m_config.ConfigFileName; }
 
+    // Marks every place whose club another place also holds (trimmed, in any case)
+    // with a note naming the other place, shown under the first such field of the
+    // nation in view: after Apply Changes and after every load. Refuses nothing.
+    void markSameClubs();
+
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
@@ -131,6 +136,8 @@ private:
     void FindNext1Click();
     void FindPrevious1Click();
     void findAgain(int direction);
+    void findSameClubs();
+    void noteSameClubs();
 
     void createEditMenu();
     void showTable(const NationTable &table);
@@ -188,6 +195,8 @@ private:
     int m_shownNation = -1;
     std::array<QString, FieldCount> m_shownTexts;
     bool m_picking = false; // Undo or Redo is picking a nation: no new step for it
+    // Each place whose club another holds (nation, slot), with those others, in file order.
+    std::vector<std::pair<std::pair<int, int>, std::vector<std::pair<int, int>>>> m_sameClubs;
     // What Find last looked for, and the place it last showed (nation, slot).
     QString m_findText;
     std::pair<int, int> m_foundAt{-1, -1};

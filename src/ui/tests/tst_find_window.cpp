@@ -3,6 +3,7 @@
 // drive them: the keys, the focus, the status line and the fields' descriptions.
 #include "ui/Find.h"
 #include "ui/Main.h"
+#include "ui/RefusedTip.h"
 #include "ui/tests/FormParts.h"
 
 #include "model/Nations.h"
@@ -16,6 +17,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -90,7 +93,11 @@ private slots:
         m_form->loadFile(euro());
     }
 
-    void cleanup() { m_form.reset(); }
+    void cleanup()
+    {
+        m_form.reset();
+        qDeleteAll(qApp->findChildren<QTimer *>(QStringLiteral("modalWatcher")));
+    }
 
     // What Find shows first, then F3 (+) and Shift+F3 (-) from there, round the ends.
     void findPicksTheNationAndFocusesTheField_data()
@@ -158,6 +165,120 @@ private slots:
         QTest::keySequence(uefa1, QKeySequence::FindNext);
         QCOMPARE(shown().field, QStringLiteral("Edit4"));
         QCOMPARE(shown().status, QStringLiteral("1 of 1: Spain / UEFA Cup / place 1"));
+    }
+
+    // A club applied where another place holds it (trimmed, in any case) is marked
+    // as a refused character is: a tip under the field naming the other place, and
+    // the same words for a screen reader. Nothing is refused; Save asks nothing.
+    void aClubTwiceIsMarked_data()
+    {
+        QTest::addColumn<int>("nation");
+        QTest::addColumn<QString>("typed"); // into UEFA Cup place 1 (Edit4)
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<QString>("other"); // the other place's field, when in the same nation
+        QTest::addColumn<QString>("otherNote");
+
+        QTest::newRow("Chelsea twice in England") << 2 << "Chelsea"
+                                                  << "Chelsea is also England / Cup Winners Cup / place 1"
+                                                  << "Edit3"
+                                                  << "Chelsea is also England / UEFA Cup / place 1";
+        QTest::newRow("another case, spaces around") << 2 << " chelsea  "
+                                                     << "chelsea is also England / Cup Winners Cup / place 1"
+                                                     << "Edit3"
+                                                     << "Chelsea is also England / UEFA Cup / place 1";
+        QTest::newRow("Feyenoord twice in Holland") << 5 << "Feyenoord"
+                                                    << "Feyenoord is also Holland / Cup Winners Cup / place 1"
+                                                    << "Edit3"
+                                                    << "Feyenoord is also Holland / UEFA Cup / place 1";
+        QTest::newRow("in another nation") << 10 << "Ajax"
+                                           << "Ajax is also Holland / Champions League / place 1"
+                                           << ""
+                                           << "";
+        QTest::newRow("a club once") << 10 << "Sevilla"
+                                     << ""
+                                     << ""
+                                     << "";
+    }
+
+    void aClubTwiceIsMarked()
+    {
+        QFETCH(int, nation);
+        QFETCH(QString, typed);
+        QFETCH(QString, note);
+        QFETCH(QString, other);
+        QFETCH(QString, otherNote);
+
+        Part<QListWidget>(form(), "ListBox1")->setCurrentRow(nation);
+        QLineEdit *uefa1 = Part<QLineEdit>(form(), "Edit4");
+        uefa1->setFocus();
+        uefa1->selectAll();
+        QTest::keyClicks(uefa1, typed);
+        QTest::keyClick(uefa1, Qt::Key_Return);
+        QCOMPARE(QString::fromStdString(Nations[size_t(nation)].Slots[3]), typed); // applied as typed
+        auto *tip = Part<TRefusedTip>(form(), "RefusedTip");
+        QCOMPARE(tip->isVisible(), !note.isEmpty());
+        QCOMPARE(uefa1->accessibleDescription(), note);
+        if (!note.isEmpty()) {
+            QCOMPARE(tip->text(), note);
+            QVERIFY(tip->geometry().top() >= uefa1->mapToGlobal(QPoint(0, uefa1->height())).y());
+        }
+        if (!other.isEmpty()) {
+            QLineEdit *otherEdit = Part<QLineEdit>(form(), qPrintable(other));
+            QCOMPARE(otherEdit->accessibleDescription(), otherNote);
+            QTest::keyClick(uefa1, Qt::Key_Tab, Qt::ShiftModifier); // Tab back to it: its note shows
+            QCOMPARE(QApplication::focusWidget(), otherEdit);
+            QVERIFY(tip->isVisible());
+            QCOMPARE(tip->text(), otherNote);
+            QCOMPARE(uefa1->accessibleDescription(), note); // the note stands
+        }
+
+        // Save asks nothing and writes the club as applied.
+        int asked = 0;
+        QPointer<QTimer> none = whenModal<QMessageBox>([&](QMessageBox *box) {
+            ++asked;
+            box->reject();
+        });
+        Part<QPushButton>(form(), "Button2")->click();
+        QCOMPARE(asked, 0);
+        delete none;
+        QFile saved(euro());
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QVERIFY(saved.readAll().contains("\r\n" + typed.toLatin1() + "\r\n"));
+
+        // Undone, the place holds its own club again and no note stands.
+        Part<QListWidget>(form(), "ListBox1")->setFocus();
+        QTest::keySequence(&form(), QKeySequence::Undo);
+        QCOMPARE(uefa1->accessibleDescription(), QString());
+        if (!other.isEmpty()) {
+            QCOMPARE(Part<QLineEdit>(form(), qPrintable(other))->accessibleDescription(), QString());
+        }
+    }
+
+    // A file that holds a club twice is marked when loaded, and so is each other
+    // place that holds it, in whatever nation is picked.
+    void aLoadMarksClubsHeldTwice()
+    {
+        QFile file(euro());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QByteArray bytes = file.readAll();
+        file.close();
+        bytes.replace("\r\nArsenal\r\n", "\r\nChelsea\r\n").replace("\r\nReal Betis\r\n", "\r\nCHELSEA \r\n");
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        file.close();
+        Part<QListWidget>(form(), "ListBox1")->setCurrentRow(2); // England
+        form().loadFile(euro());
+        auto *tip = Part<TRefusedTip>(form(), "RefusedTip");
+        QVERIFY(tip->isVisible());
+        QCOMPARE(tip->text(),
+                 QStringLiteral("Chelsea is also England / UEFA Cup / place 1 and Spain / UEFA Cup / place 1"));
+        QCOMPARE(Part<QLineEdit>(form(), "Edit4")->accessibleDescription(),
+                 QStringLiteral("Chelsea is also England / Cup Winners Cup / place 1 and Spain / UEFA Cup / place 1"));
+        Part<QListWidget>(form(), "ListBox1")->setCurrentRow(10);                       // Spain
+        QCOMPARE(Part<QLineEdit>(form(), "Edit3")->accessibleDescription(), QString()); // Atlético, once
+        QCOMPARE(
+            Part<QLineEdit>(form(), "Edit4")->accessibleDescription(),
+            QStringLiteral("CHELSEA is also England / Cup Winners Cup / place 1 and England / UEFA Cup / place 1"));
     }
 };
 
