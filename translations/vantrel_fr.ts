@@ -263,7 +263,7 @@
     </message>
     <message>
         <source>Save</source>
-        <translation>Enreg.</translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Exit</source>

@@ -168,6 +168,14 @@ void SetUpApplication()
         icon.addFile(QStringLiteral(":/icons/vantrel-%1.png").arg(size), QSize(size, size));
     }
     QApplication::setWindowIcon(icon);
+#ifdef Q_OS_WIN
+    // Dialogs and message boxes take the application's font, not the main window's:
+    // under Wine without Windows' fonts its default is a serif one. Theirs is the
+    // windows' family at the system's size.
+    QFont font = QApplication::font();
+    font.setFamily(FormFont().family());
+    QApplication::setFont(font);
+#endif
 }
 
 void ShowErrorBox(QWidget *parent, const QString &message)
@@ -217,6 +225,7 @@ void TMainForm::createControls()
 
     Button2 = PlaceWidget(new QPushButton(tr("Save"), client), "Button2", 408, 216, 57, 17);
     Button3 = PlaceWidget(new QPushButton(tr("Exit"), client), "Button3", 472, 216, 59, 17);
+    shareButtonRow();
 
     GroupBox2 = PlaceWidget(new QGroupBox(tr("Nation:"), client), "GroupBox2", 8, 0, 393, 217);
     Label1 = MakeLabel(GroupBox2, "Label1", ModelText(Groups[CL].Label), 16, 24);
@@ -260,6 +269,26 @@ void TMainForm::createControls()
     for (qsizetype k = 1; k < order.size(); ++k) {
         setTabOrder(order[k - 1], order[k]);
     }
+}
+
+// Save and Exit keep the design's widths while both words fit them (English and
+// most languages); where Save's does not (French "Enregistrer"), it takes room
+// from Exit in the same row, the gap between them kept.
+void TMainForm::shareButtonRow()
+{
+    const auto room = [](const QPushButton *b) { return b->fontMetrics().horizontalAdvance(b->text()) + 8; };
+    const int save = room(Button2);
+    const int exit = room(Button3);
+    if (save <= Button2->width() && exit <= Button3->width()) {
+        return;
+    }
+    const int left = Button2->x();
+    const int gap = Button3->x() - Button2->geometry().right() - 1;
+    const int row = Button3->geometry().right() + 1 - left - gap;
+    // Save as wide as its word needs, Exit the rest, never narrower than its own word.
+    const int saveWidth = std::min(std::max(Button2->width(), save), row - exit);
+    Button2->setGeometry(left, Button2->y(), saveWidth, Button2->height());
+    Button3->setGeometry(left + saveWidth + gap, Button3->y(), row - saveWidth, Button3->height());
 }
 
 // The design's item height of 13, whatever a style adds around a line of text: so
@@ -628,11 +657,22 @@ void TMainForm::step()
     ProgressBar1->setValue(std::min(ProgressBar1->value() + 1, ProgressBar1->maximum()));
 }
 
+// The design's status texts ("Loading", "Saving") fit before the progress bar.
+// The ones added beside it (a version restored, a place found, ...) are longer:
+// while the bar is idle they take its room too, and it shows again for the next
+// operation. A text longer still (a system's message with a path) ends in "…"
+// there, whole in the label's tooltip and for a screen reader.
 void TMainForm::setStatus(const QString &text)
 {
-    Status->setText(text);
+    const int room = ProgressBar1->geometry().right() + 1 - Status->x();
+    const QFontMetrics metrics(Status->font());
+    const QString shown =
+        metrics.horizontalAdvance(text) <= room ? text : metrics.elidedText(text, Qt::ElideRight, room);
+    Status->setText(shown);
+    Status->setToolTip(shown == text ? QString() : text);
     Status->setAccessibleName(text.isEmpty() ? tr("Status") : tr("Status: %1").arg(text));
     Status->adjustSize();
+    ProgressBar1->setVisible(Status->geometry().right() < ProgressBar1->x() - 2);
 }
 
 void TMainForm::ListBox1Click()

@@ -147,6 +147,7 @@ private:
 
     void createControls();
     void setListItemHeight();
+    void shareButtonRow();
     void createMenu();
     QFileDialog *openDialog();
     void connectHandlers();

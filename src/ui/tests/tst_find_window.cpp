@@ -19,6 +19,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -146,6 +147,10 @@ private slots:
             QCOMPARE((QStringList{now.nation, now.field, now.status}), places.mid(3 * k, 3));
             QCOMPARE(Part<QGroupBox>(form(), "GroupBox2")->title(), "Nation: " + now.nation);
             QCOMPARE(Part<QLabel>(form(), "Status")->accessibleName(), "Status: " + now.status);
+            // Whole, where the idle progress bar stood: it shows again for the next load or save.
+            const QProgressBar *bar = Part<QProgressBar>(form(), "ProgressBar1");
+            QVERIFY(!bar->isVisible());
+            QVERIFY(Part<QLabel>(form(), "Status")->geometry().right() <= bar->geometry().right());
             auto *edit = qobject_cast<QLineEdit *>(QApplication::focusWidget());
             QVERIFY(edit && edit->selectedText() == edit->text());
         }
@@ -165,6 +170,9 @@ private slots:
         QTest::keySequence(uefa1, QKeySequence::FindNext);
         QCOMPARE(shown().field, QStringLiteral("Edit4"));
         QCOMPARE(shown().status, QStringLiteral("1 of 1: Spain / UEFA Cup / place 1"));
+        form().loadFile(euro());
+        QVERIFY(Part<QProgressBar>(form(), "ProgressBar1")->isVisible());
+        QCOMPARE(shown().status, QString());
     }
 
     // A club applied where another place holds it (trimmed, in any case) is marked
