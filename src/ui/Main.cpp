@@ -163,11 +163,15 @@ void SetUpApplication()
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
         return; // printing help or the version: no windows
     }
-    QIcon icon;
-    for (int size : {16, 32, 48}) { // what title bars and task bars show; menus take the installed icons
-        icon.addFile(QStringLiteral(":/icons/vantrel-%1.png").arg(size), QSize(size, size));
-    }
-    QApplication::setWindowIcon(icon);
+    // Read once the event loop runs, after the window is up: the title bar takes
+    // the icon a moment later, and start-up reads no images.
+    QTimer::singleShot(0, QCoreApplication::instance(), [] {
+        QIcon icon;
+        for (int size : {16, 32, 48}) { // what title bars and task bars show; menus take the installed icons
+            icon.addFile(QStringLiteral(":/icons/vantrel-%1.png").arg(size), QSize(size, size));
+        }
+        QApplication::setWindowIcon(icon);
+    });
 #ifdef Q_OS_WIN
     // Dialogs and message boxes take the application's font, not the main window's:
     // under Wine without Windows' fonts its default is a serif one. Theirs is the
@@ -195,7 +199,6 @@ TMainForm::TMainForm(QWidget *parent)
     createControls();
     createMenu();
     connectHandlers();
-    AboutForm = new TAboutForm(this);
     setAcceptDrops(true);
 
     // A fixed window: the client area below the menu is the design's 536 x 242.
@@ -1140,6 +1143,10 @@ void TMainForm::Button3Click()
 
 void TMainForm::About1Click()
 {
+    // Made on first use: a box of its own that start-up need not build.
+    if (!AboutForm) {
+        AboutForm = new TAboutForm(this);
+    }
     AboutForm->show();
     AboutForm->raise();
     AboutForm->activateWindow();

@@ -119,7 +119,7 @@ private:
     QAction *About1;
     QFileDialog *OpenDialog1 = nullptr; // made on first use by openDialog()
     TFindForm *FindForm = nullptr;      // made on first use by Find1Click
-    TAboutForm *AboutForm;              // hidden until Help/About
+    TAboutForm *AboutForm = nullptr;    // made on first Help/About, hidden again by its OK
     TRefusedTip *RefusedTip;            // says why a typed or pasted character was refused
 
     void ListBox1Click();

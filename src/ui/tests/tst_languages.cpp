@@ -159,6 +159,7 @@ private slots:
             QCOMPARE(Part<QGroupBox>(form, "GroupBox2")->title(), "Nation:");
             QCOMPARE(Part<QLabel>(form, "Label2")->text(), "Cup Winners Cup:");
             QCOMPARE(Part<QLineEdit>(form, "Edit6")->accessibleName(), "UEFA Cup, place 3");
+            Part<QAction>(form, "About1")->trigger();
             QCOMPARE(Part<TAboutForm>(form, "AboutForm")->windowTitle(), "About Vantrel");
         }
     }
@@ -355,6 +356,7 @@ private slots:
         QVERIFY(Part<QPushButton>(form, "Button2")->geometry().right() < Part<QPushButton>(form, "Button3")->x());
         QCOMPARE(Part<QPushButton>(form, "Button3")->geometry().right(), 472 + 59 - 1);
 
+        Part<QAction>(form, "About1")->trigger();
         TAboutForm &about = *Part<TAboutForm>(form, "AboutForm");
         const auto fitsIn = [](QLabel *l, int right) {
             QVERIFY2(rightOfText(l, l->text()) <= right, qPrintable(l->text()));
@@ -436,6 +438,7 @@ private slots:
 #endif
         TMainForm form;
         QCOMPARE(QFontInfo(Part<QPushButton>(form, "Button1")->font()).family(), QFontInfo(font).family());
+        Part<QAction>(form, "About1")->trigger();
         QCOMPARE(QFontInfo(Part<QPushButton>(*Part<TAboutForm>(form, "AboutForm"), "Button1")->font()).family(),
                  QFontInfo(font).family());
 #ifdef _WIN32

@@ -956,10 +956,10 @@ private slots:
 
     void aboutBoxComesAndGoesWhileTheWindowWorks()
     {
-        TAboutForm *about = Part<TAboutForm>(form(), "AboutForm");
-        QVERIFY(about->isHidden());
+        QVERIFY(form().findChildren<TAboutForm *>().isEmpty()); // made when first asked for
         for (int round = 0; round < 2; ++round) {
             Part<QAction>(form(), "About1")->trigger();
+            TAboutForm *about = Part<TAboutForm>(form(), "AboutForm");
             QVERIFY(about->isVisible());
             QVERIFY(!QApplication::activeModalWidget());
             QCOMPARE(about->windowTitle(), "About Vantrel");
@@ -995,6 +995,7 @@ private slots:
         const QRegularExpressionMatch copyright = QRegularExpression("\\nCopyright: (\\d{4}) ")
                                                       .match(QString::fromUtf8(readFile(source + "/data/copyright")));
         QVERIFY(copyright.hasMatch());
+        Part<QAction>(form(), "About1")->trigger();
         const TAboutForm *about = Part<TAboutForm>(form(), "AboutForm");
         QString lines;
         for (const QLabel *label : about->findChildren<QLabel *>()) {
