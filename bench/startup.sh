@@ -7,11 +7,18 @@
 # without a window manager, on a free display picked at random, each run inside a
 # session bus of its own (dbus-run-session): without one, D-Bus autolaunch would
 # cost every window with a menu bar extra time and leave a dbus-launch behind.
+# With --one-bus, every run shares one session bus started for the whole run
+# instead, as on a desktop, where the bus is up long before any program starts.
 # Runs alternate (ABBA order) after one untimed run of each; the figures are
 # medians. On a busy machine the wall times spread; the CPU times much less.
-# Usage: bench/startup.sh [RUNS]   (BUILD_DIR, default build-bench)
+# Usage: bench/startup.sh [--one-bus] [RUNS]   (BUILD_DIR, default build-bench)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+one_bus=
+if [ "${1:-}" = --one-bus ]; then
+    one_bus=1
+    shift
+fi
 runs=${1:-21}
 source "$root/bench/lib.sh"
 need_packages xvfb dbus-daemon
@@ -32,7 +39,11 @@ ours() {
 }
 
 xvfb=
+bus_pid=
 cleanup() {
+    if [ -n "$bus_pid" ]; then
+        kill "$bus_pid" 2>/dev/null || true
+    fi
     if [ -n "$xvfb" ]; then
         kill "$xvfb" 2>/dev/null || true
         wait "$xvfb" 2>/dev/null || true
@@ -51,11 +62,18 @@ trap "exit 130" INT TERM HUP
 
 start_display env "$mark"
 
-# One run of the probe in a session bus of its own; the bus's complaints (a root
-# without the right to raise its file limit) are shown only when the run fails.
+bus_run=(dbus-run-session --)
+if [ -n "$one_bus" ]; then
+    { read -r bus_address && read -r bus_pid; } < <(env "$mark" dbus-daemon --session --fork --print-address=1 --print-pid=1)
+    bus_run=(env DBUS_SESSION_BUS_ADDRESS="$bus_address")
+fi
+
+# One run of the probe in a session bus of its own, or in the one bus; the bus's
+# complaints (a root without the right to raise its file limit) are shown only
+# when the run fails.
 measure() {
     local out
-    if ! out=$(env "$mark" dbus-run-session -- "$probe" "$@" 2>"$runtime/stderr"); then
+    if ! out=$(env "$mark" "${bus_run[@]}" "$probe" "$@" 2>"$runtime/stderr"); then
         cat "$runtime/stderr" >&2
         exit 1
     fi
@@ -86,7 +104,9 @@ stats() { # median (min..max)
 }
 median() { printf '%s\n' "$@" | sort -g | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
-echo "medians (min..max) of $runs alternating runs on display $DISPLAY, each in its own dbus-run-session"
+bus_said="each in its own dbus-run-session"
+[ -z "$one_bus" ] || bus_said="all in one session bus"
+echo "medians (min..max) of $runs alternating runs on display $DISPLAY, $bus_said"
 echo "start-up ms:     vantrel $(stats "${app_ms[@]}"), floor $(stats "${floor_ms[@]}")"
 echo "CPU ms by then:  vantrel $(stats "${app_cpu[@]}"), floor $(stats "${floor_cpu[@]}")"
 echo "peak memory KiB: vantrel $(stats "${app_kib[@]}"), floor $(stats "${floor_kib[@]}")"

@@ -151,6 +151,25 @@
     </message>
 </context>
 <context>
+    <name>vantrel::TFindForm</name>
+    <message>
+        <source>Find a Club</source>
+        <translation>Find en klub</translation>
+    </message>
+    <message>
+        <source>&amp;Club (any case, accents optional):</source>
+        <translation>&amp;Klub (uanset store og små bogstaver og accenter):</translation>
+    </message>
+    <message>
+        <source>Club to find</source>
+        <translation>Klub, der skal findes</translation>
+    </message>
+    <message>
+        <source>&amp;Find</source>
+        <translation>&amp;Søg</translation>
+    </message>
+</context>
+<context>
     <name>vantrel::THistoryForm</name>
     <message>
         <source>(empty)</source>
@@ -481,6 +500,38 @@ Gem alligevel?</translation>
         <translation>De ikke gemte ændringer fra %1 er gendannet; Gem skriver dem</translation>
     </message>
     <message>
+        <source>Pick %1</source>
+        <translation>Vælg %1</translation>
+    </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>&amp;Søg...</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>Søg &amp;næste</translation>
+    </message>
+    <message>
+        <source>Find &amp;Previous</source>
+        <translation>Søg f&amp;orrige</translation>
+    </message>
+    <message>
+        <source>No club holds &quot;%1&quot;</source>
+        <translation>Ingen klub indeholder &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1 of %2: %3</source>
+        <translation>%1 af %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 og %2</translation>
+    </message>
+    <message>
+        <source>%1 is also %2</source>
+        <translation>%1 står også på %2</translation>
+    </message>
+    <message>
         <source>The applied changes are not saved, and they cannot be kept for the next start: %1.
 
 Save them now?</source>
@@ -491,10 +542,6 @@ Gem dem nu?</translation>
     <message>
         <source>%1, version %2</source>
         <translation>%1, version %2</translation>
-    </message>
-    <message>
-        <source>An earlier save left a copy of older content, kept nowhere else: %1</source>
-        <translation>En tidligere gemning efterlod en kopi af ældre indhold, som ikke findes andre steder: %1</translation>
     </message>
     <message>
         <source>its lines end in LF without CR</source>
@@ -527,6 +574,10 @@ Mend it? Yes reads it as it was made, and the first Save writes it so. No keeps 
         <translation>En teksteditor har ændret denne fil, så spillet ikke læser den, som den blev lavet: %1.
 
 Reparer den? Ja læser den, som den blev lavet, og den første gemning skriver den sådan. Nej beholder det, spillet læser.</translation>
+    </message>
+    <message>
+        <source>An earlier save left a copy of older content, kept nowhere else: %1</source>
+        <translation>En tidligere gemning efterlod en kopi af ældre indhold, som ikke findes andre steder: %1</translation>
     </message>
 </context>
 <context>

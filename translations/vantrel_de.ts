@@ -151,6 +151,25 @@
     </message>
 </context>
 <context>
+    <name>vantrel::TFindForm</name>
+    <message>
+        <source>Find a Club</source>
+        <translation>Verein suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Club (any case, accents optional):</source>
+        <translation>&amp;Verein (Groß-/Kleinschreibung und Akzente egal):</translation>
+    </message>
+    <message>
+        <source>Club to find</source>
+        <translation>Gesuchter Verein</translation>
+    </message>
+    <message>
+        <source>&amp;Find</source>
+        <translation>&amp;Suchen</translation>
+    </message>
+</context>
+<context>
     <name>vantrel::THistoryForm</name>
     <message>
         <source>(empty)</source>
@@ -481,6 +500,38 @@ Trotzdem sichern?</translation>
         <translation>Nicht gespeicherte Änderungen vom %1 wiederhergestellt; Speichern schreibt sie</translation>
     </message>
     <message>
+        <source>Pick %1</source>
+        <translation>%1 wählen</translation>
+    </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>&amp;Suchen...</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>Nä&amp;chstes suchen</translation>
+    </message>
+    <message>
+        <source>Find &amp;Previous</source>
+        <translation>&amp;Vorheriges suchen</translation>
+    </message>
+    <message>
+        <source>No club holds &quot;%1&quot;</source>
+        <translation>Kein Verein enthält „%1“</translation>
+    </message>
+    <message>
+        <source>%1 of %2: %3</source>
+        <translation>%1 von %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1 is also %2</source>
+        <translation>%1 belegt auch %2</translation>
+    </message>
+    <message>
         <source>The applied changes are not saved, and they cannot be kept for the next start: %1.
 
 Save them now?</source>
@@ -491,10 +542,6 @@ Jetzt speichern?</translation>
     <message>
         <source>%1, version %2</source>
         <translation>%1, Version %2</translation>
-    </message>
-    <message>
-        <source>An earlier save left a copy of older content, kept nowhere else: %1</source>
-        <translation>Ein früheres Speichern hat eine Kopie älterer Inhalte hinterlassen, die nirgends sonst aufbewahrt ist: %1</translation>
     </message>
     <message>
         <source>its lines end in LF without CR</source>
@@ -527,6 +574,10 @@ Mend it? Yes reads it as it was made, and the first Save writes it so. No keeps 
         <translation>Ein Texteditor hat diese Datei verändert, daher liest das Spiel sie nicht so, wie sie erstellt wurde: %1.
 
 Reparieren? Ja liest sie so, wie sie erstellt wurde, und das erste Speichern schreibt sie so. Nein behält, was das Spiel liest.</translation>
+    </message>
+    <message>
+        <source>An earlier save left a copy of older content, kept nowhere else: %1</source>
+        <translation>Ein früheres Speichern hat eine Kopie älterer Inhalte hinterlassen, die nirgends sonst aufbewahrt ist: %1</translation>
     </message>
 </context>
 <context>

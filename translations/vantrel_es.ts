@@ -151,6 +151,25 @@
     </message>
 </context>
 <context>
+    <name>vantrel::TFindForm</name>
+    <message>
+        <source>Find a Club</source>
+        <translation>Buscar un club</translation>
+    </message>
+    <message>
+        <source>&amp;Club (any case, accents optional):</source>
+        <translation>&amp;Club (mayúsculas y acentos opcionales):</translation>
+    </message>
+    <message>
+        <source>Club to find</source>
+        <translation>Club que buscar</translation>
+    </message>
+    <message>
+        <source>&amp;Find</source>
+        <translation>&amp;Buscar</translation>
+    </message>
+</context>
+<context>
     <name>vantrel::THistoryForm</name>
     <message>
         <source>(empty)</source>
@@ -481,6 +500,38 @@ Save anyway?</source>
         <translation>Cambios no guardados del %1 restaurados; Guardar los escribe</translation>
     </message>
     <message>
+        <source>Pick %1</source>
+        <translation>Elegir %1</translation>
+    </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>&amp;Buscar...</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>Buscar &amp;siguiente</translation>
+    </message>
+    <message>
+        <source>Find &amp;Previous</source>
+        <translation>Buscar &amp;anterior</translation>
+    </message>
+    <message>
+        <source>No club holds &quot;%1&quot;</source>
+        <translation>Ningún club contiene «%1»</translation>
+    </message>
+    <message>
+        <source>%1 of %2: %3</source>
+        <translation>%1 de %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>%1 is also %2</source>
+        <translation>%1 también ocupa %2</translation>
+    </message>
+    <message>
         <source>The applied changes are not saved, and they cannot be kept for the next start: %1.
 
 Save them now?</source>
@@ -491,10 +542,6 @@ Save them now?</source>
     <message>
         <source>%1, version %2</source>
         <translation>%1, versión %2</translation>
-    </message>
-    <message>
-        <source>An earlier save left a copy of older content, kept nowhere else: %1</source>
-        <translation>Un guardado anterior dejó una copia de un contenido más antiguo que no se conserva en ningún otro sitio: %1</translation>
     </message>
     <message>
         <source>its lines end in LF without CR</source>
@@ -527,6 +574,10 @@ Mend it? Yes reads it as it was made, and the first Save writes it so. No keeps 
         <translation>Un editor de texto ha cambiado este archivo, así que el juego no lo lee como se hizo: %1.
 
 ¿Repararlo? Sí lo lee como se hizo, y el primer guardado lo escribe así. No conserva lo que lee el juego.</translation>
+    </message>
+    <message>
+        <source>An earlier save left a copy of older content, kept nowhere else: %1</source>
+        <translation>Un guardado anterior dejó una copia de un contenido más antiguo que no se conserva en ningún otro sitio: %1</translation>
     </message>
 </context>
 <context>

@@ -151,6 +151,25 @@
     </message>
 </context>
 <context>
+    <name>vantrel::TFindForm</name>
+    <message>
+        <source>Find a Club</source>
+        <translation>Rechercher un club</translation>
+    </message>
+    <message>
+        <source>&amp;Club (any case, accents optional):</source>
+        <translation>&amp;Club (majuscules et accents indifférents)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Club to find</source>
+        <translation>Club à rechercher</translation>
+    </message>
+    <message>
+        <source>&amp;Find</source>
+        <translation>Re&amp;chercher</translation>
+    </message>
+</context>
+<context>
     <name>vantrel::THistoryForm</name>
     <message>
         <source>(empty)</source>
@@ -244,7 +263,7 @@
     </message>
     <message>
         <source>Save</source>
-        <translation>Enreg.</translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -481,6 +500,38 @@ Enregistrer quand même&#xa0;?</translation>
         <translation>Modifications non enregistrées du %1 restaurées&#xa0;; Enregistrer les écrit</translation>
     </message>
     <message>
+        <source>Pick %1</source>
+        <translation>Choisir %1</translation>
+    </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>Rec&amp;hercher...</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>Rechercher le &amp;suivant</translation>
+    </message>
+    <message>
+        <source>Find &amp;Previous</source>
+        <translation>Rechercher le &amp;précédent</translation>
+    </message>
+    <message>
+        <source>No club holds &quot;%1&quot;</source>
+        <translation>Aucun club ne contient «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>%1 of %2: %3</source>
+        <translation>%1 sur %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>%1 is also %2</source>
+        <translation>%1 occupe aussi %2</translation>
+    </message>
+    <message>
         <source>The applied changes are not saved, and they cannot be kept for the next start: %1.
 
 Save them now?</source>
@@ -491,10 +542,6 @@ Les enregistrer maintenant ?</translation>
     <message>
         <source>%1, version %2</source>
         <translation>%1, version %2</translation>
-    </message>
-    <message>
-        <source>An earlier save left a copy of older content, kept nowhere else: %1</source>
-        <translation>Un enregistrement précédent a laissé une copie d&apos;un contenu plus ancien, conservée nulle part ailleurs : %1</translation>
     </message>
     <message>
         <source>its lines end in LF without CR</source>
@@ -527,6 +574,10 @@ Mend it? Yes reads it as it was made, and the first Save writes it so. No keeps 
         <translation>Un éditeur de texte a modifié ce fichier, si bien que le jeu ne le lit pas tel qu&apos;il a été fait : %1.
 
 Le réparer ? Oui le lit tel qu&apos;il a été fait, et le premier enregistrement l&apos;écrit ainsi. Non garde ce que lit le jeu.</translation>
+    </message>
+    <message>
+        <source>An earlier save left a copy of older content, kept nowhere else: %1</source>
+        <translation>Un enregistrement précédent a laissé une copie d&apos;un contenu plus ancien, conservée nulle part ailleurs : %1</translation>
     </message>
 </context>
 <context>

@@ -151,6 +151,25 @@
     </message>
 </context>
 <context>
+    <name>vantrel::TFindForm</name>
+    <message>
+        <source>Find a Club</source>
+        <translation>Trova una squadra</translation>
+    </message>
+    <message>
+        <source>&amp;Club (any case, accents optional):</source>
+        <translation>&amp;Squadra (maiuscole e accenti indifferenti):</translation>
+    </message>
+    <message>
+        <source>Club to find</source>
+        <translation>Squadra da trovare</translation>
+    </message>
+    <message>
+        <source>&amp;Find</source>
+        <translation>&amp;Trova</translation>
+    </message>
+</context>
+<context>
     <name>vantrel::THistoryForm</name>
     <message>
         <source>(empty)</source>
@@ -481,6 +500,38 @@ Salvare comunque?</translation>
         <translation>Modifiche non salvate del %1 ripristinate; Salva le scrive</translation>
     </message>
     <message>
+        <source>Pick %1</source>
+        <translation>Scegli %1</translation>
+    </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>&amp;Trova...</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>Trova &amp;successivo</translation>
+    </message>
+    <message>
+        <source>Find &amp;Previous</source>
+        <translation>Trova p&amp;recedente</translation>
+    </message>
+    <message>
+        <source>No club holds &quot;%1&quot;</source>
+        <translation>Nessuna squadra contiene «%1»</translation>
+    </message>
+    <message>
+        <source>%1 of %2: %3</source>
+        <translation>%1 di %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>%1 is also %2</source>
+        <translation>%1 occupa anche %2</translation>
+    </message>
+    <message>
         <source>The applied changes are not saved, and they cannot be kept for the next start: %1.
 
 Save them now?</source>
@@ -491,10 +542,6 @@ Salvarle ora?</translation>
     <message>
         <source>%1, version %2</source>
         <translation>%1, versione %2</translation>
-    </message>
-    <message>
-        <source>An earlier save left a copy of older content, kept nowhere else: %1</source>
-        <translation>Un salvataggio precedente ha lasciato una copia di contenuti più vecchi, non conservata altrove: %1</translation>
     </message>
     <message>
         <source>its lines end in LF without CR</source>
@@ -527,6 +574,10 @@ Mend it? Yes reads it as it was made, and the first Save writes it so. No keeps 
         <translation>Un editor di testo ha modificato questo file, quindi il gioco non lo legge come era stato fatto: %1.
 
 Ripararlo? Sì lo legge come era stato fatto, e il primo salvataggio lo scrive così. No mantiene ciò che legge il gioco.</translation>
+    </message>
+    <message>
+        <source>An earlier save left a copy of older content, kept nowhere else: %1</source>
+        <translation>Un salvataggio precedente ha lasciato una copia di contenuti più vecchi, non conservata altrove: %1</translation>
     </message>
 </context>
 <context>

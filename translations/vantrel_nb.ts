@@ -151,6 +151,25 @@
     </message>
 </context>
 <context>
+    <name>vantrel::TFindForm</name>
+    <message>
+        <source>Find a Club</source>
+        <translation>Finn en klubb</translation>
+    </message>
+    <message>
+        <source>&amp;Club (any case, accents optional):</source>
+        <translation>&amp;Klubb (store/små bokstaver og aksenter spiller ingen rolle):</translation>
+    </message>
+    <message>
+        <source>Club to find</source>
+        <translation>Klubb som skal finnes</translation>
+    </message>
+    <message>
+        <source>&amp;Find</source>
+        <translation>&amp;Søk</translation>
+    </message>
+</context>
+<context>
     <name>vantrel::THistoryForm</name>
     <message>
         <source>(empty)</source>
@@ -481,6 +500,38 @@ Lagre likevel?</translation>
         <translation>De ulagrede endringene fra %1 er gjenopprettet; Lagre skriver dem</translation>
     </message>
     <message>
+        <source>Pick %1</source>
+        <translation>Velg %1</translation>
+    </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>&amp;Søk...</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>Søk &amp;neste</translation>
+    </message>
+    <message>
+        <source>Find &amp;Previous</source>
+        <translation>Søk &amp;forrige</translation>
+    </message>
+    <message>
+        <source>No club holds &quot;%1&quot;</source>
+        <translation>Ingen klubb inneholder «%1»</translation>
+    </message>
+    <message>
+        <source>%1 of %2: %3</source>
+        <translation>%1 av %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 og %2</translation>
+    </message>
+    <message>
+        <source>%1 is also %2</source>
+        <translation>%1 står også på %2</translation>
+    </message>
+    <message>
         <source>The applied changes are not saved, and they cannot be kept for the next start: %1.
 
 Save them now?</source>
@@ -491,10 +542,6 @@ Lagre dem nå?</translation>
     <message>
         <source>%1, version %2</source>
         <translation>%1, versjon %2</translation>
-    </message>
-    <message>
-        <source>An earlier save left a copy of older content, kept nowhere else: %1</source>
-        <translation>En tidligere lagring etterlot en kopi av eldre innhold som ikke finnes noe annet sted: %1</translation>
     </message>
     <message>
         <source>its lines end in LF without CR</source>
@@ -527,6 +574,10 @@ Mend it? Yes reads it as it was made, and the first Save writes it so. No keeps 
         <translation>Et tekstprogram har endret denne filen, så spillet ikke leser den slik den ble laget: %1.
 
 Reparere den? Ja leser den slik den ble laget, og den første lagringen skriver den slik. Nei beholder det spillet leser.</translation>
+    </message>
+    <message>
+        <source>An earlier save left a copy of older content, kept nowhere else: %1</source>
+        <translation>En tidligere lagring etterlot en kopi av eldre innhold som ikke finnes noe annet sted: %1</translation>
     </message>
 </context>
 <context>

@@ -151,6 +151,25 @@
     </message>
 </context>
 <context>
+    <name>vantrel::TFindForm</name>
+    <message>
+        <source>Find a Club</source>
+        <translation>Een club zoeken</translation>
+    </message>
+    <message>
+        <source>&amp;Club (any case, accents optional):</source>
+        <translation>&amp;Club (hoofdletters en accenten doen er niet toe):</translation>
+    </message>
+    <message>
+        <source>Club to find</source>
+        <translation>Te zoeken club</translation>
+    </message>
+    <message>
+        <source>&amp;Find</source>
+        <translation>&amp;Zoeken</translation>
+    </message>
+</context>
+<context>
     <name>vantrel::THistoryForm</name>
     <message>
         <source>(empty)</source>
@@ -481,6 +500,38 @@ Toch opslaan?</translation>
         <translation>Niet-opgeslagen wijzigingen van %1 hersteld; Opslaan schrijft ze</translation>
     </message>
     <message>
+        <source>Pick %1</source>
+        <translation>%1 kiezen</translation>
+    </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>&amp;Zoeken...</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>Vol&amp;gende zoeken</translation>
+    </message>
+    <message>
+        <source>Find &amp;Previous</source>
+        <translation>Vo&amp;rige zoeken</translation>
+    </message>
+    <message>
+        <source>No club holds &quot;%1&quot;</source>
+        <translation>Geen club bevat &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1 of %2: %3</source>
+        <translation>%1 van %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>%1 is also %2</source>
+        <translation>%1 staat ook op %2</translation>
+    </message>
+    <message>
         <source>The applied changes are not saved, and they cannot be kept for the next start: %1.
 
 Save them now?</source>
@@ -491,10 +542,6 @@ Nu opslaan?</translation>
     <message>
         <source>%1, version %2</source>
         <translation>%1, versie %2</translation>
-    </message>
-    <message>
-        <source>An earlier save left a copy of older content, kept nowhere else: %1</source>
-        <translation>Een eerdere opslag liet een kopie van oudere inhoud achter die nergens anders bewaard is: %1</translation>
     </message>
     <message>
         <source>its lines end in LF without CR</source>
@@ -527,6 +574,10 @@ Mend it? Yes reads it as it was made, and the first Save writes it so. No keeps 
         <translation>Een teksteditor heeft dit bestand gewijzigd, dus het spel leest het niet zoals het gemaakt is: %1.
 
 Herstellen? Ja leest het zoals het gemaakt is, en de eerste keer opslaan schrijft het zo. Nee houdt wat het spel leest.</translation>
+    </message>
+    <message>
+        <source>An earlier save left a copy of older content, kept nowhere else: %1</source>
+        <translation>Een eerdere opslag liet een kopie van oudere inhoud achter die nergens anders bewaard is: %1</translation>
     </message>
 </context>
 <context>

@@ -151,6 +151,25 @@
     </message>
 </context>
 <context>
+    <name>vantrel::TFindForm</name>
+    <message>
+        <source>Find a Club</source>
+        <translation>Procurar um clube</translation>
+    </message>
+    <message>
+        <source>&amp;Club (any case, accents optional):</source>
+        <translation>&amp;Clube (maiúsculas e acentos indiferentes):</translation>
+    </message>
+    <message>
+        <source>Club to find</source>
+        <translation>Clube a procurar</translation>
+    </message>
+    <message>
+        <source>&amp;Find</source>
+        <translation>&amp;Procurar</translation>
+    </message>
+</context>
+<context>
     <name>vantrel::THistoryForm</name>
     <message>
         <source>(empty)</source>
@@ -481,6 +500,38 @@ Guardar mesmo assim?</translation>
         <translation>Alterações não guardadas de %1 restauradas; Guardar escreve-as</translation>
     </message>
     <message>
+        <source>Pick %1</source>
+        <translation>Escolher %1</translation>
+    </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>&amp;Procurar...</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>Procurar &amp;seguinte</translation>
+    </message>
+    <message>
+        <source>Find &amp;Previous</source>
+        <translation>Procurar a&amp;nterior</translation>
+    </message>
+    <message>
+        <source>No club holds &quot;%1&quot;</source>
+        <translation>Nenhum clube contém «%1»</translation>
+    </message>
+    <message>
+        <source>%1 of %2: %3</source>
+        <translation>%1 de %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>%1 is also %2</source>
+        <translation>%1 também ocupa %2</translation>
+    </message>
+    <message>
         <source>The applied changes are not saved, and they cannot be kept for the next start: %1.
 
 Save them now?</source>
@@ -491,10 +542,6 @@ Guardá-las agora?</translation>
     <message>
         <source>%1, version %2</source>
         <translation>%1, versão %2</translation>
-    </message>
-    <message>
-        <source>An earlier save left a copy of older content, kept nowhere else: %1</source>
-        <translation>Uma gravação anterior deixou uma cópia de conteúdo mais antigo, que não é guardada em mais lado nenhum: %1</translation>
     </message>
     <message>
         <source>its lines end in LF without CR</source>
@@ -527,6 +574,10 @@ Mend it? Yes reads it as it was made, and the first Save writes it so. No keeps 
         <translation>Um editor de texto alterou este ficheiro, por isso o jogo não o lê como foi feito: %1.
 
 Repará-lo? Sim lê-o como foi feito, e a primeira gravação escreve-o assim. Não mantém o que o jogo lê.</translation>
+    </message>
+    <message>
+        <source>An earlier save left a copy of older content, kept nowhere else: %1</source>
+        <translation>Uma gravação anterior deixou uma cópia de conteúdo mais antigo, que não é guardada em mais lado nenhum: %1</translation>
     </message>
 </context>
 <context>

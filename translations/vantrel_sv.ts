@@ -151,6 +151,25 @@
     </message>
 </context>
 <context>
+    <name>vantrel::TFindForm</name>
+    <message>
+        <source>Find a Club</source>
+        <translation>Sök en klubb</translation>
+    </message>
+    <message>
+        <source>&amp;Club (any case, accents optional):</source>
+        <translation>&amp;Klubb (versaler och accenter spelar ingen roll):</translation>
+    </message>
+    <message>
+        <source>Club to find</source>
+        <translation>Klubb att söka</translation>
+    </message>
+    <message>
+        <source>&amp;Find</source>
+        <translation>&amp;Sök</translation>
+    </message>
+</context>
+<context>
     <name>vantrel::THistoryForm</name>
     <message>
         <source>(empty)</source>
@@ -481,6 +500,38 @@ Spara ändå?</translation>
         <translation>De osparade ändringarna från %1 återställda; Spara skriver dem</translation>
     </message>
     <message>
+        <source>Pick %1</source>
+        <translation>Välj %1</translation>
+    </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>&amp;Sök...</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>Sök &amp;nästa</translation>
+    </message>
+    <message>
+        <source>Find &amp;Previous</source>
+        <translation>Sök &amp;föregående</translation>
+    </message>
+    <message>
+        <source>No club holds &quot;%1&quot;</source>
+        <translation>Ingen klubb innehåller ”%1”</translation>
+    </message>
+    <message>
+        <source>%1 of %2: %3</source>
+        <translation>%1 av %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 och %2</translation>
+    </message>
+    <message>
+        <source>%1 is also %2</source>
+        <translation>%1 står också på %2</translation>
+    </message>
+    <message>
         <source>The applied changes are not saved, and they cannot be kept for the next start: %1.
 
 Save them now?</source>
@@ -491,10 +542,6 @@ Spara dem nu?</translation>
     <message>
         <source>%1, version %2</source>
         <translation>%1, version %2</translation>
-    </message>
-    <message>
-        <source>An earlier save left a copy of older content, kept nowhere else: %1</source>
-        <translation>En tidigare sparning lämnade en kopia av äldre innehåll som inte finns någon annanstans: %1</translation>
     </message>
     <message>
         <source>its lines end in LF without CR</source>
@@ -527,6 +574,10 @@ Mend it? Yes reads it as it was made, and the first Save writes it so. No keeps 
         <translation>En textredigerare har ändrat den här filen, så spelet läser den inte som den gjordes: %1.
 
 Laga den? Ja läser den som den gjordes, och första sparningen skriver den så. Nej behåller det spelet läser.</translation>
+    </message>
+    <message>
+        <source>An earlier save left a copy of older content, kept nowhere else: %1</source>
+        <translation>En tidigare sparning lämnade en kopia av äldre innehåll som inte finns någon annanstans: %1</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 ; SPDX-License-Identifier: GPL-3.0-or-later
 ; The Windows installer, made by scripts/windows with Debian's nsis:
-;   makensis -DVERSION=2.0 -DSTAGE=<the release folder> -DOUTFILE=<setup.exe> -DICON=<vantrel.ico> vantrel.nsi
+;   makensis -DVERSION=2.0 -DSTAGE=<the release folder> -DOUTFILE=<setup.exe> -DICON=<vantrel.ico>
+;            -DREADME=<the README.txt of an installed Vantrel> vantrel.nsi
 ; Installs for every user under Program Files, with a Start-menu shortcut, an
 ; uninstaller listed in Add/Remove Programs and "Open with Vantrel" for euro.cfg,
 ; and (an option, on by default) Vantrel's folder on the user's PATH, so that a new
@@ -98,6 +99,41 @@ LangString PathTooLong ${LANG_PORTUGUESE} "O seu PATH é demasiado longo para se
 LangString PathTooLong ${LANG_SPANISH} "Su PATH es demasiado largo para modificarlo con seguridad; añada o quite $INSTDIR a mano."
 LangString PathTooLong ${LANG_SWEDISH} "Din PATH är för lång för att ändras säkert; lägg till eller ta bort $INSTDIR för hand."
 
+; The verb on the right-click menu of .cfg files, in the language installed in.
+LangString OpenWith ${LANG_ENGLISH} "Open with Vantrel"
+LangString OpenWith ${LANG_DANISH} "Åbn med Vantrel"
+LangString OpenWith ${LANG_DUTCH} "Openen met Vantrel"
+LangString OpenWith ${LANG_FRENCH} "Ouvrir avec Vantrel"
+LangString OpenWith ${LANG_GERMAN} "Mit Vantrel öffnen"
+LangString OpenWith ${LANG_ITALIAN} "Apri con Vantrel"
+LangString OpenWith ${LANG_NORWEGIAN} "Åpne med Vantrel"
+LangString OpenWith ${LANG_PORTUGUESE} "Abrir com o Vantrel"
+LangString OpenWith ${LANG_SPANISH} "Abrir con Vantrel"
+LangString OpenWith ${LANG_SWEDISH} "Öppna med Vantrel"
+
+; Uninstall: the versions each user's Vantrel kept stay unless the user says otherwise ($R0 names the folder).
+LangString HistoryKept ${LANG_ENGLISH} "Vantrel keeps the versions saved of your euro.cfg files in $R0. Uninstalling leaves them there.$\r$\n$\r$\nRemove them too?"
+LangString HistoryKept ${LANG_DANISH} "Vantrel gemmer de gemte versioner af dine euro.cfg-filer i $R0. Afinstallationen lader dem blive der.$\r$\n$\r$\nSkal de også fjernes?"
+LangString HistoryKept ${LANG_DUTCH} "Vantrel bewaart de opgeslagen versies van uw euro.cfg-bestanden in $R0. Verwijderen laat ze daar staan.$\r$\n$\r$\nOok deze verwijderen?"
+LangString HistoryKept ${LANG_FRENCH} "Vantrel garde les versions enregistrées de vos fichiers euro.cfg dans $R0. La désinstallation les y laisse.$\r$\n$\r$\nLes supprimer aussi ?"
+LangString HistoryKept ${LANG_GERMAN} "Vantrel bewahrt die gesicherten Versionen Ihrer euro.cfg-Dateien in $R0 auf. Die Deinstallation lässt sie dort.$\r$\n$\r$\nAuch sie entfernen?"
+LangString HistoryKept ${LANG_ITALIAN} "Vantrel conserva le versioni salvate dei tuoi file euro.cfg in $R0. La disinstallazione le lascia lì.$\r$\n$\r$\nRimuovere anche quelle?"
+LangString HistoryKept ${LANG_NORWEGIAN} "Vantrel tar vare på de lagrede versjonene av euro.cfg-filene dine i $R0. Avinstalleringen lar dem ligge der.$\r$\n$\r$\nFjerne dem også?"
+LangString HistoryKept ${LANG_PORTUGUESE} "O Vantrel guarda as versões gravadas dos seus ficheiros euro.cfg em $R0. A desinstalação deixa-as lá.$\r$\n$\r$\nRemovê-las também?"
+LangString HistoryKept ${LANG_SPANISH} "Vantrel guarda las versiones guardadas de sus archivos euro.cfg en $R0. La desinstalación las deja ahí.$\r$\n$\r$\n¿Quitarlas también?"
+LangString HistoryKept ${LANG_SWEDISH} "Vantrel behåller de sparade versionerna av dina euro.cfg-filer i $R0. Avinstallationen lämnar dem kvar där.$\r$\n$\r$\nTa bort dem också?"
+
+LangString HistoryLeft ${LANG_ENGLISH} "History kept: $R0"
+LangString HistoryLeft ${LANG_DANISH} "Historikken bevaret: $R0"
+LangString HistoryLeft ${LANG_DUTCH} "Geschiedenis bewaard: $R0"
+LangString HistoryLeft ${LANG_FRENCH} "Historique conservé : $R0"
+LangString HistoryLeft ${LANG_GERMAN} "Verlauf behalten: $R0"
+LangString HistoryLeft ${LANG_ITALIAN} "Cronologia conservata: $R0"
+LangString HistoryLeft ${LANG_NORWEGIAN} "Historikken beholdt: $R0"
+LangString HistoryLeft ${LANG_PORTUGUESE} "Histórico mantido: $R0"
+LangString HistoryLeft ${LANG_SPANISH} "Historial conservado: $R0"
+LangString HistoryLeft ${LANG_SWEDISH} "Historiken behållen: $R0"
+
 Function .onInit
     SetRegView 64
     SetShellVarContext all
@@ -111,7 +147,9 @@ FunctionEnd
 Section "Vantrel" SecVantrel
     SectionIn RO
     SetOutPath "$INSTDIR"
-    File /r "${STAGE}\*.*"
+    File /r /x README.txt "${STAGE}\*.*"
+    ; Not the zip's README, which has the user put the folder on PATH by hand.
+    File "/oname=README.txt" "${README}"
     WriteUninstaller "$INSTDIR\uninstall.exe"
 
     CreateShortcut "$SMPROGRAMS\${APP}.lnk" "$INSTDIR\vantrel.exe"
@@ -132,7 +170,7 @@ Section "Vantrel" SecVantrel
     WriteRegStr HKLM "Software\Classes\Applications\vantrel.exe\shell\open\command" "" '"$INSTDIR\vantrel.exe" "%1"'
     WriteRegStr HKLM "Software\Classes\Applications\vantrel.exe\SupportedTypes" ".cfg" ""
     WriteRegStr HKLM "Software\Classes\.cfg\OpenWithList\vantrel.exe" "" ""
-    WriteRegStr HKLM "Software\Classes\SystemFileAssociations\.cfg\shell\Vantrel" "" "Open with Vantrel"
+    WriteRegStr HKLM "Software\Classes\SystemFileAssociations\.cfg\shell\Vantrel" "" "$(OpenWith)"
     WriteRegStr HKLM "Software\Classes\SystemFileAssociations\.cfg\shell\Vantrel" "Icon" "$INSTDIR\vantrel.exe"
     WriteRegStr HKLM "Software\Classes\SystemFileAssociations\.cfg\shell\Vantrel\command" "" '"$INSTDIR\vantrel.exe" "%1"'
 SectionEnd
@@ -261,4 +299,18 @@ Section "Uninstall"
     Delete "$INSTDIR\COPYING.txt"
     Delete "$INSTDIR\README.txt"
     RMDir "$INSTDIR"
+
+    ; The versions kept are the user's own (in the account that uninstalls): said
+    ; where they are, and removed only on Yes; a silent uninstall keeps them.
+    SetShellVarContext current
+    StrCpy $R0 "$LOCALAPPDATA\Vantrel\history"
+    ${If} ${FileExists} "$R0\*.*"
+        ${If} ${Cmd} `MessageBox MB_YESNO|MB_ICONQUESTION|MB_DEFBUTTON2 "$(HistoryKept)" /SD IDNO IDYES`
+            RMDir /r "$R0"
+            RMDir "$LOCALAPPDATA\Vantrel" ; only when nothing else of Vantrel's is in it
+        ${Else}
+            DetailPrint "$(HistoryLeft)"
+        ${EndIf}
+    ${EndIf}
+    SetShellVarContext all
 SectionEnd

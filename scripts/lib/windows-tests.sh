@@ -20,8 +20,10 @@
 #                                    every version
 #   windows-tests.sh setup DIR       setup.exe /S installs under Program Files with an
 #                                    uninstaller in Add/Remove Programs and vantrel-cli
-#                                    on the user's PATH; that removes it, leaving the
-#                                    PATH and the registry as they were
+#                                    on the user's PATH, "Open with Vantrel" in the
+#                                    system's language and an installed README.txt;
+#                                    that removes it, leaving the PATH and the registry
+#                                    as they were and the user's history kept
 #   windows-tests.sh cleanup DIR     ends the prefix's wineserver
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
@@ -232,6 +234,17 @@ setup)
         [ -f "$shortcut" ] || { echo "setup.exe /S made no Start-menu shortcut" >&2; exit 1; }
         run reg query "$key" /v UninstallString | grep -F 'C:\Program Files\Vantrel\uninstall.exe'
         run reg query 'HKLM\Software\Classes\SystemFileAssociations\.cfg\shell\Vantrel\command' | grep -F vantrel.exe
+        run reg query 'HKLM\Software\Classes\SystemFileAssociations\.cfg\shell\Vantrel' /ve | grep -F 'Open with Vantrel'
+        # An installed program's README, not the zip's, which has the folder put on PATH by hand.
+        grep -qF 'Start menu' "$installed/README.txt" && ! grep -qF 'put this folder on your PATH' "$installed/README.txt" || {
+            echo "setup.exe /S installed the zip's README.txt" >&2
+            exit 1
+        }
+        # The user's versions, which uninstall /S must keep.
+        local_app=$(run cmd /c 'echo %LOCALAPPDATA%' | tr -d '\r')
+        kept="$(run winepath -u "$local_app" | tr -d '\r')/Vantrel/history/uninstall-keeps-this"
+        mkdir -p "$kept"
+        echo version >"$kept/v"
         [ "$(run "$installed/vantrel-cli.exe" show "$(windows_path "$fixture")" | wc -l)" -eq 84 ]
         # A new command prompt finds vantrel-cli on the PATH.
         version=$(run cmd /c vantrel-cli --version 2>&1 | tr -d '\r')
@@ -256,8 +269,22 @@ setup)
             diff <(echo "$before") <(echo "$after") >&2
             exit 1
         fi
-        echo "uninstall.exe /S removed it, the PATH and every key as before"
+        [ -f "$kept/v" ] || { echo "uninstall.exe /S removed the user's history" >&2; exit 1; }
+        rm -r "$kept"
+        echo "uninstall.exe /S removed it, the PATH and every key as before, and kept the history"
     done
+    # In the system's language: a French Windows gets the French verb.
+    LC_ALL=fr_FR.UTF-8 run "$setup" /S
+    "$wineserver" -w
+    verb=$(LC_ALL=fr_FR.UTF-8 run reg query 'HKLM\Software\Classes\SystemFileAssociations\.cfg\shell\Vantrel' /ve | tr -d '\r')
+    LC_ALL=fr_FR.UTF-8 run "$installed/uninstall.exe" /S
+    for _ in $(seq 60); do
+        [ -e "$installed" ] || break
+        sleep 0.5
+    done
+    "$wineserver" -w
+    grep -qF 'Ouvrir avec Vantrel' <<<"$verb" || { echo "a French setup.exe /S wrote the verb: $verb" >&2; exit 1; }
+    echo "setup.exe /S on a French system: Ouvrir avec Vantrel"
     run reg delete 'HKCU\Environment' /v Path /f >/dev/null 2>&1 || true
     ;;
 cleanup)

@@ -86,6 +86,14 @@ ReadReport EditSession::open(const std::string &path, NationTable &table, Sessio
     if (options.HoldLock) {
         m_held = std::make_unique<SaveLock>(m_path);
     }
+    // The first step as the read starts, so that a read that fails has taken it.
+    steps();
+    bool started = false;
+    const StepSink rest = [&] {
+        if (std::exchange(started, true)) {
+            steps();
+        }
+    };
     std::string bytes;
     try {
         bytes = ReadWhole(m_path);

@@ -64,7 +64,9 @@ void LetTextFill(QPushButton *button)
     button->setStyle(style);
 }
 
-QFont FormFont()
+namespace {
+
+QFont findFormFont()
 {
 #ifdef Q_OS_WIN
     const size_t searched = std::size(formFamilies);
@@ -83,6 +85,15 @@ QFont FormFont()
     // The desktop's own sans serif.
     QFont font = QApplication::font();
     font.setPointSize(8);
+    return font;
+}
+
+} // namespace
+
+// Looked up once: asking the font database for its families is a cost of its own.
+QFont FormFont()
+{
+    static const QFont font = findFormFont();
     return font;
 }
 

@@ -9,8 +9,10 @@
 #include "model/Mend.h"
 #include "model/Nations.h"
 #include "model/PlaceNames.h"
+#include "model/PlaceSearch.h"
 #include "save/NameCase.h"
 #include "ui/About.h"
+#include "ui/Find.h"
 #include "ui/FormKit.h"
 #include "ui/History.h"
 #include "ui/RefusedTip.h"
@@ -162,11 +164,23 @@ void SetUpApplication()
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
         return; // printing help or the version: no windows
     }
-    QIcon icon;
-    for (int size : {16, 32, 48}) { // what title bars and task bars show; menus take the installed icons
-        icon.addFile(QStringLiteral(":/icons/vantrel-%1.png").arg(size), QSize(size, size));
-    }
-    QApplication::setWindowIcon(icon);
+    // Read once the event loop runs, after the window is up: the title bar takes
+    // the icon a moment later, and start-up reads no images.
+    QTimer::singleShot(0, QCoreApplication::instance(), [] {
+        QIcon icon;
+        for (int size : {16, 32, 48}) { // what title bars and task bars show; menus take the installed icons
+            icon.addFile(QStringLiteral(":/icons/vantrel-%1.png").arg(size), QSize(size, size));
+        }
+        QApplication::setWindowIcon(icon);
+    });
+#ifdef Q_OS_WIN
+    // Dialogs and message boxes take the application's font, not the main window's:
+    // under Wine without Windows' fonts its default is a serif one. Theirs is the
+    // windows' family at the system's size.
+    QFont font = QApplication::font();
+    font.setFamily(FormFont().family());
+    QApplication::setFont(font);
+#endif
 }
 
 void ShowErrorBox(QWidget *parent, const QString &message)
@@ -186,7 +200,6 @@ TMainForm::TMainForm(QWidget *parent)
     createControls();
     createMenu();
     connectHandlers();
-    AboutForm = new TAboutForm(this);
     setAcceptDrops(true);
 
     // A fixed window: the client area below the menu is the design's 536 x 242.
@@ -216,6 +229,7 @@ void TMainForm::createControls()
 
     Button2 = PlaceWidget(new QPushButton(tr("Save"), client), "Button2", 408, 216, 57, 17);
     Button3 = PlaceWidget(new QPushButton(tr("Exit"), client), "Button3", 472, 216, 59, 17);
+    shareButtonRow();
 
     GroupBox2 = PlaceWidget(new QGroupBox(tr("Nation:"), client), "GroupBox2", 8, 0, 393, 217);
     Label1 = MakeLabel(GroupBox2, "Label1", ModelText(Groups[CL].Label), 16, 24);
@@ -259,6 +273,26 @@ void TMainForm::createControls()
     for (qsizetype k = 1; k < order.size(); ++k) {
         setTabOrder(order[k - 1], order[k]);
     }
+}
+
+// Save and Exit keep the design's widths while both words fit them (English and
+// most languages); where Save's does not (French "Enregistrer"), it takes room
+// from Exit in the same row, the gap between them kept.
+void TMainForm::shareButtonRow()
+{
+    const auto room = [](const QPushButton *b) { return b->fontMetrics().horizontalAdvance(b->text()) + 8; };
+    const int save = room(Button2);
+    const int exit = room(Button3);
+    if (save <= Button2->width() && exit <= Button3->width()) {
+        return;
+    }
+    const int left = Button2->x();
+    const int gap = Button3->x() - Button2->geometry().right() - 1;
+    const int row = Button3->geometry().right() + 1 - left - gap;
+    // Save as wide as its word needs, Exit the rest, never narrower than its own word.
+    const int saveWidth = std::min(std::max(Button2->width(), save), row - exit);
+    Button2->setGeometry(left, Button2->y(), saveWidth, Button2->height());
+    Button3->setGeometry(left + saveWidth + gap, Button3->y(), row - saveWidth, Button3->height());
 }
 
 // The design's item height of 13, whatever a style adds around a line of text: so
@@ -336,6 +370,47 @@ private:
     std::function<void()> m_shown;
 };
 
+// Picking another nation drops the typing not applied in the fields, as designed;
+// Edit › Undo picks the nation before again with that typing back in its fields,
+// and Redo drops it again, keeping what was typed meanwhile for the next Undo.
+class NationPick : public QUndoCommand
+{
+public:
+    using Typing = std::vector<std::pair<int, QString>>;
+    NationPick(const QString &what, int from, int to, Typing dropped, std::function<Typing()> typing,
+               std::function<void(int, const Typing &)> pick)
+        : QUndoCommand(what)
+        , m_from(from)
+        , m_to(to)
+        , m_droppedFrom(std::move(dropped))
+        , m_typing(std::move(typing))
+        , m_pick(std::move(pick))
+    {
+    }
+    void redo() override
+    {
+        if (m_done) {
+            m_droppedFrom = m_typing();
+            m_pick(m_to, m_droppedTo);
+        }
+        m_done = true; // the first time, the list has picked it already
+    }
+    void undo() override
+    {
+        m_droppedTo = m_typing();
+        m_pick(m_from, m_droppedFrom);
+    }
+
+private:
+    int m_from;
+    int m_to;
+    Typing m_droppedFrom; // what was typed in m_from's fields when m_to was picked
+    Typing m_droppedTo;   // what was typed in m_to's fields when the pick was undone
+    std::function<Typing()> m_typing;
+    std::function<void(int, const Typing &)> m_pick;
+    bool m_done = false;
+};
+
 } // namespace
 
 void TMainForm::createEditMenu()
@@ -350,9 +425,31 @@ void TMainForm::createEditMenu()
     Redo1->setObjectName(QStringLiteral("Redo1"));
     // The platform's keys; inside a field, the field's own undo of its text comes first.
     Undo1->setShortcuts(QKeySequence::Undo);
-    Redo1->setShortcuts(QKeySequence::Redo);
+    // Redo takes both keys the README names on every platform: Linux desktops give
+    // Ctrl+Shift+Z alone, Windows Ctrl+Y first.
+    QList<QKeySequence> redo = QKeySequence::keyBindings(QKeySequence::Redo);
+    for (const QKeySequence &keys :
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}) {
+        if (!redo.contains(keys)) {
+            redo.append(keys);
+        }
+    }
+    Redo1->setShortcuts(redo);
     EditMenu1->addAction(Undo1);
     EditMenu1->addAction(Redo1);
+    EditMenu1->addSeparator();
+    Find1 = new QAction(tr("&Find..."), this);
+    Find1->setObjectName(QStringLiteral("Find1"));
+    Find1->setShortcuts(QKeySequence::Find);
+    FindNext1 = new QAction(tr("Find &Next"), this);
+    FindNext1->setObjectName(QStringLiteral("FindNext1"));
+    FindNext1->setShortcuts(QKeySequence::FindNext);
+    FindPrevious1 = new QAction(tr("Find &Previous"), this);
+    FindPrevious1->setObjectName(QStringLiteral("FindPrevious1"));
+    FindPrevious1->setShortcuts(QKeySequence::FindPrevious);
+    EditMenu1->addAction(Find1);
+    EditMenu1->addAction(FindNext1);
+    EditMenu1->addAction(FindPrevious1);
     const auto named = [this] {
         Undo1->setEnabled(UndoStack1->canUndo());
         Redo1->setEnabled(UndoStack1->canRedo());
@@ -428,6 +525,9 @@ void TMainForm::connectHandlers()
     wire(Exit1, &QAction::triggered, &TMainForm::Exit1Click);
     wire(History1, &QAction::triggered, &TMainForm::History1Click);
     wire(About1, &QAction::triggered, &TMainForm::About1Click);
+    wire(Find1, &QAction::triggered, &TMainForm::Find1Click);
+    wire(FindNext1, &QAction::triggered, &TMainForm::FindNext1Click);
+    wire(FindPrevious1, &QAction::triggered, &TMainForm::FindPrevious1Click);
 }
 
 QLineEdit *TMainForm::field(int f) const
@@ -452,6 +552,97 @@ void TMainForm::showNationInFields(int index)
         const std::string &bytes = panel.Fields[size_t(f)].Text;
         TRefusedTip::hold(field(f), bytes);
         field(f)->setText(fromGameText(bytes));
+        m_shownTexts[size_t(f)] = field(f)->text();
+    }
+    m_shownNation = index;
+    noteSameClubs();
+}
+
+void TMainForm::findSameClubs()
+{
+    m_sameClubs.clear();
+    for (const SamePlaces &same : FindSameClubs(Nations)) {
+        for (const auto &[place, other] : {std::pair(same.First, same.Second), std::pair(same.Second, same.First)}) {
+            const std::pair<int, int> at(place.Nation, place.Slot);
+            auto k = std::find_if(m_sameClubs.begin(), m_sameClubs.end(), [&](const auto &p) { return p.first == at; });
+            if (k == m_sameClubs.end()) {
+                k = m_sameClubs.insert(std::upper_bound(m_sameClubs.begin(), m_sameClubs.end(), at,
+                                                        [](const auto &a, const auto &p) { return a < p.first; }),
+                                       {at, {}});
+            }
+            k->second.emplace_back(other.Nation, other.Slot);
+        }
+    }
+}
+
+// The notes of the shown nation's fields: "Chelsea is also England / UEFA Cup / place 2".
+void TMainForm::noteSameClubs()
+{
+    for (int f = 0; f < FieldCount; ++f) {
+        RefusedTip->note(field(f), QString());
+    }
+    if (m_shownNation < 0) {
+        return;
+    }
+    const NationInfo &nation = NationLayout[size_t(m_shownNation)];
+    for (const auto &[place, others] : m_sameClubs) {
+        if (place.first != m_shownNation) {
+            continue;
+        }
+        QStringList names;
+        for (const auto &[n, slot] : others) {
+            names.append(placeName(n, slot));
+        }
+        const QString club = fromGameText(Nations[size_t(place.first)].Slots[size_t(place.second)]).trimmed();
+        const QString last = names.takeLast();
+        const QString all = names.isEmpty() ? last : tr("%1 and %2").arg(names.join(QStringLiteral(", ")), last);
+        RefusedTip->note(field(nation.FieldOfSlot(place.second)), tr("%1 is also %2").arg(club, all));
+    }
+}
+
+void TMainForm::markSameClubs()
+{
+    findSameClubs();
+    noteSameClubs();
+    // Said at once under the field in use when it is one of them, else the first.
+    auto *focused = qobject_cast<QLineEdit *>(focusWidget());
+    if (focused && !RefusedTip->noteOf(focused).isEmpty()) {
+        RefusedTip->showNote(focused);
+        return;
+    }
+    for (int f = 0; f < FieldCount; ++f) {
+        if (!RefusedTip->noteOf(field(f)).isEmpty()) {
+            RefusedTip->showNote(field(f));
+            return;
+        }
+    }
+}
+
+TMainForm::Typing TMainForm::unappliedTyping() const
+{
+    Typing typed;
+    if (m_shownNation < 0) {
+        return typed;
+    }
+    for (int f = 0; f < FieldCount; ++f) {
+        if (field(f)->isVisibleTo(GroupBox2) && field(f)->text() != m_shownTexts[size_t(f)]) {
+            typed.emplace_back(f, field(f)->text());
+        }
+    }
+    return typed;
+}
+
+// Picks nation in the list and puts typed back in its fields, the first of them focused.
+void TMainForm::pickWithTyping(int nation, const Typing &typed)
+{
+    m_picking = true;
+    ListBox1->setCurrentRow(nation);
+    m_picking = false;
+    for (const auto &[f, text] : typed) {
+        field(f)->setText(text);
+    }
+    if (!typed.empty()) {
+        field(typed.front().first)->setFocus();
     }
 }
 
@@ -470,11 +661,22 @@ void TMainForm::step()
     ProgressBar1->setValue(std::min(ProgressBar1->value() + 1, ProgressBar1->maximum()));
 }
 
+// The design's status texts ("Loading", "Saving") fit before the progress bar.
+// The ones added beside it (a version restored, a place found, ...) are longer:
+// while the bar is idle they take its room too, and it shows again for the next
+// operation. A text longer still (a system's message with a path) ends in "…"
+// there, whole in the label's tooltip and for a screen reader.
 void TMainForm::setStatus(const QString &text)
 {
-    Status->setText(text);
+    const int room = ProgressBar1->geometry().right() + 1 - Status->x();
+    const QFontMetrics metrics(Status->font());
+    const QString shown =
+        metrics.horizontalAdvance(text) <= room ? text : metrics.elidedText(text, Qt::ElideRight, room);
+    Status->setText(shown);
+    Status->setToolTip(shown == text ? QString() : text);
     Status->setAccessibleName(text.isEmpty() ? tr("Status") : tr("Status: %1").arg(text));
     Status->adjustSize();
+    ProgressBar1->setVisible(Status->geometry().right() < ProgressBar1->x() - 2);
 }
 
 void TMainForm::ListBox1Click()
@@ -483,9 +685,17 @@ void TMainForm::ListBox1Click()
     if (i < 0) {
         return;
     }
+    const int from = m_shownNation;
+    Typing typed = unappliedTyping();
     GroupBox2->setTitle(tr("Nation: %1").arg(ListBox1->item(i)->text()));
     RefusedTip->dismiss();
     showNationInFields(i);
+    if (!m_picking && from >= 0 && from != i && !typed.empty()) {
+        UndoStack1->push(new NationPick(
+            tr("Pick %1").arg(ListBox1->item(i)->text()), from, i, std::move(typed),
+            [this] { return unappliedTyping(); },
+            [this](int nation, const Typing &back) { pickWithTyping(nation, back); }));
+    }
 }
 
 // Stores all of the nation's fields or none: a text the file cannot hold, however
@@ -515,12 +725,14 @@ void TMainForm::Button1Click()
     for (int f = 0; f < FieldCount; ++f) {
         TRefusedTip::hold(field(f), panel.Fields[size_t(f)].Text);
     }
+    markSameClubs();
 }
 
 // Shows table's places in the fields of the nation chosen.
 void TMainForm::showTable(const NationTable &table)
 {
     Nations = table;
+    findSameClubs();
     const int i = selectedNation();
     if (i >= 0) {
         RefusedTip->dismiss();
@@ -566,6 +778,78 @@ void TMainForm::History1Click()
     const NationTable places = m_session.loadVersion(form.chosenVersion(), *this);
     changeTable(places, tr("Restore Version %1").arg(form.chosenNumber()));
     setStatus(tr("Version %1 restored from the history; Save writes it").arg(form.chosenNumber()));
+}
+
+// Edit › Find…: the first place whose club holds the text asked for.
+void TMainForm::Find1Click()
+{
+    if (!FindForm) {
+        FindForm = new TFindForm(this);
+    }
+    FindForm->offer(m_findText);
+    const bool asked = FindForm->exec() == QDialog::Accepted && !FindForm->what().isEmpty();
+    activateWindow(); // back from the box, for the field found to take the focus
+    if (!asked) {
+        return;
+    }
+    if (FindForm->what() != m_findText) {
+        m_findText = FindForm->what();
+        m_foundAt = {-1, -1}; // a new text: from the first place on
+    }
+    findAgain(+1);
+}
+
+void TMainForm::FindNext1Click()
+{
+    if (m_findText.isEmpty()) {
+        Find1Click();
+        return;
+    }
+    findAgain(+1);
+}
+
+void TMainForm::FindPrevious1Click()
+{
+    if (m_findText.isEmpty()) {
+        Find1Click();
+        return;
+    }
+    findAgain(-1);
+}
+
+// Shows the next place (direction +1) or the one before (-1) that holds the text
+// found last, in the table as applied, round the end of the file: its nation is
+// picked, its field focused, and the status says which of how many it is.
+void TMainForm::findAgain(int direction)
+{
+    const std::vector<PlaceRef> found = FindPlaces(Nations, m_findText.toStdString());
+    if (found.empty()) {
+        m_foundAt = {-1, -1};
+        QApplication::beep();
+        setStatus(tr("No club holds \"%1\"").arg(m_findText));
+        return;
+    }
+    const auto order = [](const PlaceRef &p) { return std::pair(p.Nation, p.Slot); };
+    size_t k = 0;
+    if (direction > 0) {
+        while (k < found.size() && order(found[k]) <= m_foundAt) {
+            ++k;
+        }
+        k = k == found.size() ? 0 : k;
+    } else {
+        k = found.size();
+        while (k > 0 && order(found[k - 1]) >= m_foundAt) {
+            --k;
+        }
+        k = k == 0 ? found.size() - 1 : k - 1;
+    }
+    const PlaceRef place = found[k];
+    m_foundAt = order(place);
+    ListBox1->setCurrentRow(place.Nation);
+    QLineEdit *edit = field(NationLayout[size_t(place.Nation)].FieldOfSlot(place.Slot));
+    edit->setFocus(Qt::ShortcutFocusReason);
+    edit->selectAll();
+    setStatus(tr("%1 of %2: %3").arg(k + 1).arg(found.size()).arg(placeName(place.Nation, place.Slot)));
 }
 
 // Offers the applied changes windows left unsaved at Exit, newest first: Restore
@@ -682,6 +966,7 @@ void TMainForm::openConfig(const QString &asked)
     if (i >= 0) {
         showNationInFields(i);
     }
+    markSameClubs();
     offerDrafts();
 }
 
@@ -901,6 +1186,10 @@ void TMainForm::Button3Click()
 
 void TMainForm::About1Click()
 {
+    // Made on first use: a box of its own that start-up need not build.
+    if (!AboutForm) {
+        AboutForm = new TAboutForm(this);
+    }
     AboutForm->show();
     AboutForm->raise();
     AboutForm->activateWindow();

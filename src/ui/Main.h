@@ -8,9 +8,11 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QAction;
@@ -32,6 +34,7 @@ class QUndoStack;
 namespace vantrel {
 
 class TAboutForm;
+class TFindForm;
 class TRefusedTip;
 
 // Sets the application's title and identity; the program entry and the tests
@@ -57,6 +60,11 @@ public:
 
     // The path of the most recent accepted Open, where saves go; empty until then.
     QString configFileName() const { return ConfigFileName; }
+
+    // Marks every place whose club another place also holds (trimmed, in any case)
+    // with a note naming the other place, shown under the first such field of the
+    // nation in view: after Apply Changes and after every load. Refuses nothing.
+    void markSameClubs();
 
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -105,11 +113,15 @@ private:
     QMenu *EditMenu1;  // Undo and Redo of Apply Changes and Restore
     QAction *Undo1;
     QAction *Redo1;
+    QAction *Find1;         // Edit › Find…: a club's text, across all nations
+    QAction *FindNext1;     // F3
+    QAction *FindPrevious1; // Shift+F3
     QUndoStack *UndoStack1;
     QMenu *Help1;
     QAction *About1;
     QFileDialog *OpenDialog1 = nullptr; // made on first use by openDialog()
-    TAboutForm *AboutForm;              // hidden until Help/About
+    TFindForm *FindForm = nullptr;      // made on first use by Find1Click
+    TAboutForm *AboutForm = nullptr;    // made on first Help/About, hidden again by its OK
     TRefusedTip *RefusedTip;            // says why a typed or pasted character was refused
 
     void ListBox1Click();
@@ -122,6 +134,12 @@ private:
     void About1Click();
     void SaveConfig();
     void History1Click();
+    void Find1Click();
+    void FindNext1Click();
+    void FindPrevious1Click();
+    void findAgain(int direction);
+    void findSameClubs();
+    void noteSameClubs();
 
     void createEditMenu();
     void showTable(const NationTable &table);
@@ -130,6 +148,7 @@ private:
 
     void createControls();
     void setListItemHeight();
+    void shareButtonRow();
     void createMenu();
     QFileDialog *openDialog();
     void connectHandlers();
@@ -141,6 +160,11 @@ private:
     QLineEdit *field(int f) const;
     int selectedNation() const;
     void showNationInFields(int index);
+    // Fields, by index, whose text differs from what they were last given to show:
+    // typing not applied.
+    using Typing = std::vector<std::pair<int, QString>>;
+    Typing unappliedTyping() const;
+    void pickWithTyping(int nation, const Typing &typed);
     void openConfig(const QString &asked);
     QString lossText(const LossFound &loss) const;
     QString lossesText(const std::vector<LossFound> &losses, bool more) const;
@@ -166,6 +190,15 @@ private:
     EditSession m_session;
     QString m_historyTrouble; // told by the save under way
     QString m_copiesLeft;     // likewise
+    // The nation the fields show, and the texts they were given for it.
+    int m_shownNation = -1;
+    std::array<QString, FieldCount> m_shownTexts;
+    bool m_picking = false; // Undo or Redo is picking a nation: no new step for it
+    // Each place whose club another holds (nation, slot), with those others, in file order.
+    std::vector<std::pair<std::pair<int, int>, std::vector<std::pair<int, int>>>> m_sameClubs;
+    // What Find last looked for, and the place it last showed (nation, slot).
+    QString m_findText;
+    std::pair<int, int> m_foundAt{-1, -1};
 };
 
 } // namespace vantrel

@@ -133,17 +133,23 @@ void TRefusedTip::say(QLineEdit *edit, const QString &proposed, const std::strin
         return;
     }
     QApplication::beep();
-    if (m_field && m_field != edit) {
-        m_field->setAccessibleDescription(QString());
-    }
-    m_field = edit;
-    edit->setAccessibleDescription(why);
+    showAt(edit, why);
     QAccessibleEvent alert(edit, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
-    setText(why);
+}
+
+// The tip under edit, and the same words as its description.
+void TRefusedTip::showAt(QLineEdit *edit, const QString &text)
+{
+    if (m_field && m_field != edit) {
+        m_field->setAccessibleDescription(m_notes.value(m_field));
+    }
+    m_field = edit;
+    edit->setAccessibleDescription(text);
+    setText(text);
     // One line where it fits beside the window's fields, wrapped where it does not.
     const int frame = 2 * (margin() + frameWidth()) + 2;
-    const int width = std::min(fontMetrics().horizontalAdvance(why) + frame, 420);
+    const int width = std::min(fontMetrics().horizontalAdvance(text) + frame, 420);
     resize(width, heightForWidth(width));
     move(edit->mapToGlobal(QPoint(0, edit->height() + 2)));
     show();
@@ -155,8 +161,29 @@ void TRefusedTip::dismiss()
     m_timer->stop();
     hide();
     if (m_field) {
-        m_field->setAccessibleDescription(QString());
+        m_field->setAccessibleDescription(m_notes.value(m_field));
         m_field = nullptr;
+    }
+}
+
+void TRefusedTip::note(QLineEdit *edit, const QString &text)
+{
+    if (text.isEmpty()) {
+        m_notes.remove(edit);
+    } else {
+        m_notes.insert(edit, text);
+    }
+    if (edit == m_field && isVisible()) {
+        dismiss(); // what it said may no longer hold
+    }
+    edit->setAccessibleDescription(text);
+}
+
+void TRefusedTip::showNote(QLineEdit *edit)
+{
+    const QString text = m_notes.value(edit);
+    if (!text.isEmpty() && edit->isVisible()) {
+        showAt(edit, text);
     }
 }
 
@@ -164,6 +191,10 @@ bool TRefusedTip::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusOut && watched == m_field) {
         dismiss();
+    } else if (event->type() == QEvent::FocusIn) {
+        if (auto *edit = qobject_cast<QLineEdit *>(watched); edit && m_notes.contains(edit)) {
+            showNote(edit);
+        }
     }
     return QLabel::eventFilter(watched, event);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QHash>
 #include <QLabel>
 #include <QString>
 
@@ -37,8 +38,17 @@ public:
     // stay, so that a club read with one is kept and can be edited.
     static void hold(QLineEdit *edit, std::string bytes);
 
-    // Hides the tip and the field's description, if shown.
+    // Hides the tip and the field's description, if shown; a field's note stays
+    // its description.
     void dismiss();
+
+    // A note that stands at edit until it is given another (empty: none), such as
+    // the other place that holds its club: the field's description for a screen
+    // reader, and the tip under the field whenever it takes the focus.
+    void note(QLineEdit *edit, const QString &text);
+    QString noteOf(const QLineEdit *edit) const { return m_notes.value(edit); }
+    // Shows edit's note in the tip now, if it has one.
+    void showNote(QLineEdit *edit);
 
     // Why text cannot be typed into a field whose place holds held, in the user's
     // language; empty when all of it can be stored.
@@ -49,8 +59,10 @@ protected:
 
 private:
     void say(QLineEdit *edit, const QString &proposed, const std::string &held);
+    void showAt(QLineEdit *edit, const QString &text);
 
     QTimer *m_timer;
+    QHash<const QLineEdit *, QString> m_notes;
     QLineEdit *m_field = nullptr; // the field whose refusal the tip says
 };
 

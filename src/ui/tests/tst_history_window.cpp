@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -170,6 +171,78 @@ private slots:
         Part<QAction>(form(), "Redo1")->trigger();
         QCOMPARE(Part<QLineEdit>(form(), "Edit4")->text(), QStringLiteral("Sevilla"));
         QCOMPARE(Nations[10].Slots[3], std::string("Sevilla"));
+    }
+
+    // Picking another nation drops the typing not applied, as designed; Undo
+    // brings the nation and its typing back, Redo drops it again, and typing in
+    // the nation picked is kept across an Undo and a Redo too.
+    void typingNotAppliedComesBackWithUndo()
+    {
+        form().loadFile(euro());
+        QListWidget *list = Part<QListWidget>(form(), "ListBox1");
+        QLineEdit *uefa1 = Part<QLineEdit>(form(), "Edit4");
+        QAction *undo = Part<QAction>(form(), "Undo1");
+        pickSpain();
+        list->setCurrentRow(1); // no typing: nothing to undo
+        QVERIFY(!undo->isEnabled());
+        pickSpain();
+        uefa1->setFocus();
+        uefa1->selectAll();
+        QTest::keyClicks(uefa1, QStringLiteral("Sevilla"));
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Home); // Belgium, by the keyboard
+        QVERIFY(uefa1->text() != QStringLiteral("Sevilla"));
+        QTest::keyClick(list, Qt::Key_Down); // Denmark: nothing typed in Belgium
+        QCOMPARE(undo->text(), QStringLiteral("&Undo Pick Belgium"));
+        QTest::keySequence(&form(), QKeySequence::Undo);
+        QCOMPARE(list->currentRow(), 10);
+        QCOMPARE(Part<QGroupBox>(form(), "GroupBox2")->title(), QStringLiteral("Nation: Spain"));
+        QCOMPARE(uefa1->text(), QStringLiteral("Sevilla"));
+        QCOMPARE(QApplication::focusWidget(), uefa1);
+        QCOMPARE(Nations[10].Slots[3], std::string("Real Betis")); // typed, still not applied
+        QVERIFY(!undo->isEnabled());
+
+        list->setCurrentRow(1);
+        QCOMPARE(undo->text(), QStringLiteral("&Undo Pick Denmark"));
+        Part<QLineEdit>(form(), "Edit1")->setText(QStringLiteral("FC Midtjylland"));
+        undo->trigger();
+        QCOMPARE(uefa1->text(), QStringLiteral("Sevilla"));
+        Part<QAction>(form(), "Redo1")->trigger();
+        QCOMPARE(list->currentRow(), 1);
+        QCOMPARE(Part<QLineEdit>(form(), "Edit1")->text(), QStringLiteral("FC Midtjylland"));
+        undo->trigger();
+        pressAccessibly(Part<QPushButton>(form(), "Button1"));
+        QCOMPARE(Nations[10].Slots[3], std::string("Sevilla"));
+        QCOMPARE(Nations[1].Slots[0], std::string("Br\xf8ndby IF")); // Denmark's typing was not applied
+        QCOMPARE(undo->text(), QStringLiteral("&Undo Apply Changes to Spain"));
+    }
+
+    // Undo and Redo by the keys the README names, on every platform, from outside a field.
+    void undoAndRedoKeys_data()
+    {
+        QTest::addColumn<QKeySequence>("undo");
+        QTest::addColumn<QKeySequence>("redo");
+        QTest::newRow("Ctrl+Z, Ctrl+Shift+Z")
+            << QKeySequence(Qt::CTRL | Qt::Key_Z) << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+        QTest::newRow("Ctrl+Z, Ctrl+Y") << QKeySequence(Qt::CTRL | Qt::Key_Z) << QKeySequence(Qt::CTRL | Qt::Key_Y);
+        QTest::newRow("the platform's") << QKeySequence(QKeySequence::Undo) << QKeySequence(QKeySequence::Redo);
+    }
+    void undoAndRedoKeys()
+    {
+        QFETCH(QKeySequence, undo);
+        QFETCH(QKeySequence, redo);
+        // Offscreen, Qt gives Windows' keys; a Linux desktop gives Ctrl+Shift+Z alone.
+        QVERIFY(Part<QAction>(form(), "Undo1")->shortcuts().contains(undo));
+        QVERIFY(Part<QAction>(form(), "Redo1")->shortcuts().contains(redo));
+        form().loadFile(euro());
+        pickSpain();
+        applySpain(QStringLiteral("Sevilla"));
+        Part<QListWidget>(form(), "ListBox1")->setFocus();
+        QTest::keySequence(&form(), undo);
+        QCOMPARE(Nations[10].Slots[3], std::string("Real Betis"));
+        QTest::keySequence(&form(), redo);
+        QCOMPARE(Nations[10].Slots[3], std::string("Sevilla"));
+        QCOMPARE(Part<QLineEdit>(form(), "Edit4")->text(), QStringLiteral("Sevilla"));
     }
 
     void unsavedChangesSurviveExit()

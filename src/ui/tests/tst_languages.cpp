@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDateTime>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -117,7 +118,8 @@ private slots:
         QTest::newRow("de_DE") << QByteArray("de_DE.UTF-8") << QByteArray("de_DE") << "de"
                                << QStringList{"&Datei", "Übernehmen", "Sichern", "Beenden", "UI-Cup:"};
         QTest::newRow("fr_FR") << QByteArray("fr_FR.UTF-8") << QByteArray("fr_FR") << "fr"
-                               << QStringList{"&Fichier", "Appliquer", "Enreg.", "Quitter", "Coupe Intertoto\u00a0:"};
+                               << QStringList{"&Fichier", "Appliquer", "Enregistrer", "Quitter",
+                                              "Coupe Intertoto\u00a0:"};
         QTest::newRow("es_ES") << QByteArray("es_ES.UTF-8") << QByteArray("es_ES") << "es"
                                << QStringList{"&Archivo", "Aplicar", "Guardar", "Salir", "Copa Intertoto:"};
         QTest::newRow("it_IT") << QByteArray("it_IT.UTF-8") << QByteArray("it_IT") << "it"
@@ -137,7 +139,7 @@ private slots:
                                << QStringList{"&Fil", "Bruk", "Lagre", "Avslutt", "Intertotocupen:"};
         QTest::newRow("a language Vantrel lacks, then French")
             << QByteArray("fi_FI.UTF-8") << QByteArray("fi:fr") << "fr"
-            << QStringList{"&Fichier", "Appliquer", "Enreg.", "Quitter", "Coupe Intertoto\u00a0:"};
+            << QStringList{"&Fichier", "Appliquer", "Enregistrer", "Quitter", "Coupe Intertoto\u00a0:"};
     }
 
     void windowSpeaksTheUsersLanguage()
@@ -157,6 +159,7 @@ private slots:
             QCOMPARE(Part<QGroupBox>(form, "GroupBox2")->title(), "Nation:");
             QCOMPARE(Part<QLabel>(form, "Label2")->text(), "Cup Winners Cup:");
             QCOMPARE(Part<QLineEdit>(form, "Edit6")->accessibleName(), "UEFA Cup, place 3");
+            Part<QAction>(form, "About1")->trigger();
             QCOMPARE(Part<TAboutForm>(form, "AboutForm")->windowTitle(), "About Vantrel");
         }
     }
@@ -349,6 +352,11 @@ private slots:
                      qPrintable(text));
         }
 
+        // Save and Exit share their row where a word needs more than the design's width.
+        QVERIFY(Part<QPushButton>(form, "Button2")->geometry().right() < Part<QPushButton>(form, "Button3")->x());
+        QCOMPARE(Part<QPushButton>(form, "Button3")->geometry().right(), 472 + 59 - 1);
+
+        Part<QAction>(form, "About1")->trigger();
         TAboutForm &about = *Part<TAboutForm>(form, "AboutForm");
         const auto fitsIn = [](QLabel *l, int right) {
             QVERIFY2(rightOfText(l, l->text()) <= right, qPrintable(l->text()));
@@ -392,6 +400,33 @@ private slots:
         QVERIFY2(list->fontMetrics().height() <= last.height(), qPrintable(QString::number(last.height())));
     }
 
+    // The status texts added beside the design are whole in the room the idle
+    // progress bar leaves them, at their longest: every place's name, the
+    // history's last version number.
+    void statusTextsAreWhole_data() { everyTextFits_data(); }
+
+    void statusTextsAreWhole()
+    {
+        QFETCH(QByteArray, lang);
+        useLocale(lang, QByteArray());
+        TMainForm form;
+        const QLabel *status = Part<QLabel>(form, "Status");
+        const QProgressBar *bar = Part<QProgressBar>(form, "ProgressBar1");
+        QStringList texts{TMainForm::tr("Version %1 restored from the history; Save writes it").arg(100),
+                          TMainForm::tr("No club holds \"%1\"").arg("Borussia M\u00f6nchengladbach")};
+        for (int n = 0; n < NationCount; ++n) {
+            for (int g = 0; g < GroupCount; ++g) {
+                const QString place = ModelText(PlaceNameFormat)
+                                          .arg(QString::fromLatin1(NationLayout[size_t(n)].ListText),
+                                               ModelText(CompetitionName(g)), QString::number(Groups[g].FieldsInGroup));
+                texts.append(TMainForm::tr("%1 of %2: %3").arg(84).arg(84).arg(place));
+            }
+        }
+        for (const QString &text : texts) {
+            QVERIFY2(rightOfText(status, text) <= bar->geometry().right(), qPrintable(text));
+        }
+    }
+
     // The windows' font is the one asked for, not a fallback the system picked:
     // under Wine without Windows' fonts that was a serif one.
     void fontIsTheOneAskedFor()
@@ -403,8 +438,15 @@ private slots:
 #endif
         TMainForm form;
         QCOMPARE(QFontInfo(Part<QPushButton>(form, "Button1")->font()).family(), QFontInfo(font).family());
+        Part<QAction>(form, "About1")->trigger();
         QCOMPARE(QFontInfo(Part<QPushButton>(*Part<TAboutForm>(form, "AboutForm"), "Button1")->font()).family(),
                  QFontInfo(font).family());
+#ifdef _WIN32
+        // The questions and File › History… too, at the system's size.
+        QMessageBox question(QMessageBox::Question, "Vantrel", "?", QMessageBox::Yes | QMessageBox::No, &form);
+        QCOMPARE(QFontInfo(question.font()).family(), QFontInfo(font).family());
+        QCOMPARE(QFontInfo(question.button(QMessageBox::Yes)->font()).family(), QFontInfo(font).family());
+#endif
     }
 };
 

@@ -297,10 +297,13 @@ private slots:
                 }
             }
         }
-        // The design's menus, with File › History… and the Edit menu added.
+        // The design's menus, with File › History… and the Edit menu (Undo, Redo, Find) added.
         QCOMPARE(menu.join('|'), "&File|&Open Ctrl+O|&Save Ctrl+S|&History...|-|E&xit Ctrl+Q|&Edit|&Undo Ctrl+Z|"
                                  "&Redo "
-                                     + QKeySequence(QKeySequence::Redo).toString() + "|&Help|&About");
+                                     + QKeySequence(QKeySequence::Redo).toString() + "|-|&Find... "
+                                     + QKeySequence(QKeySequence::Find).toString() + "|Find &Next "
+                                     + QKeySequence(QKeySequence::FindNext).toString() + "|Find &Previous "
+                                     + QKeySequence(QKeySequence::FindPrevious).toString() + "|&Help|&About");
 
         QStringList tabOrder;
         QWidget *w = Part<QListWidget>(form(), "ListBox1");
@@ -878,11 +881,14 @@ private slots:
         const QString lfSays = "The game reads no clubs from this file, because its lines have lost their ends, but "
                                "the file still holds them. Saving now writes every place empty over them.";
 
-        QTest::newRow("CR CR LF, Cancel") << crcrlf << "OddFileBox" << ok << crcrlfSays << cancel
-                                          << "Saving loses what the game does not read of this file: " + crcrlfSays;
-        QTest::newRow("CR CR LF, Save") << crcrlf << "OddFileBox" << ok
-                                        << "The game does not read all of this file: line 1 ends in CR CR LF" << save
-                                        << crcrlfSays;
+        // Line ends converted twice are a text editor's: the mend is offered, and No
+        // keeps the game's reading, which the first Save asks about.
+        const int no = QMessageBox::No;
+        const QString mendSays = "A text editor has changed this file, so the game does not read it as it was made: "
+                                 "its line ends were converted twice (CR CR LF).";
+        QTest::newRow("CR CR LF, No, Cancel") << crcrlf << "MendBox" << no << mendSays << cancel
+                                              << "Saving loses what the game does not read of this file: " + crcrlfSays;
+        QTest::newRow("CR CR LF, No, Save") << crcrlf << "MendBox" << no << mendSays << save << crcrlfSays;
         QTest::newRow("a 0x1A in a place, Cancel")
             << mark << "OddFileBox" << ok << "an end-of-file mark (byte 0x1A) in Spain / UEFA Cup / place 1." << cancel
             << "an end-of-file mark (byte 0x1A) in Spain / UEFA Cup / place 1.";
@@ -953,10 +959,10 @@ private slots:
 
     void aboutBoxComesAndGoesWhileTheWindowWorks()
     {
-        TAboutForm *about = Part<TAboutForm>(form(), "AboutForm");
-        QVERIFY(about->isHidden());
+        QVERIFY(form().findChildren<TAboutForm *>().isEmpty()); // made when first asked for
         for (int round = 0; round < 2; ++round) {
             Part<QAction>(form(), "About1")->trigger();
+            TAboutForm *about = Part<TAboutForm>(form(), "AboutForm");
             QVERIFY(about->isVisible());
             QVERIFY(!QApplication::activeModalWidget());
             QCOMPARE(about->windowTitle(), "About Vantrel");
@@ -992,6 +998,7 @@ private slots:
         const QRegularExpressionMatch copyright = QRegularExpression("\\nCopyright: (\\d{4}) ")
                                                       .match(QString::fromUtf8(readFile(source + "/data/copyright")));
         QVERIFY(copyright.hasMatch());
+        Part<QAction>(form(), "About1")->trigger();
         const TAboutForm *about = Part<TAboutForm>(form(), "AboutForm");
         QString lines;
         for (const QLabel *label : about->findChildren<QLabel *>()) {
