@@ -40,10 +40,13 @@ ReadReport EditSession::read(std::string_view bytes, NationTable &table, const L
     ReadReport report = ReadConfigBytes(bytes, table, steps, ends);
     losses = report.Losses;
     more = report.MoreLosses;
-    if (losses.empty()) {
-        return report;
+    // A save as UTF-8 reads whole, with nothing a save would drop, but not as it
+    // was made: the mend is looked for in every file.
+    std::optional<Mend> mend = FindMend(bytes);
+    if (mend && losses.empty() && ConfigBytes(mend->Places) == ConfigBytes(table)) {
+        mend.reset(); // read as it was made already (vantrel-cli --lf)
     }
-    if (const std::optional<Mend> mend = FindMend(bytes)) {
+    if (mend) {
         if (questions.mayMend(source, *mend, losses, more)) {
             table = mend->Places;
             losses.clear();
@@ -58,7 +61,7 @@ ReadReport EditSession::read(std::string_view bytes, NationTable &table, const L
             losses = report.Losses;
             more = report.MoreLosses;
         }
-    } else {
+    } else if (!losses.empty()) {
         questions.foundLosses(source, losses, more);
     }
     return report;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/commands/Common.h"
+#include "cli/commands/Mending.h"
 
 #include "history/Changes.h"
 #include "model/GameText.h"
@@ -101,6 +102,16 @@ bool Answers::mayMend(const LoadSource &source, const Mend &mend, const std::vec
     if (m_taken) {
         *m_taken = mend;
         return true;
+    }
+    if (losses.empty()) {
+        // Nothing is dropped by writing it back as it reads (a save as UTF-8): a word
+        // of what mend would do, and the command goes on.
+        std::string found;
+        for (const std::string &finding : MendFindings(mend)) {
+            found += (found.empty() ? "" : "; ") + finding;
+        }
+        Warn(m_shown + ": " + found + "; vantrel-cli mend mends it");
+        return false;
     }
     const bool lfOnly = mend.Found.size() == 1 && mend.Found.front().What == MendKind::LfLineEnds;
     if (lfOnly && !losses.empty() && losses.front().What == Loss::LfLineEnds) {

@@ -858,6 +858,56 @@ private slots:
     // window says what a save would lose, and the first Save asks, Cancel the
     // default and writing nothing. After the LF question answered No (or Escape),
     // a Save that would write empty places over the clubs asks the same way.
+    // A file a text editor broke: the mend is offered after the load; Yes, then
+    // Save, gives back the file as it was made, and No keeps the game's reading.
+    void mendsGiveBackTheFileAsItWasMade_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("says");
+        const QByteArray game = readFile(fixture);
+        QByteArray utf8 = QString::fromLatin1(game).toUtf8(); // FeatherPad's silent UTF-8 save
+        QByteArray crcrlf = game;
+        crcrlf.replace("\r\n", "\r\r\n");
+        QByteArray emptyLine = game;
+        emptyLine.insert(emptyLine.indexOf("*France"), "\r\n");
+        QByteArray allThree = emptyLine;
+        allThree = QString::fromLatin1(allThree).toUtf8();
+        allThree.replace("\r\n", "\n");
+        QTest::newRow("UTF-8 re-save") << utf8 << "it was saved as UTF-8";
+        QTest::newRow("CR CR LF") << crcrlf << "its line ends were converted twice (CR CR LF)";
+        QTest::newRow("an empty line between nations")
+            << emptyLine << "lines were inserted or deleted, so these nations moved: France from line 27 to 28";
+        QTest::newRow("all three, with LF") << allThree << "its lines end in LF without CR";
+    }
+    void mendsGiveBackTheFileAsItWasMade()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, says);
+        const QByteArray game = readFile(fixture);
+        const QString path = m_dir.filePath("euro.cfg");
+        for (const auto answer : {QMessageBox::No, QMessageBox::Yes}) {
+            writeFile(path, file);
+            auto asked = answerQuestion(answer);
+            form().loadFile(path);
+            delete asked->watcher;
+            QCOMPARE(asked->name, QStringLiteral("MendBox"));
+            QVERIFY2(asked->text.contains(says), qPrintable(asked->text));
+            QCOMPARE(asked->defaultButton, QMessageBox::Yes);
+            NationTable asTheGameReads;
+            ReadConfig(path.toStdString(), asTheGameReads, [] {});
+            if (answer == QMessageBox::No) {
+                QCOMPARE(tablePlaces(), tablePlaces(asTheGameReads));
+                continue;
+            }
+            QVERIFY(tablePlaces() != tablePlaces(asTheGameReads));
+            auto none = answerQuestion(QMessageBox::Cancel);
+            QTest::mouseClick(Part<QPushButton>(form(), "Button2"), Qt::LeftButton);
+            delete none->watcher;
+            QVERIFY2(!none->asked, qPrintable(none->text));
+            QCOMPARE(readFile(path), game);
+        }
+    }
+
     void oddFilesAskBeforeASaveDropsWhatTheyHold_data()
     {
         QTest::addColumn<QByteArray>("file");
