@@ -24,6 +24,7 @@ constexpr std::string_view Versions = "versions";
 constexpr std::string_view Objects = "objects";
 constexpr std::string_view Drafts = "drafts";
 constexpr std::string_view IndexName = "index";
+constexpr int IndexEvery = 8;
 
 constexpr Author Authors[] = {Author::Found, Author::Window, Author::Set, Author::Import, Author::Restore};
 
@@ -409,6 +410,7 @@ void prune(const Store &s, const std::vector<std::pair<int, std::string>> &entri
     }
     const std::map<int, std::pair<std::string, std::string>> index = readIndex(s.File);
     std::string kept;
+    int unknown = 0; // entries read, not known to the index
     std::set<int> read;
     std::set<std::string> named;
     for (size_t k = 0; k < entries.size(); ++k) {
@@ -422,6 +424,7 @@ void prune(const Store &s, const std::vector<std::pair<int, std::string>> &entri
             content = known->second.second;
         } else if (const std::optional<Version> version = readEntry(s.Entries, number, ignored)) {
             content = version->Content;
+            ++unknown;
         } else {
             continue;
         }
@@ -440,9 +443,13 @@ void prune(const Store &s, const std::vector<std::pair<int, std::string>> &entri
             s.File.remove(listed.Name);
         }
     }
-    try {
-        s.File.put(std::string(IndexName), kept, false, false, false); // a cache: lost, the entries are read
-    } catch (const HistoryError &) {
+    // Written again once a few entries are new to it: a save at the bound then
+    // reads a few small entries and writes it one time in IndexEvery.
+    if (unknown >= IndexEvery) {
+        try {
+            s.File.put(std::string(IndexName), kept, false, false, false); // a cache: lost, the entries are read
+        } catch (const HistoryError &) {
+        }
     }
 }
 
