@@ -25,8 +25,8 @@ namespace vantrel::cli {
 namespace {
 
 constexpr const CommandSpec *commands[] = {&ShowCommand,    &ExportCommand, &ImportCommand,  &SetCommand,
-                                           &HistoryCommand, &DiffCommand,   &RestoreCommand, &WriteCommand, &MendCommand,
-                                           &CheckCommand,   &HelpCommand};
+                                           &HistoryCommand, &DiffCommand,   &RestoreCommand, &WriteCommand,
+                                           &MendCommand,    &CheckCommand,  &HelpCommand};
 
 constexpr std::string_view programNotes[] = {
     NamesHelp, "\n\nExit status: 0 on success, 1 when a file cannot be read or written, 2 for a\n"
