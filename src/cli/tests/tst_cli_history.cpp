@@ -151,6 +151,18 @@ private slots:
         QCOMPARE(cli({QStringLiteral("restore"), euro(), QStringLiteral("4")}).Status, 0);
         QCOMPARE(readAll(euro()), changed);
 
+        // Over a file that holds what the game does not read, restore is refused as
+        // set is: exit 2, the file as it was; --as-game-reads says to go on.
+        QByteArray odd = readAll(euro()) + "my notes\r\n";
+        writeAll(euro(), odd);
+        const Run refused = cli({QStringLiteral("restore"), euro(), QStringLiteral("1")});
+        QCOMPARE(refused.Status, 2);
+        QVERIFY2(refused.Err.contains("text after line 107") && refused.Err.contains("nothing written"), refused.Err);
+        QCOMPARE(readAll(euro()), odd);
+        QCOMPARE(cli({QStringLiteral("restore"), euro(), QStringLiteral("1"), QStringLiteral("--as-game-reads")}).Status,
+                 0);
+        QCOMPARE(readAll(euro()), original);
+
         // Nothing beside the file; the store private to the user.
         QCOMPARE(QDir(game()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList{QStringLiteral("euro.cfg")});
@@ -158,8 +170,9 @@ private slots:
             struct stat st;
             QVERIFY2(stat(qPrintable(folder), &st) == 0 && (st.st_mode & 07777) == 0700, qPrintable(folder));
         }
-        // Each content stored once: the original and three sets for six versions.
-        QCOMPARE(QDir(fileFolder() + QStringLiteral("/objects")).entryList(QDir::Files).size(), 4);
+        // Each content stored once: the original and three sets for six versions, and
+        // the file with its notes, found on disk before the last restore.
+        QCOMPARE(QDir(fileFolder() + QStringLiteral("/objects")).entryList(QDir::Files).size(), 5);
     }
 
     void importAndTheStateHomeFolder()
