@@ -38,7 +38,7 @@ if(BUILD_TESTING AND MINGW_CXX AND VANTREL_GUI AND NOT WIN32 AND NOT VANTREL_SAN
             list(APPEND windows_steps windows_${test})
         endforeach()
         # The windows' tests draw real windows.
-        foreach(test tst_main tst_languages)
+        foreach(test tst_main tst_languages tst_windows_places)
             add_test(NAME windows_${test} COMMAND ${windows_tests} ctest ${windows_dir} ${test} display)
             list(APPEND windows_steps windows_${test})
         endforeach()

@@ -2,6 +2,56 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>ElevatedSave</name>
+    <message>
+        <source>Windows does not let you change this file: its folder (Program Files, for one) takes changes from an administrator only, or another program holds the file.
+
+Save it as administrator? Windows asks for an administrator&apos;s consent first.</source>
+        <translation>Windows lässt Sie diese Datei nicht ändern: Ihr Ordner (etwa Program Files) nimmt Änderungen nur von einem Administrator an, oder ein anderes Programm hält die Datei.
+
+Als Administrator sichern? Windows fragt zuerst nach der Zustimmung eines Administrators.</translation>
+    </message>
+    <message>
+        <source>Save as administrator</source>
+        <translation>Als Administrator sichern</translation>
+    </message>
+    <message>
+        <source>Saving as administrator failed: no temporary file could be written.</source>
+        <translation>Sichern als Administrator fehlgeschlagen: Es konnte keine temporäre Datei geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>No administrator&apos;s consent was given: nothing was saved.</source>
+        <translation>Kein Administrator hat zugestimmt: Nichts wurde gesichert.</translation>
+    </message>
+    <message>
+        <source>vantrel-cli.exe could not be started (Windows error %1).</source>
+        <translation>vantrel-cli.exe konnte nicht gestartet werden (Windows-Fehler %1).</translation>
+    </message>
+    <message>
+        <source>vantrel-cli.exe ended with exit status %1.</source>
+        <translation>vantrel-cli.exe endete mit dem Status %1.</translation>
+    </message>
+    <message>
+        <source>Saving as administrator failed: %1</source>
+        <translation>Sichern als Administrator fehlgeschlagen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>GameCopy</name>
+    <message>
+        <source>The game reads the copy in %1: Vantrel opens that one.
+
+Use the Program Files file instead?</source>
+        <translation>Das Spiel liest die Kopie in %1: Vantrel öffnet diese.
+
+Stattdessen die Datei in Program Files verwenden?</translation>
+    </message>
+    <message>
+        <source>Opened the game&apos;s copy in VirtualStore</source>
+        <translation>Die Kopie des Spiels in VirtualStore ist geöffnet</translation>
+    </message>
+</context>
+<context>
     <name>Model</name>
     <message>
         <source>File not found</source>

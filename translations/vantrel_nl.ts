@@ -2,6 +2,56 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl" sourcelanguage="en">
 <context>
+    <name>ElevatedSave</name>
+    <message>
+        <source>Windows does not let you change this file: its folder (Program Files, for one) takes changes from an administrator only, or another program holds the file.
+
+Save it as administrator? Windows asks for an administrator&apos;s consent first.</source>
+        <translation>Windows laat u dit bestand niet wijzigen: de map ervan (Program Files, bijvoorbeeld) neemt alleen wijzigingen van een beheerder aan, of een ander programma houdt het bestand vast.
+
+Als beheerder opslaan? Windows vraagt eerst om toestemming van een beheerder.</translation>
+    </message>
+    <message>
+        <source>Save as administrator</source>
+        <translation>Als beheerder opslaan</translation>
+    </message>
+    <message>
+        <source>Saving as administrator failed: no temporary file could be written.</source>
+        <translation>Opslaan als beheerder is mislukt: er kon geen tijdelijk bestand worden geschreven.</translation>
+    </message>
+    <message>
+        <source>No administrator&apos;s consent was given: nothing was saved.</source>
+        <translation>Er is geen toestemming van een beheerder gegeven: er is niets opgeslagen.</translation>
+    </message>
+    <message>
+        <source>vantrel-cli.exe could not be started (Windows error %1).</source>
+        <translation>vantrel-cli.exe kon niet worden gestart (Windows-fout %1).</translation>
+    </message>
+    <message>
+        <source>vantrel-cli.exe ended with exit status %1.</source>
+        <translation>vantrel-cli.exe eindigde met afsluitstatus %1.</translation>
+    </message>
+    <message>
+        <source>Saving as administrator failed: %1</source>
+        <translation>Opslaan als beheerder is mislukt: %1</translation>
+    </message>
+</context>
+<context>
+    <name>GameCopy</name>
+    <message>
+        <source>The game reads the copy in %1: Vantrel opens that one.
+
+Use the Program Files file instead?</source>
+        <translation>Het spel leest de kopie in %1: Vantrel opent die.
+
+In plaats daarvan het bestand in Program Files gebruiken?</translation>
+    </message>
+    <message>
+        <source>Opened the game&apos;s copy in VirtualStore</source>
+        <translation>De kopie van het spel in VirtualStore is geopend</translation>
+    </message>
+</context>
+<context>
     <name>Model</name>
     <message>
         <source>File not found</source>

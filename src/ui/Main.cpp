@@ -10,7 +10,9 @@
 #include "model/PlaceNames.h"
 #include "save/NameCase.h"
 #include "ui/About.h"
+#include "ui/ElevatedSave.h"
 #include "ui/FormKit.h"
+#include "ui/GameCopy.h"
 #include "ui/History.h"
 #include "ui/RefusedTip.h"
 #include "ui/Translations.h"
@@ -625,7 +627,9 @@ void TMainForm::openConfig(const QString &asked, LineEnds ends)
 {
     // Windows and Wine open EURO.CFG for euro.cfg, and so does Vantrel; the save
     // then writes that file under its own name.
-    const QString path = inAnyCase(asked);
+    // (VirtualStore) Where Windows keeps the game a copy, that copy, as asked.
+    QString gameCopyNote;
+    const QString path = GameCopyToOpen(this, inAnyCase(asked), gameCopyNote);
     m_config = ConfigFile{path, std::nullopt};
     m_losses.clear();
     m_moreLosses = false;
@@ -656,6 +660,7 @@ void TMainForm::openConfig(const QString &asked, LineEnds ends)
     } else if (!m_losses.empty()) {
         sayWhatASaveWouldDrop();
     }
+    setStatus(gameCopyNote); // (VirtualStore)
     offerDraft(file);
 }
 
@@ -815,6 +820,25 @@ void TMainForm::SaveConfig()
     FileStamp saved;
     try {
         withProgress(tr("Saving"), [&](const StepSink &steps) { saved = WriteConfig(file, steps); });
+    } catch (const IoError &e) {
+        // (Save as administrator) Refused with access denied: offered at once,
+        // without the lock, which the elevated helper takes itself.
+        lock.reset();
+        const ElevatedSave elevated = e.code() == AccessDenied
+                                          ? OfferSaveAsAdministrator(this, m_config.ConfigFileName, bytes)
+                                          : ElevatedSave::NotOffered;
+        if (elevated != ElevatedSave::Saved) {
+            if (kept) {
+                history->forget(kept);
+            }
+            if (elevated == ElevatedSave::NotOffered) {
+                throw;
+            }
+            return;
+        }
+        saved = FileStamp{true, bytes.size(), HashBytes(bytes.data(), bytes.size())};
+        ProgressBar1->setValue(0);
+        setStatus(QString());
     } catch (...) {
         if (kept) {
             history->forget(kept);
