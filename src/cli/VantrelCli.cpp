@@ -820,7 +820,7 @@ void writeWhole(const std::string &file, const std::string &source, const std::s
         });
         const SaveLock lock(file);
         LeftCopies copies;
-        onSave(file, [&] {
+        onFile(file, [&] {
             OutFile out(file, Stamping::No, &copies);
             out.write(bytes);
             out.commit();
