@@ -18,6 +18,12 @@
 #                                    three versions under the prefix's AppData\Local;
 #                                    two sets at once, 20 rounds, keep every edit and
 #                                    every version
+#   windows-tests.sh places DIR      from the zip alone: vantrel-cli.exe imports no
+#                                    SHELL32; with a euro.cfg under the prefix's
+#                                    Program Files (x86) and another in the user's
+#                                    VirtualStore, show lists the VirtualStore copy's
+#                                    places and says so, set changes that copy only;
+#                                    without a copy nothing changes
 #   windows-tests.sh setup DIR       setup.exe /S installs under Program Files with an
 #                                    uninstaller in Add/Remove Programs and vantrel-cli
 #                                    on the user's PATH; that removes it, leaving the
@@ -195,6 +201,40 @@ history)
     [ "$(cli history "$euro" | grep -c ' set ')" -eq $((2 + 2 * rounds)) ]
     echo "two saves at once, $rounds rounds: every edit and every version kept"
     [ "$(ls -A "$work/game")" = euro.cfg ]
+    ;;
+places)
+    work=$(mktemp -d)
+    trap 'rm -rf "$work"' EXIT
+    unzip -q "$dir"/dist/vantrel-*-windows-x64.zip -d "$work"
+    release=$(echo "$work"/vantrel-*)
+    if x86_64-w64-mingw32-objdump -p "$release/vantrel-cli.exe" | grep -qi 'DLL Name: shell32'; then
+        echo "vantrel-cli.exe imports SHELL32" >&2
+        exit 1
+    fi
+    echo "vantrel-cli.exe imports no SHELL32"
+    cli() { env -u DISPLAY -u WAYLAND_DISPLAY "$wine" "$release/vantrel-cli.exe" "$@"; }
+    user=$(env -u DISPLAY "$wine" cmd /c 'echo %USERNAME%' 2>/dev/null | tr -d '\r')
+    data='Program Files (x86)/Grasshaven/Data'
+    real="$WINEPREFIX/drive_c/$data"
+    store="$WINEPREFIX/drive_c/users/$user/AppData/Local/VirtualStore/$data"
+    euro='C:\Program Files (x86)\Grasshaven\Data\euro.cfg'
+    mkdir -p "$real"
+    cp "$fixture" "$real/euro.cfg"
+    # Without a VirtualStore copy: the Program Files file, and no note.
+    cli show "$euro" >"$work/show.txt" 2>"$work/show.err"
+    grep -q 'Club Brugge' "$work/show.txt" && [ ! -s "$work/show.err" ]
+    echo "no VirtualStore copy: show lists the Program Files file, says nothing"
+    mkdir -p "$store"
+    sed 's/Club Brugge/Virtual Brugge/' "$fixture" >"$store/euro.cfg"
+    cli show "$euro" >"$work/show.txt" 2>"$work/show.err"
+    grep -q 'Virtual Brugge' "$work/show.txt" && ! grep -q 'Club Brugge' "$work/show.txt"
+    [ "$(grep -c 'VirtualStore' "$work/show.err")" -eq 1 ] || { cat "$work/show.err" >&2; exit 1; }
+    echo "show lists the VirtualStore copy: $(tr -d '\r' <"$work/show.err")"
+    cli set "$euro" Belgium "Champions League" 1 "Set Here" 2>/dev/null
+    grep -q 'Set Here' "$store/euro.cfg"
+    cmp "$fixture" "$real/euro.cfg"
+    echo "set changed the VirtualStore copy only"
+    rm -rf "$WINEPREFIX/drive_c/Program Files (x86)/Grasshaven" "$WINEPREFIX/drive_c/users/$user/AppData/Local/VirtualStore"
     ;;
 setup)
     setup=$(echo "$dir"/dist/vantrel-*-setup.exe)
