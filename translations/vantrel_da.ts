@@ -530,6 +530,14 @@ Gem alligevel?</translation>
         <source>The unsaved changes of %1 restored; Save writes them</source>
         <translation>De ikke gemte ændringer fra %1 er gendannet; Gem skriver dem</translation>
     </message>
+    <message>
+        <source>Saved. An earlier save left a copy of older content beside the file, kept nowhere else: %1
+
+Look at it, then delete it.</source>
+        <translation>Gemt. En tidligere gemning efterlod en kopi af ældre indhold ved siden af filen, som ikke findes andre steder: %1
+
+Se den igennem, og slet den så.</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::TRefusedTip</name>

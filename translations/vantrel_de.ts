@@ -530,6 +530,14 @@ Trotzdem sichern?</translation>
         <source>The unsaved changes of %1 restored; Save writes them</source>
         <translation>Nicht gespeicherte Änderungen vom %1 wiederhergestellt; Speichern schreibt sie</translation>
     </message>
+    <message>
+        <source>Saved. An earlier save left a copy of older content beside the file, kept nowhere else: %1
+
+Look at it, then delete it.</source>
+        <translation>Gesichert. Ein früheres Sichern hat neben der Datei eine Kopie älteren Inhalts hinterlassen, die es sonst nirgends gibt: %1
+
+Sehen Sie sie durch und löschen Sie sie dann.</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::TRefusedTip</name>

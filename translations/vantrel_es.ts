@@ -530,6 +530,14 @@ Save anyway?</source>
         <source>The unsaved changes of %1 restored; Save writes them</source>
         <translation>Cambios no guardados del %1 restaurados; Guardar los escribe</translation>
     </message>
+    <message>
+        <source>Saved. An earlier save left a copy of older content beside the file, kept nowhere else: %1
+
+Look at it, then delete it.</source>
+        <translation>Guardado. Un guardado anterior dejó junto al archivo una copia de un contenido más antiguo que no está en ningún otro sitio: %1
+
+Revísela y después bórrela.</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::TRefusedTip</name>

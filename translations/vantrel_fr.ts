@@ -530,6 +530,14 @@ Enregistrer quand même&#xa0;?</translation>
         <source>The unsaved changes of %1 restored; Save writes them</source>
         <translation>Modifications non enregistrées du %1 restaurées&#xa0;; Enregistrer les écrit</translation>
     </message>
+    <message>
+        <source>Saved. An earlier save left a copy of older content beside the file, kept nowhere else: %1
+
+Look at it, then delete it.</source>
+        <translation>Enregistré. Un enregistrement précédent a laissé à côté du fichier une copie d&apos;un contenu plus ancien, conservée nulle part ailleurs : %1
+
+Examinez-la, puis supprimez-la.</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::TRefusedTip</name>

@@ -530,6 +530,14 @@ Salvare comunque?</translation>
         <source>The unsaved changes of %1 restored; Save writes them</source>
         <translation>Modifiche non salvate del %1 ripristinate; Salva le scrive</translation>
     </message>
+    <message>
+        <source>Saved. An earlier save left a copy of older content beside the file, kept nowhere else: %1
+
+Look at it, then delete it.</source>
+        <translation>Salvato. Un salvataggio precedente ha lasciato accanto al file una copia di un contenuto più vecchio, che non si trova altrove: %1
+
+Controllala, poi eliminala.</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::TRefusedTip</name>

@@ -530,6 +530,14 @@ Lagre likevel?</translation>
         <source>The unsaved changes of %1 restored; Save writes them</source>
         <translation>De ulagrede endringene fra %1 er gjenopprettet; Lagre skriver dem</translation>
     </message>
+    <message>
+        <source>Saved. An earlier save left a copy of older content beside the file, kept nowhere else: %1
+
+Look at it, then delete it.</source>
+        <translation>Lagret. En tidligere lagring etterlot en kopi av eldre innhold ved siden av filen, som ikke finnes noe annet sted: %1
+
+Se gjennom den, og slett den så.</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::TRefusedTip</name>

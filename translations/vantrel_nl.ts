@@ -530,6 +530,14 @@ Toch opslaan?</translation>
         <source>The unsaved changes of %1 restored; Save writes them</source>
         <translation>Niet-opgeslagen wijzigingen van %1 hersteld; Opslaan schrijft ze</translation>
     </message>
+    <message>
+        <source>Saved. An earlier save left a copy of older content beside the file, kept nowhere else: %1
+
+Look at it, then delete it.</source>
+        <translation>Opgeslagen. Een eerdere opslag liet naast het bestand een kopie van oudere inhoud achter die nergens anders bewaard is: %1
+
+Bekijk die en verwijder hem daarna.</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::TRefusedTip</name>

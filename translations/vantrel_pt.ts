@@ -530,6 +530,14 @@ Guardar mesmo assim?</translation>
         <source>The unsaved changes of %1 restored; Save writes them</source>
         <translation>Alterações não guardadas de %1 restauradas; Guardar escreve-as</translation>
     </message>
+    <message>
+        <source>Saved. An earlier save left a copy of older content beside the file, kept nowhere else: %1
+
+Look at it, then delete it.</source>
+        <translation>Guardado. Uma gravação anterior deixou junto ao ficheiro uma cópia de um conteúdo mais antigo, que não está guardada em mais lado nenhum: %1
+
+Veja-a e depois apague-a.</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::TRefusedTip</name>

@@ -530,6 +530,14 @@ Spara ändå?</translation>
         <source>The unsaved changes of %1 restored; Save writes them</source>
         <translation>De osparade ändringarna från %1 återställda; Spara skriver dem</translation>
     </message>
+    <message>
+        <source>Saved. An earlier save left a copy of older content beside the file, kept nowhere else: %1
+
+Look at it, then delete it.</source>
+        <translation>Sparat. En tidigare sparning lämnade en kopia av äldre innehåll bredvid filen, som inte finns någon annanstans: %1
+
+Titta igenom den och ta sedan bort den.</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::TRefusedTip</name>

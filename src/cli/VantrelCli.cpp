@@ -233,13 +233,7 @@ void saveWithHistory(const std::string &file, const std::string &bytes, Author b
     LeftCopies copies;
     copies.KeptElsewhere = [&](const std::string &copy) {
         bool held = false;
-        onHistory(file, [&] {
-            std::vector<std::string> unread;
-            const std::string name = ContentName(copy);
-            for (const Version &version : history ? history->versions(unread) : std::vector<Version>()) {
-                held = held || version.Content == name;
-            }
-        });
+        onHistory(file, [&] { held = history && history->holds(copy); });
         return held;
     };
     try {

@@ -235,6 +235,14 @@ void FileHistory::makeFolders()
     }
 }
 
+bool FileHistory::holds(const std::string &bytes) const
+{
+    std::vector<std::string> unread;
+    const std::string name = ContentName(bytes);
+    const std::vector<Version> kept = versions(unread);
+    return std::any_of(kept.begin(), kept.end(), [&](const Version &v) { return v.Content == name; });
+}
+
 std::vector<Version> FileHistory::versions(std::vector<std::string> &warnings) const
 {
     const std::string entries = m_folder + store::Separator + "versions";

@@ -78,6 +78,8 @@ ElevatedSave OfferSaveAsAdministrator(QWidget *parent, const QString &file, cons
     QPushButton *elevate =
         offer.addButton(QApplication::translate("ElevatedSave", "Save as administrator"), QMessageBox::AcceptRole);
     elevate->setObjectName(QStringLiteral("SaveAsAdministratorButton"));
+    // Its text whole, whatever the font: the box's buttons keep the window's size.
+    elevate->setMinimumWidth(elevate->fontMetrics().horizontalAdvance(elevate->text()) + 24);
     offer.setDefaultButton(elevate);
     offer.exec();
     if (offer.clickedButton() != elevate) {
@@ -135,6 +137,11 @@ ElevatedSave OfferSaveAsAdministrator(QWidget *parent, const QString &file, cons
                   .arg(error);
     } else if (QFile outcome(report.path); outcome.open(QIODevice::ReadOnly)) {
         why = QString::fromUtf8(outcome.readAll()).trimmed();
+        // The box names the file already.
+        const QString named = QDir::toNativeSeparators(file) + QStringLiteral(": ");
+        if (why.startsWith(named, Qt::CaseInsensitive)) {
+            why = why.mid(named.size());
+        }
     }
     if (why.isEmpty()) {
         why = QApplication::translate("ElevatedSave", "vantrel-cli.exe ended with exit status %1.").arg(status);

@@ -660,7 +660,12 @@ void TMainForm::openConfig(const QString &asked, LineEnds ends)
     } else if (!m_losses.empty()) {
         sayWhatASaveWouldDrop();
     }
-    setStatus(gameCopyNote); // (VirtualStore)
+    // (VirtualStore) The note is longer than the space before the idle progress
+    // bar: it is drawn over the bar.
+    setStatus(gameCopyNote);
+    if (!gameCopyNote.isEmpty()) {
+        Status->raise();
+    }
     offerDraft(file);
 }
 
@@ -818,8 +823,19 @@ void TMainForm::SaveConfig()
         trouble = QString::fromStdString(e.what());
     }
     FileStamp saved;
+    // Copies of old bytes an earlier save left beside the file go where the
+    // history holds their bytes; the others are named after the save.
+    LeftCopies copies;
+    copies.KeptElsewhere = [&](const std::string &copy) {
+        try {
+            return history && history->holds(copy);
+        } catch (const std::exception &) {
+            return false;
+        }
+    };
     try {
-        withProgress(tr("Saving"), [&](const StepSink &steps) { saved = WriteConfig(file, steps); });
+        withProgress(tr("Saving"),
+                     [&](const StepSink &steps) { saved = WriteConfig(file, Nations, steps, Stamping::Yes, &copies); });
     } catch (const IoError &e) {
         // (Save as administrator) Refused with access denied: offered at once,
         // without the lock, which the elevated helper takes itself.
@@ -857,6 +873,20 @@ void TMainForm::SaveConfig()
     }
     if (!trouble.isEmpty()) {
         historyTrouble(trouble);
+    }
+    if (!copies.Kept.empty()) {
+        QStringList kept;
+        for (const std::string &copy : copies.Kept) {
+            kept.append(QDir::toNativeSeparators(QString::fromStdString(copy)));
+        }
+        QMessageBox box(QMessageBox::Information, QApplication::applicationDisplayName(),
+                        QDir::toNativeSeparators(m_config.ConfigFileName) + QLatin1Char('\n')
+                            + tr("Saved. An earlier save left a copy of older content beside the file, kept nowhere "
+                                 "else: %1\n\nLook at it, then delete it.")
+                                  .arg(kept.join(QStringLiteral(", "))),
+                        QMessageBox::Ok, this);
+        box.setObjectName(QStringLiteral("LeftCopiesBox"));
+        box.exec();
     }
 }
 

@@ -142,6 +142,47 @@ private slots:
         }
     }
 
+    // A copy of old bytes that an earlier save left beside the file: Save removes
+    // it where the history holds its bytes (here the file as first found, kept
+    // before the first save), and otherwise keeps it and names it in a box.
+    void namesCopiesLeftBesideTheFile_data()
+    {
+        QTest::addColumn<bool>("held"); // the copy's bytes are a version kept
+        QTest::newRow("bytes the history holds: removed") << true;
+        QTest::newRow("bytes nowhere else: kept and named") << false;
+    }
+    void namesCopiesLeftBesideTheFile()
+    {
+        QFETCH(bool, held);
+        static int row = 0;
+        const QString file = at(QStringLiteral("copies %1/euro.cfg").arg(++row));
+        const QString copy = file + QStringLiteral(".before-save");
+        QVERIFY(writeAll(file, m_fixture));
+        form().loadFile(file);
+        applyBelgium(QStringLiteral("First Save"));
+        QTest::mouseClick(Part<QPushButton>(form(), "Button2"), Qt::LeftButton); // keeps the fixture
+        QByteArray theirs = m_fixture;
+        theirs.replace("Club Brugge", "Nowhere Else");
+        QVERIFY(writeAll(copy, held ? m_fixture : theirs));
+        QString named;
+        QPointer<QTimer> watcher = whenModal<QMessageBox>([&](QMessageBox *box) {
+            named = box->objectName() + QLatin1Char(':') + box->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+        applyBelgium(QStringLiteral("Second Save"));
+        QTest::mouseClick(Part<QPushButton>(form(), "Button2"), Qt::LeftButton);
+        delete watcher;
+        QVERIFY(readAll(file).contains("Second Save"));
+        QCOMPARE(QFile::exists(copy), !held);
+        if (held) {
+            QVERIFY2(named.isEmpty(), qPrintable(named));
+        } else {
+            QCOMPARE(readAll(copy), theirs);
+            QVERIFY2(named.startsWith(QLatin1String("LeftCopiesBox:")), qPrintable(named));
+            QVERIFY2(named.contains(QDir::toNativeSeparators(copy), Qt::CaseInsensitive), qPrintable(named));
+        }
+    }
+
     // Save refused with access denied (here: another program holds the file
     // without sharing it for writing) offers Save as administrator, which starts
     // vantrel-cli.exe write elevated. Under Wine no consent is asked and the
