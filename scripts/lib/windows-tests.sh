@@ -23,7 +23,8 @@
 #                                    Program Files (x86) and another in the user's
 #                                    VirtualStore, show lists the VirtualStore copy's
 #                                    places and says so, set changes that copy only;
-#                                    without a copy nothing changes
+#                                    without a copy nothing changes; a save refused
+#                                    with access denied names the way out
 #   windows-tests.sh setup DIR       setup.exe /S installs under Program Files with an
 #                                    uninstaller in Add/Remove Programs and vantrel-cli
 #                                    on the user's PATH; that removes it, leaving the
@@ -234,6 +235,21 @@ places)
     grep -q 'Set Here' "$store/euro.cfg"
     cmp "$fixture" "$real/euro.cfg"
     echo "set changed the VirtualStore copy only"
+    # A save Windows refuses (another program holds the file without sharing it
+    # for writing) names the way out.
+    "$wine" "$dir/tst_windows_files.exe" --hold 'C:\users\'"$user"'\AppData\Local\VirtualStore\Program Files (x86)\Grasshaven\Data\euro.cfg' 1 none >/dev/null 2>&1 &
+    holder=$!
+    refused=
+    for _ in $(seq 20); do
+        sleep 0.5
+        status=0
+        cli set "$euro" Belgium "Champions League" 1 "Refused" 2>"$work/set.err" || status=$?
+        [ $status -eq 1 ] && refused=yes && break
+    done
+    kill $holder 2>/dev/null || true
+    wait $holder 2>/dev/null || true
+    [ -n "$refused" ] && grep -q 'run the command prompt as administrator' "$work/set.err" || { cat "$work/set.err" >&2; exit 1; }
+    echo "a refused save: $(tr -d '\r' <"$work/set.err")"
     rm -rf "$WINEPREFIX/drive_c/Program Files (x86)/Grasshaven" "$WINEPREFIX/drive_c/users/$user/AppData/Local/VirtualStore"
     ;;
 setup)
