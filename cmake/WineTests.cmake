@@ -38,7 +38,7 @@ if(BUILD_TESTING AND MINGW_CXX AND VANTREL_GUI AND NOT WIN32 AND NOT VANTREL_SAN
             list(APPEND windows_steps windows_${test})
         endforeach()
         # The windows' tests draw real windows.
-        foreach(test tst_main tst_languages)
+        foreach(test tst_main tst_languages tst_windows_places)
             add_test(NAME windows_${test} COMMAND ${windows_tests} ctest ${windows_dir} ${test} display)
             list(APPEND windows_steps windows_${test})
         endforeach()
@@ -51,7 +51,8 @@ if(BUILD_TESTING AND MINGW_CXX AND VANTREL_GUI AND NOT WIN32 AND NOT VANTREL_SAN
         add_test(NAME windows_window COMMAND ${windows_tests} window ${windows_dir})
         add_test(NAME windows_setup COMMAND ${windows_tests} setup ${windows_dir})
         add_test(NAME windows_history COMMAND ${windows_tests} history ${windows_dir})
-        list(APPEND windows_steps windows_window windows_setup windows_history)
+        add_test(NAME windows_places COMMAND ${windows_tests} places ${windows_dir})
+        list(APPEND windows_steps windows_window windows_setup windows_history windows_places)
         set_tests_properties(${windows_steps} PROPERTIES FIXTURES_REQUIRED windows TIMEOUT 600)
         # One Wine prefix for them all, one step at a time.
         set_tests_properties(windows_build windows_cleanup ${windows_steps} PROPERTIES

@@ -2,6 +2,56 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="da" sourcelanguage="en">
 <context>
+    <name>ElevatedSave</name>
+    <message>
+        <source>Windows does not let you change this file: its folder (Program Files, for one) takes changes from an administrator only, or another program holds the file.
+
+Save it as administrator? Windows asks for an administrator&apos;s consent first.</source>
+        <translation>Windows lader dig ikke ændre denne fil: dens mappe (f.eks. Program Files) tager kun imod ændringer fra en administrator, eller et andet program holder filen.
+
+Gem den som administrator? Windows beder først om en administrators samtykke.</translation>
+    </message>
+    <message>
+        <source>Save as administrator</source>
+        <translation>Gem som administrator</translation>
+    </message>
+    <message>
+        <source>Saving as administrator failed: no temporary file could be written.</source>
+        <translation>At gemme som administrator mislykkedes: ingen midlertidig fil kunne skrives.</translation>
+    </message>
+    <message>
+        <source>No administrator&apos;s consent was given: nothing was saved.</source>
+        <translation>Der blev ikke givet en administrators samtykke: intet blev gemt.</translation>
+    </message>
+    <message>
+        <source>vantrel-cli.exe could not be started (Windows error %1).</source>
+        <translation>vantrel-cli.exe kunne ikke startes (Windows-fejl %1).</translation>
+    </message>
+    <message>
+        <source>vantrel-cli.exe ended with exit status %1.</source>
+        <translation>vantrel-cli.exe sluttede med afslutningsstatus %1.</translation>
+    </message>
+    <message>
+        <source>Saving as administrator failed: %1</source>
+        <translation>At gemme som administrator mislykkedes: %1</translation>
+    </message>
+</context>
+<context>
+    <name>GameCopy</name>
+    <message>
+        <source>The game reads the copy in %1: Vantrel opens that one.
+
+Use the Program Files file instead?</source>
+        <translation>Spillet læser kopien i %1: Vantrel åbner den.
+
+Brug filen i Program Files i stedet?</translation>
+    </message>
+    <message>
+        <source>Opened the game&apos;s copy in VirtualStore</source>
+        <translation>Spillets kopi i VirtualStore er åbnet</translation>
+    </message>
+</context>
+<context>
     <name>Model</name>
     <message>
         <source>File not found</source>
@@ -576,8 +626,12 @@ Mend it? Yes reads it as it was made, and the first Save writes it so. No keeps 
 Reparer den? Ja læser den, som den blev lavet, og den første gemning skriver den sådan. Nej beholder det, spillet læser.</translation>
     </message>
     <message>
-        <source>An earlier save left a copy of older content, kept nowhere else: %1</source>
-        <translation>En tidligere gemning efterlod en kopi af ældre indhold, som ikke findes andre steder: %1</translation>
+        <source>Saved. An earlier save left a copy of older content beside the file, kept nowhere else: %1
+
+Look at it, then delete it.</source>
+        <translation>Gemt. En tidligere gemning efterlod en kopi af ældre indhold ved siden af filen, som ikke findes andre steder: %1
+
+Se den igennem, og slet den så.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,56 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>ElevatedSave</name>
+    <message>
+        <source>Windows does not let you change this file: its folder (Program Files, for one) takes changes from an administrator only, or another program holds the file.
+
+Save it as administrator? Windows asks for an administrator&apos;s consent first.</source>
+        <translation>Windows lässt Sie diese Datei nicht ändern: Ihr Ordner (etwa Program Files) nimmt Änderungen nur von einem Administrator an, oder ein anderes Programm hält die Datei.
+
+Als Administrator sichern? Windows fragt zuerst nach der Zustimmung eines Administrators.</translation>
+    </message>
+    <message>
+        <source>Save as administrator</source>
+        <translation>Als Administrator sichern</translation>
+    </message>
+    <message>
+        <source>Saving as administrator failed: no temporary file could be written.</source>
+        <translation>Sichern als Administrator fehlgeschlagen: Es konnte keine temporäre Datei geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>No administrator&apos;s consent was given: nothing was saved.</source>
+        <translation>Kein Administrator hat zugestimmt: Nichts wurde gesichert.</translation>
+    </message>
+    <message>
+        <source>vantrel-cli.exe could not be started (Windows error %1).</source>
+        <translation>vantrel-cli.exe konnte nicht gestartet werden (Windows-Fehler %1).</translation>
+    </message>
+    <message>
+        <source>vantrel-cli.exe ended with exit status %1.</source>
+        <translation>vantrel-cli.exe endete mit dem Status %1.</translation>
+    </message>
+    <message>
+        <source>Saving as administrator failed: %1</source>
+        <translation>Sichern als Administrator fehlgeschlagen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>GameCopy</name>
+    <message>
+        <source>The game reads the copy in %1: Vantrel opens that one.
+
+Use the Program Files file instead?</source>
+        <translation>Das Spiel liest die Kopie in %1: Vantrel öffnet diese.
+
+Stattdessen die Datei in Program Files verwenden?</translation>
+    </message>
+    <message>
+        <source>Opened the game&apos;s copy in VirtualStore</source>
+        <translation>Die Kopie des Spiels in VirtualStore ist geöffnet</translation>
+    </message>
+</context>
+<context>
     <name>Model</name>
     <message>
         <source>File not found</source>
@@ -576,8 +626,12 @@ Mend it? Yes reads it as it was made, and the first Save writes it so. No keeps 
 Reparieren? Ja liest sie so, wie sie erstellt wurde, und das erste Speichern schreibt sie so. Nein behält, was das Spiel liest.</translation>
     </message>
     <message>
-        <source>An earlier save left a copy of older content, kept nowhere else: %1</source>
-        <translation>Ein früheres Speichern hat eine Kopie älterer Inhalte hinterlassen, die nirgends sonst aufbewahrt ist: %1</translation>
+        <source>Saved. An earlier save left a copy of older content beside the file, kept nowhere else: %1
+
+Look at it, then delete it.</source>
+        <translation>Gesichert. Ein früheres Sichern hat neben der Datei eine Kopie älteren Inhalts hinterlassen, die es sonst nirgends gibt: %1
+
+Sehen Sie sie durch und löschen Sie sie dann.</translation>
     </message>
 </context>
 <context>

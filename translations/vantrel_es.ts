@@ -2,6 +2,56 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>ElevatedSave</name>
+    <message>
+        <source>Windows does not let you change this file: its folder (Program Files, for one) takes changes from an administrator only, or another program holds the file.
+
+Save it as administrator? Windows asks for an administrator&apos;s consent first.</source>
+        <translation>Windows no le deja cambiar este archivo: su carpeta (Program Files, por ejemplo) solo acepta cambios de un administrador, u otro programa tiene el archivo abierto.
+
+¿Guardarlo como administrador? Windows pide antes el consentimiento de un administrador.</translation>
+    </message>
+    <message>
+        <source>Save as administrator</source>
+        <translation>Guardar como administrador</translation>
+    </message>
+    <message>
+        <source>Saving as administrator failed: no temporary file could be written.</source>
+        <translation>No se pudo guardar como administrador: no se pudo escribir ningún archivo temporal.</translation>
+    </message>
+    <message>
+        <source>No administrator&apos;s consent was given: nothing was saved.</source>
+        <translation>No se dio el consentimiento de un administrador: no se guardó nada.</translation>
+    </message>
+    <message>
+        <source>vantrel-cli.exe could not be started (Windows error %1).</source>
+        <translation>No se pudo iniciar vantrel-cli.exe (error de Windows %1).</translation>
+    </message>
+    <message>
+        <source>vantrel-cli.exe ended with exit status %1.</source>
+        <translation>vantrel-cli.exe terminó con el estado de salida %1.</translation>
+    </message>
+    <message>
+        <source>Saving as administrator failed: %1</source>
+        <translation>No se pudo guardar como administrador: %1</translation>
+    </message>
+</context>
+<context>
+    <name>GameCopy</name>
+    <message>
+        <source>The game reads the copy in %1: Vantrel opens that one.
+
+Use the Program Files file instead?</source>
+        <translation>El juego lee la copia de %1: Vantrel abre esa.
+
+¿Usar en su lugar el archivo de Program Files?</translation>
+    </message>
+    <message>
+        <source>Opened the game&apos;s copy in VirtualStore</source>
+        <translation>Abierta la copia del juego en VirtualStore</translation>
+    </message>
+</context>
+<context>
     <name>Model</name>
     <message>
         <source>File not found</source>
@@ -576,8 +626,12 @@ Mend it? Yes reads it as it was made, and the first Save writes it so. No keeps 
 ¿Repararlo? Sí lo lee como se hizo, y el primer guardado lo escribe así. No conserva lo que lee el juego.</translation>
     </message>
     <message>
-        <source>An earlier save left a copy of older content, kept nowhere else: %1</source>
-        <translation>Un guardado anterior dejó una copia de un contenido más antiguo que no se conserva en ningún otro sitio: %1</translation>
+        <source>Saved. An earlier save left a copy of older content beside the file, kept nowhere else: %1
+
+Look at it, then delete it.</source>
+        <translation>Guardado. Un guardado anterior dejó junto al archivo una copia de un contenido más antiguo que no está en ningún otro sitio: %1
+
+Revísela y después bórrela.</translation>
     </message>
 </context>
 <context>

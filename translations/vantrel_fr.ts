@@ -2,6 +2,56 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>ElevatedSave</name>
+    <message>
+        <source>Windows does not let you change this file: its folder (Program Files, for one) takes changes from an administrator only, or another program holds the file.
+
+Save it as administrator? Windows asks for an administrator&apos;s consent first.</source>
+        <translation>Windows ne vous laisse pas modifier ce fichier : son dossier (Program Files, par exemple) n&apos;accepte de modifications que d&apos;un administrateur, ou un autre programme tient le fichier.
+
+L&apos;enregistrer en tant qu&apos;administrateur ? Windows demande d&apos;abord l&apos;accord d&apos;un administrateur.</translation>
+    </message>
+    <message>
+        <source>Save as administrator</source>
+        <translation>Enregistrer en tant qu&apos;administrateur</translation>
+    </message>
+    <message>
+        <source>Saving as administrator failed: no temporary file could be written.</source>
+        <translation>L&apos;enregistrement en tant qu&apos;administrateur a échoué : aucun fichier temporaire n&apos;a pu être écrit.</translation>
+    </message>
+    <message>
+        <source>No administrator&apos;s consent was given: nothing was saved.</source>
+        <translation>Aucun administrateur n&apos;a donné son accord : rien n&apos;a été enregistré.</translation>
+    </message>
+    <message>
+        <source>vantrel-cli.exe could not be started (Windows error %1).</source>
+        <translation>vantrel-cli.exe n&apos;a pas pu être lancé (erreur Windows %1).</translation>
+    </message>
+    <message>
+        <source>vantrel-cli.exe ended with exit status %1.</source>
+        <translation>vantrel-cli.exe s&apos;est terminé avec le code de sortie %1.</translation>
+    </message>
+    <message>
+        <source>Saving as administrator failed: %1</source>
+        <translation>L&apos;enregistrement en tant qu&apos;administrateur a échoué : %1</translation>
+    </message>
+</context>
+<context>
+    <name>GameCopy</name>
+    <message>
+        <source>The game reads the copy in %1: Vantrel opens that one.
+
+Use the Program Files file instead?</source>
+        <translation>Le jeu lit la copie qui se trouve dans %1 : Vantrel ouvre celle-ci.
+
+Utiliser plutôt le fichier de Program Files ?</translation>
+    </message>
+    <message>
+        <source>Opened the game&apos;s copy in VirtualStore</source>
+        <translation>Copie du jeu ouverte, dans VirtualStore</translation>
+    </message>
+</context>
+<context>
     <name>Model</name>
     <message>
         <source>File not found</source>
@@ -576,8 +626,12 @@ Mend it? Yes reads it as it was made, and the first Save writes it so. No keeps 
 Le réparer ? Oui le lit tel qu&apos;il a été fait, et le premier enregistrement l&apos;écrit ainsi. Non garde ce que lit le jeu.</translation>
     </message>
     <message>
-        <source>An earlier save left a copy of older content, kept nowhere else: %1</source>
-        <translation>Un enregistrement précédent a laissé une copie d&apos;un contenu plus ancien, conservée nulle part ailleurs : %1</translation>
+        <source>Saved. An earlier save left a copy of older content beside the file, kept nowhere else: %1
+
+Look at it, then delete it.</source>
+        <translation>Enregistré. Un enregistrement précédent a laissé à côté du fichier une copie d&apos;un contenu plus ancien, conservée nulle part ailleurs : %1
+
+Examinez-la, puis supprimez-la.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,56 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="en">
 <context>
+    <name>ElevatedSave</name>
+    <message>
+        <source>Windows does not let you change this file: its folder (Program Files, for one) takes changes from an administrator only, or another program holds the file.
+
+Save it as administrator? Windows asks for an administrator&apos;s consent first.</source>
+        <translation>Windows non consente di modificare questo file: la sua cartella (ad esempio Program Files) accetta modifiche solo da un amministratore, oppure un altro programma tiene il file.
+
+Salvarlo come amministratore? Windows chiede prima il consenso di un amministratore.</translation>
+    </message>
+    <message>
+        <source>Save as administrator</source>
+        <translation>Salva come amministratore</translation>
+    </message>
+    <message>
+        <source>Saving as administrator failed: no temporary file could be written.</source>
+        <translation>Salvataggio come amministratore non riuscito: non è stato possibile scrivere alcun file temporaneo.</translation>
+    </message>
+    <message>
+        <source>No administrator&apos;s consent was given: nothing was saved.</source>
+        <translation>Nessun amministratore ha dato il consenso: non è stato salvato nulla.</translation>
+    </message>
+    <message>
+        <source>vantrel-cli.exe could not be started (Windows error %1).</source>
+        <translation>Impossibile avviare vantrel-cli.exe (errore di Windows %1).</translation>
+    </message>
+    <message>
+        <source>vantrel-cli.exe ended with exit status %1.</source>
+        <translation>vantrel-cli.exe è terminato con lo stato di uscita %1.</translation>
+    </message>
+    <message>
+        <source>Saving as administrator failed: %1</source>
+        <translation>Salvataggio come amministratore non riuscito: %1</translation>
+    </message>
+</context>
+<context>
+    <name>GameCopy</name>
+    <message>
+        <source>The game reads the copy in %1: Vantrel opens that one.
+
+Use the Program Files file instead?</source>
+        <translation>Il gioco legge la copia in %1: Vantrel apre quella.
+
+Usare invece il file in Program Files?</translation>
+    </message>
+    <message>
+        <source>Opened the game&apos;s copy in VirtualStore</source>
+        <translation>Aperta la copia del gioco in VirtualStore</translation>
+    </message>
+</context>
+<context>
     <name>Model</name>
     <message>
         <source>File not found</source>
@@ -576,8 +626,12 @@ Mend it? Yes reads it as it was made, and the first Save writes it so. No keeps 
 Ripararlo? Sì lo legge come era stato fatto, e il primo salvataggio lo scrive così. No mantiene ciò che legge il gioco.</translation>
     </message>
     <message>
-        <source>An earlier save left a copy of older content, kept nowhere else: %1</source>
-        <translation>Un salvataggio precedente ha lasciato una copia di contenuti più vecchi, non conservata altrove: %1</translation>
+        <source>Saved. An earlier save left a copy of older content beside the file, kept nowhere else: %1
+
+Look at it, then delete it.</source>
+        <translation>Salvato. Un salvataggio precedente ha lasciato accanto al file una copia di un contenuto più vecchio, che non si trova altrove: %1
+
+Controllala, poi eliminala.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,56 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nb" sourcelanguage="en">
 <context>
+    <name>ElevatedSave</name>
+    <message>
+        <source>Windows does not let you change this file: its folder (Program Files, for one) takes changes from an administrator only, or another program holds the file.
+
+Save it as administrator? Windows asks for an administrator&apos;s consent first.</source>
+        <translation>Windows lar deg ikke endre denne filen: mappen (for eksempel Program Files) tar bare imot endringer fra en administrator, eller et annet program holder filen.
+
+Lagre den som administrator? Windows ber først om samtykke fra en administrator.</translation>
+    </message>
+    <message>
+        <source>Save as administrator</source>
+        <translation>Lagre som administrator</translation>
+    </message>
+    <message>
+        <source>Saving as administrator failed: no temporary file could be written.</source>
+        <translation>Lagring som administrator mislyktes: ingen midlertidig fil kunne skrives.</translation>
+    </message>
+    <message>
+        <source>No administrator&apos;s consent was given: nothing was saved.</source>
+        <translation>Ingen administrator ga samtykke: ingenting ble lagret.</translation>
+    </message>
+    <message>
+        <source>vantrel-cli.exe could not be started (Windows error %1).</source>
+        <translation>vantrel-cli.exe kunne ikke startes (Windows-feil %1).</translation>
+    </message>
+    <message>
+        <source>vantrel-cli.exe ended with exit status %1.</source>
+        <translation>vantrel-cli.exe avsluttet med status %1.</translation>
+    </message>
+    <message>
+        <source>Saving as administrator failed: %1</source>
+        <translation>Lagring som administrator mislyktes: %1</translation>
+    </message>
+</context>
+<context>
+    <name>GameCopy</name>
+    <message>
+        <source>The game reads the copy in %1: Vantrel opens that one.
+
+Use the Program Files file instead?</source>
+        <translation>Spillet leser kopien i %1: Vantrel åpner den.
+
+Bruke filen i Program Files i stedet?</translation>
+    </message>
+    <message>
+        <source>Opened the game&apos;s copy in VirtualStore</source>
+        <translation>Spillets kopi i VirtualStore er åpnet</translation>
+    </message>
+</context>
+<context>
     <name>Model</name>
     <message>
         <source>File not found</source>
@@ -576,8 +626,12 @@ Mend it? Yes reads it as it was made, and the first Save writes it so. No keeps 
 Reparere den? Ja leser den slik den ble laget, og den første lagringen skriver den slik. Nei beholder det spillet leser.</translation>
     </message>
     <message>
-        <source>An earlier save left a copy of older content, kept nowhere else: %1</source>
-        <translation>En tidligere lagring etterlot en kopi av eldre innhold som ikke finnes noe annet sted: %1</translation>
+        <source>Saved. An earlier save left a copy of older content beside the file, kept nowhere else: %1
+
+Look at it, then delete it.</source>
+        <translation>Lagret. En tidligere lagring etterlot en kopi av eldre innhold ved siden av filen, som ikke finnes noe annet sted: %1
+
+Se gjennom den, og slett den så.</translation>
     </message>
 </context>
 <context>

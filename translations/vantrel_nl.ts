@@ -2,6 +2,56 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl" sourcelanguage="en">
 <context>
+    <name>ElevatedSave</name>
+    <message>
+        <source>Windows does not let you change this file: its folder (Program Files, for one) takes changes from an administrator only, or another program holds the file.
+
+Save it as administrator? Windows asks for an administrator&apos;s consent first.</source>
+        <translation>Windows laat u dit bestand niet wijzigen: de map ervan (Program Files, bijvoorbeeld) neemt alleen wijzigingen van een beheerder aan, of een ander programma houdt het bestand vast.
+
+Als beheerder opslaan? Windows vraagt eerst om toestemming van een beheerder.</translation>
+    </message>
+    <message>
+        <source>Save as administrator</source>
+        <translation>Als beheerder opslaan</translation>
+    </message>
+    <message>
+        <source>Saving as administrator failed: no temporary file could be written.</source>
+        <translation>Opslaan als beheerder is mislukt: er kon geen tijdelijk bestand worden geschreven.</translation>
+    </message>
+    <message>
+        <source>No administrator&apos;s consent was given: nothing was saved.</source>
+        <translation>Er is geen toestemming van een beheerder gegeven: er is niets opgeslagen.</translation>
+    </message>
+    <message>
+        <source>vantrel-cli.exe could not be started (Windows error %1).</source>
+        <translation>vantrel-cli.exe kon niet worden gestart (Windows-fout %1).</translation>
+    </message>
+    <message>
+        <source>vantrel-cli.exe ended with exit status %1.</source>
+        <translation>vantrel-cli.exe eindigde met afsluitstatus %1.</translation>
+    </message>
+    <message>
+        <source>Saving as administrator failed: %1</source>
+        <translation>Opslaan als beheerder is mislukt: %1</translation>
+    </message>
+</context>
+<context>
+    <name>GameCopy</name>
+    <message>
+        <source>The game reads the copy in %1: Vantrel opens that one.
+
+Use the Program Files file instead?</source>
+        <translation>Het spel leest de kopie in %1: Vantrel opent die.
+
+In plaats daarvan het bestand in Program Files gebruiken?</translation>
+    </message>
+    <message>
+        <source>Opened the game&apos;s copy in VirtualStore</source>
+        <translation>De kopie van het spel in VirtualStore is geopend</translation>
+    </message>
+</context>
+<context>
     <name>Model</name>
     <message>
         <source>File not found</source>
@@ -576,8 +626,12 @@ Mend it? Yes reads it as it was made, and the first Save writes it so. No keeps 
 Herstellen? Ja leest het zoals het gemaakt is, en de eerste keer opslaan schrijft het zo. Nee houdt wat het spel leest.</translation>
     </message>
     <message>
-        <source>An earlier save left a copy of older content, kept nowhere else: %1</source>
-        <translation>Een eerdere opslag liet een kopie van oudere inhoud achter die nergens anders bewaard is: %1</translation>
+        <source>Saved. An earlier save left a copy of older content beside the file, kept nowhere else: %1
+
+Look at it, then delete it.</source>
+        <translation>Opgeslagen. Een eerdere opslag liet naast het bestand een kopie van oudere inhoud achter die nergens anders bewaard is: %1
+
+Bekijk die en verwijder hem daarna.</translation>
     </message>
 </context>
 <context>

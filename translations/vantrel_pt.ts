@@ -2,6 +2,56 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt" sourcelanguage="en">
 <context>
+    <name>ElevatedSave</name>
+    <message>
+        <source>Windows does not let you change this file: its folder (Program Files, for one) takes changes from an administrator only, or another program holds the file.
+
+Save it as administrator? Windows asks for an administrator&apos;s consent first.</source>
+        <translation>O Windows não o deixa alterar este ficheiro: a sua pasta (Program Files, por exemplo) só aceita alterações de um administrador, ou outro programa tem o ficheiro aberto.
+
+Guardá-lo como administrador? O Windows pede primeiro o consentimento de um administrador.</translation>
+    </message>
+    <message>
+        <source>Save as administrator</source>
+        <translation>Guardar como administrador</translation>
+    </message>
+    <message>
+        <source>Saving as administrator failed: no temporary file could be written.</source>
+        <translation>Não foi possível guardar como administrador: não foi possível escrever nenhum ficheiro temporário.</translation>
+    </message>
+    <message>
+        <source>No administrator&apos;s consent was given: nothing was saved.</source>
+        <translation>Não foi dado o consentimento de um administrador: nada foi guardado.</translation>
+    </message>
+    <message>
+        <source>vantrel-cli.exe could not be started (Windows error %1).</source>
+        <translation>Não foi possível iniciar o vantrel-cli.exe (erro do Windows %1).</translation>
+    </message>
+    <message>
+        <source>vantrel-cli.exe ended with exit status %1.</source>
+        <translation>O vantrel-cli.exe terminou com o estado de saída %1.</translation>
+    </message>
+    <message>
+        <source>Saving as administrator failed: %1</source>
+        <translation>Não foi possível guardar como administrador: %1</translation>
+    </message>
+</context>
+<context>
+    <name>GameCopy</name>
+    <message>
+        <source>The game reads the copy in %1: Vantrel opens that one.
+
+Use the Program Files file instead?</source>
+        <translation>O jogo lê a cópia em %1: o Vantrel abre essa.
+
+Usar antes o ficheiro de Program Files?</translation>
+    </message>
+    <message>
+        <source>Opened the game&apos;s copy in VirtualStore</source>
+        <translation>Aberta a cópia do jogo em VirtualStore</translation>
+    </message>
+</context>
+<context>
     <name>Model</name>
     <message>
         <source>File not found</source>
@@ -576,8 +626,12 @@ Mend it? Yes reads it as it was made, and the first Save writes it so. No keeps 
 Repará-lo? Sim lê-o como foi feito, e a primeira gravação escreve-o assim. Não mantém o que o jogo lê.</translation>
     </message>
     <message>
-        <source>An earlier save left a copy of older content, kept nowhere else: %1</source>
-        <translation>Uma gravação anterior deixou uma cópia de conteúdo mais antigo, que não é guardada em mais lado nenhum: %1</translation>
+        <source>Saved. An earlier save left a copy of older content beside the file, kept nowhere else: %1
+
+Look at it, then delete it.</source>
+        <translation>Guardado. Uma gravação anterior deixou junto ao ficheiro uma cópia de um conteúdo mais antigo, que não está guardada em mais lado nenhum: %1
+
+Veja-a e depois apague-a.</translation>
     </message>
 </context>
 <context>

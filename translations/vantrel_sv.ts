@@ -2,6 +2,56 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sv" sourcelanguage="en">
 <context>
+    <name>ElevatedSave</name>
+    <message>
+        <source>Windows does not let you change this file: its folder (Program Files, for one) takes changes from an administrator only, or another program holds the file.
+
+Save it as administrator? Windows asks for an administrator&apos;s consent first.</source>
+        <translation>Windows låter dig inte ändra den här filen: dess mapp (till exempel Program Files) tar bara emot ändringar från en administratör, eller så håller ett annat program filen.
+
+Spara den som administratör? Windows ber först om en administratörs medgivande.</translation>
+    </message>
+    <message>
+        <source>Save as administrator</source>
+        <translation>Spara som administratör</translation>
+    </message>
+    <message>
+        <source>Saving as administrator failed: no temporary file could be written.</source>
+        <translation>Det gick inte att spara som administratör: ingen tillfällig fil kunde skrivas.</translation>
+    </message>
+    <message>
+        <source>No administrator&apos;s consent was given: nothing was saved.</source>
+        <translation>Ingen administratör gav sitt medgivande: ingenting sparades.</translation>
+    </message>
+    <message>
+        <source>vantrel-cli.exe could not be started (Windows error %1).</source>
+        <translation>vantrel-cli.exe kunde inte startas (Windows-fel %1).</translation>
+    </message>
+    <message>
+        <source>vantrel-cli.exe ended with exit status %1.</source>
+        <translation>vantrel-cli.exe avslutades med status %1.</translation>
+    </message>
+    <message>
+        <source>Saving as administrator failed: %1</source>
+        <translation>Det gick inte att spara som administratör: %1</translation>
+    </message>
+</context>
+<context>
+    <name>GameCopy</name>
+    <message>
+        <source>The game reads the copy in %1: Vantrel opens that one.
+
+Use the Program Files file instead?</source>
+        <translation>Spelet läser kopian i %1: Vantrel öppnar den.
+
+Använda filen i Program Files i stället?</translation>
+    </message>
+    <message>
+        <source>Opened the game&apos;s copy in VirtualStore</source>
+        <translation>Spelets kopia i VirtualStore är öppnad</translation>
+    </message>
+</context>
+<context>
     <name>Model</name>
     <message>
         <source>File not found</source>
@@ -576,8 +626,12 @@ Mend it? Yes reads it as it was made, and the first Save writes it so. No keeps 
 Laga den? Ja läser den som den gjordes, och första sparningen skriver den så. Nej behåller det spelet läser.</translation>
     </message>
     <message>
-        <source>An earlier save left a copy of older content, kept nowhere else: %1</source>
-        <translation>En tidigare sparning lämnade en kopia av äldre innehåll som inte finns någon annanstans: %1</translation>
+        <source>Saved. An earlier save left a copy of older content beside the file, kept nowhere else: %1
+
+Look at it, then delete it.</source>
+        <translation>Sparat. En tidigare sparning lämnade en kopia av äldre innehåll bredvid filen, som inte finns någon annanstans: %1
+
+Titta igenom den och ta sedan bort den.</translation>
     </message>
 </context>
 <context>

@@ -18,6 +18,13 @@
 #                                    three versions under the prefix's AppData\Local;
 #                                    two sets at once, 20 rounds, keep every edit and
 #                                    every version
+#   windows-tests.sh places DIR      from the zip alone: vantrel-cli.exe imports no
+#                                    SHELL32; with a euro.cfg under the prefix's
+#                                    Program Files (x86) and another in the user's
+#                                    VirtualStore, show lists the VirtualStore copy's
+#                                    places and says so, set changes that copy only;
+#                                    without a copy nothing changes; a save refused
+#                                    with access denied names the way out
 #   windows-tests.sh setup DIR       setup.exe /S installs under Program Files with an
 #                                    uninstaller in Add/Remove Programs and vantrel-cli
 #                                    on the user's PATH, "Open with Vantrel" in the
@@ -197,6 +204,55 @@ history)
     [ "$(cli history "$euro" | grep -c ' set ')" -eq $((2 + 2 * rounds)) ]
     echo "two saves at once, $rounds rounds: every edit and every version kept"
     [ "$(ls -A "$work/game")" = euro.cfg ]
+    ;;
+places)
+    work=$(mktemp -d)
+    trap 'rm -rf "$work"' EXIT
+    unzip -q "$dir"/dist/vantrel-*-windows-x64.zip -d "$work"
+    release=$(echo "$work"/vantrel-*)
+    if x86_64-w64-mingw32-objdump -p "$release/vantrel-cli.exe" | grep -qi 'DLL Name: shell32'; then
+        echo "vantrel-cli.exe imports SHELL32" >&2
+        exit 1
+    fi
+    echo "vantrel-cli.exe imports no SHELL32"
+    cli() { env -u DISPLAY -u WAYLAND_DISPLAY "$wine" "$release/vantrel-cli.exe" "$@"; }
+    user=$(env -u DISPLAY "$wine" cmd /c 'echo %USERNAME%' 2>/dev/null | tr -d '\r')
+    data='Program Files (x86)/Grasshaven/Data'
+    real="$WINEPREFIX/drive_c/$data"
+    store="$WINEPREFIX/drive_c/users/$user/AppData/Local/VirtualStore/$data"
+    euro='C:\Program Files (x86)\Grasshaven\Data\euro.cfg'
+    mkdir -p "$real"
+    cp "$fixture" "$real/euro.cfg"
+    # Without a VirtualStore copy: the Program Files file, and no note.
+    cli show "$euro" >"$work/show.txt" 2>"$work/show.err"
+    grep -q 'Club Brugge' "$work/show.txt" && [ ! -s "$work/show.err" ]
+    echo "no VirtualStore copy: show lists the Program Files file, says nothing"
+    mkdir -p "$store"
+    sed 's/Club Brugge/Virtual Brugge/' "$fixture" >"$store/euro.cfg"
+    cli show "$euro" >"$work/show.txt" 2>"$work/show.err"
+    grep -q 'Virtual Brugge' "$work/show.txt" && ! grep -q 'Club Brugge' "$work/show.txt"
+    [ "$(grep -c 'VirtualStore' "$work/show.err")" -eq 1 ] || { cat "$work/show.err" >&2; exit 1; }
+    echo "show lists the VirtualStore copy: $(tr -d '\r' <"$work/show.err")"
+    cli set "$euro" Belgium "Champions League" 1 "Set Here" 2>/dev/null
+    grep -q 'Set Here' "$store/euro.cfg"
+    cmp "$fixture" "$real/euro.cfg"
+    echo "set changed the VirtualStore copy only"
+    # A save Windows refuses (another program holds the file without sharing it
+    # for writing) names the way out.
+    "$wine" "$dir/tst_windows_files.exe" --hold 'C:\users\'"$user"'\AppData\Local\VirtualStore\Program Files (x86)\Grasshaven\Data\euro.cfg' 1 none >/dev/null 2>&1 &
+    holder=$!
+    refused=
+    for _ in $(seq 20); do
+        sleep 0.5
+        status=0
+        cli set "$euro" Belgium "Champions League" 1 "Refused" 2>"$work/set.err" || status=$?
+        [ $status -eq 1 ] && refused=yes && break
+    done
+    kill $holder 2>/dev/null || true
+    wait $holder 2>/dev/null || true
+    [ -n "$refused" ] && grep -q 'run the command prompt as administrator' "$work/set.err" || { cat "$work/set.err" >&2; exit 1; }
+    echo "a refused save: $(tr -d '\r' <"$work/set.err")"
+    rm -rf "$WINEPREFIX/drive_c/Program Files (x86)/Grasshaven" "$WINEPREFIX/drive_c/users/$user/AppData/Local/VirtualStore"
     ;;
 setup)
     setup=$(echo "$dir"/dist/vantrel-*-setup.exe)

@@ -500,6 +500,14 @@ FileHistory::FileHistory(const std::string &path, std::string root)
     m_folder = m_root + store::Separator + m_key;
 }
 
+bool FileHistory::holds(const std::string &bytes) const
+{
+    std::vector<std::string> unread;
+    const std::string name = ContentName(bytes);
+    const std::vector<Version> kept = versions(unread);
+    return std::any_of(kept.begin(), kept.end(), [&](const Version &v) { return v.Content == name; });
+}
+
 std::vector<Version> FileHistory::versions(std::vector<std::string> &warnings) const
 {
     std::vector<Version> list;

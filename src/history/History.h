@@ -102,6 +102,9 @@ public:
     std::string content(const Version &version) const;
     // Where a version's bytes are, to read them as a file.
     std::string contentPath(const Version &version) const;
+    // Whether bytes are those of a version kept: the word a save is given on a
+    // copy of old bytes left beside the file (LeftCopies::KeptElsewhere).
+    bool holds(const std::string &bytes) const;
 
     // Keeps the bytes on disk at file() as found there, before a save replaces
     // them: their content and entry reach the disk, names too, before it returns.

@@ -227,18 +227,29 @@ bool EditSession::save(std::string_view bytes, Author by, SessionQuestions &ques
     LeftCopies copies;
     copies.KeptElsewhere = [&kept](const std::string &copy) {
         try {
-            std::vector<std::string> unread;
-            const std::string name = ContentName(copy);
-            for (const Version &version : kept ? kept->versions(unread) : std::vector<Version>()) {
-                if (version.Content == name) {
-                    return true;
-                }
-            }
+            return kept && kept->holds(copy);
         } catch (const std::exception &) {
+            return false;
         }
-        return false;
     };
-    const FileStamp saved = WriteConfigBytes(m_path, bytes, steps, &copies);
+    FileStamp saved;
+    try {
+        saved = WriteConfigBytes(m_path, bytes, steps, &copies);
+    } catch (const IoError &e) {
+        if (e.code() != AccessDenied) {
+            throw;
+        }
+        lock.reset();
+        switch (questions.writeRefused(e, bytes)) {
+        case OtherWrite::None:
+            throw;
+        case OtherWrite::Cancelled:
+            return false;
+        case OtherWrite::Written:
+            saved = FileStamp{true, bytes.size(), HashBytes(bytes.data(), bytes.size())};
+            break;
+        }
+    }
     m_stamp = saved;
     m_losses.clear(); // the file is now what the game reads
     m_moreLosses = false;

@@ -42,6 +42,14 @@ enum class Overwrite {
     Gone,      // deleted, or no longer readable, since then
 };
 
+// What came of writing a save's bytes some other way, once the write itself was
+// refused with access denied.
+enum class OtherWrite {
+    None,      // no other way: the refusal stands
+    Cancelled, // the player said no, or it failed and said so: nothing written
+    Written,   // the bytes are the file's now
+};
+
 class SessionQuestions
 {
 public:
@@ -69,6 +77,10 @@ public:
     // are kept nowhere else, as the user reads their names (Windows): told after
     // a save, which leaves them be.
     virtual void copiesLeft(const std::vector<std::string> &copies) = 0;
+    // The write was refused with access denied (a folder that only an
+    // administrator may change): write bytes to the file some other way (Save as
+    // administrator)? The session's lock is let go first, for the writer to take.
+    virtual OtherWrite writeRefused(const IoError &error, std::string_view bytes) = 0;
 };
 
 // How open reads.

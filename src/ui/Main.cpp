@@ -12,8 +12,10 @@
 #include "model/PlaceSearch.h"
 #include "save/NameCase.h"
 #include "ui/About.h"
+#include "ui/ElevatedSave.h"
 #include "ui/Find.h"
 #include "ui/FormKit.h"
+#include "ui/GameCopy.h"
 #include "ui/History.h"
 #include "ui/RefusedTip.h"
 #include "ui/Translations.h"
@@ -753,8 +755,25 @@ void TMainForm::historyTrouble(const std::string &why)
     m_historyTrouble = QString::fromStdString(why);
 }
 
+// (Save as administrator) Refused with access denied: offered at once.
+OtherWrite TMainForm::writeRefused(const IoError &, std::string_view bytes)
+{
+    switch (OfferSaveAsAdministrator(this, ConfigFileName, std::string(bytes))) {
+    case ElevatedSave::NotOffered:
+        return OtherWrite::None;
+    case ElevatedSave::Saved:
+        ProgressBar1->setValue(0);
+        setStatus(QString());
+        return OtherWrite::Written;
+    case ElevatedSave::Declined:
+    case ElevatedSave::Failed:
+        break;
+    }
+    return OtherWrite::Cancelled;
+}
+
 // Copies of older content that earlier saves left beside the file, kept nowhere
-// else: the status line names them once the save is over.
+// else: named once the save is over.
 void TMainForm::copiesLeft(const std::vector<std::string> &copies)
 {
     QStringList names;
@@ -941,8 +960,11 @@ void TMainForm::loadFile(const QString &path)
     reportFailures([this, &path] { openConfig(path); });
 }
 
-void TMainForm::openConfig(const QString &asked)
+void TMainForm::openConfig(const QString &chosen)
 {
+    // (VirtualStore) Where Windows keeps the game a copy, that copy, as asked.
+    QString gameCopyNote;
+    const QString asked = GameCopyToOpen(this, chosen, gameCopyNote);
     ConfigFileName = asked;
     if (OpenDialog1) {
         OpenDialog1->selectFile(asked);
@@ -967,6 +989,12 @@ void TMainForm::openConfig(const QString &asked)
         showNationInFields(i);
     }
     markSameClubs();
+    // (VirtualStore) The note is longer than the space before the idle progress
+    // bar: it is drawn over the bar.
+    if (!gameCopyNote.isEmpty()) {
+        setStatus(gameCopyNote);
+        Status->raise();
+    }
     offerDrafts();
 }
 
@@ -1157,11 +1185,18 @@ void TMainForm::SaveConfig()
         return;
     }
     ConfigFileName = QString::fromStdString(m_session.path());
-    setStatus(!m_copiesLeft.isEmpty()
-                  ? tr("An earlier save left a copy of older content, kept nowhere else: %1").arg(m_copiesLeft)
-              : !m_historyTrouble.isEmpty() ? tr("The history could not be kept: %1").arg(m_historyTrouble)
-                                            : QString());
+    setStatus(m_historyTrouble.isEmpty() ? QString() : tr("The history could not be kept: %1").arg(m_historyTrouble));
     ProgressBar1->setValue(0);
+    if (!m_copiesLeft.isEmpty()) {
+        QMessageBox box(QMessageBox::Information, QApplication::applicationDisplayName(),
+                        QDir::toNativeSeparators(ConfigFileName) + QLatin1Char('\n')
+                            + tr("Saved. An earlier save left a copy of older content beside the file, kept nowhere "
+                                 "else: %1\n\nLook at it, then delete it.")
+                                  .arg(m_copiesLeft),
+                        QMessageBox::Ok, this);
+        box.setObjectName(QStringLiteral("LeftCopiesBox"));
+        box.exec();
+    }
 }
 
 void TMainForm::Save1Click()

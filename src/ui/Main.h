@@ -179,6 +179,7 @@ private:
     bool mayOverwrite(Overwrite why) override;
     void historyTrouble(const std::string &why) override;
     void copiesLeft(const std::vector<std::string> &copies) override;
+    OtherWrite writeRefused(const IoError &error, std::string_view bytes) override;
     void withProgress(const QString &status, const std::function<void(const StepSink &)> &operation);
     void step();
     void setStatus(const QString &text);

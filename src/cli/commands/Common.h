@@ -104,6 +104,7 @@ public:
     bool mayOverwrite(Overwrite why) override;
     void historyTrouble(const std::string &why) override;
     void copiesLeft(const std::vector<std::string> &copies) override;
+    OtherWrite writeRefused(const IoError &, std::string_view) override { return OtherWrite::None; }
 
 private:
     std::string m_shown; // the file's name as messages show it

@@ -45,7 +45,7 @@ int run(const CommandLine &line, const std::string &file)
         OnFile(source, [&] { bytes = ReadWhole(source); });
         const SaveLock lock(file);
         LeftCopies copies;
-        OnSave(file, [&] {
+        OnFile(file, [&] {
             OutFile out(file, Stamping::No, &copies);
             out.write(bytes);
             out.commit();

@@ -159,8 +159,8 @@ private slots:
         QCOMPARE(refused.Status, 2);
         QVERIFY2(refused.Err.contains("text after line 107") && refused.Err.contains("nothing written"), refused.Err);
         QCOMPARE(readAll(euro()), odd);
-        QCOMPARE(cli({QStringLiteral("restore"), euro(), QStringLiteral("1"), QStringLiteral("--as-game-reads")}).Status,
-                 0);
+        QCOMPARE(
+            cli({QStringLiteral("restore"), euro(), QStringLiteral("1"), QStringLiteral("--as-game-reads")}).Status, 0);
         QCOMPARE(readAll(euro()), original);
 
         // Nothing beside the file; the store private to the user.

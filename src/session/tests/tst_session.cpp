@@ -58,6 +58,11 @@ struct FakeQuestions : SessionQuestions {
         Asked << QStringLiteral("trouble: %1").arg(QString::fromStdString(why));
     }
     void copiesLeft(const std::vector<std::string> &) override { Asked << "copies"; }
+    OtherWrite writeRefused(const IoError &, std::string_view) override
+    {
+        Asked << "refused";
+        return OtherWrite::None;
+    }
 };
 
 const StepSink noSteps = [] {};
