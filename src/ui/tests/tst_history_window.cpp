@@ -49,22 +49,6 @@ void pressAccessibly(QAbstractButton *button)
     QVERIFY(QTest::qWaitFor([button] { return !button->isDown(); }));
 }
 
-// Answers every modal box of type W that comes up, until the watcher is deleted.
-template<typename W, typename Answer>
-QPointer<QTimer> whenEachModal(Answer answer)
-{
-    auto *timer = new QTimer(qApp);
-    timer->setObjectName(QStringLiteral("modalWatcher"));
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, timer, [answer] {
-        if (auto *w = qobject_cast<W *>(QApplication::activeModalWidget()); w && w->isVisible()) {
-            answer(w);
-        }
-    });
-    timer->start();
-    return timer;
-}
-
 } // namespace
 
 class TestHistoryWindow : public QObject
