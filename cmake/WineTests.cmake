@@ -33,7 +33,7 @@ if(BUILD_TESTING AND MINGW_CXX AND VANTREL_GUI AND NOT WIN32 AND NOT VANTREL_SAN
         add_test(NAME windows_cleanup COMMAND ${windows_tests} cleanup ${windows_dir})
         set_tests_properties(windows_cleanup PROPERTIES FIXTURES_CLEANUP windows)
         set(windows_steps)
-        foreach(test tst_nations tst_gametext tst_cli tst_cli_files)
+        foreach(test tst_nations tst_gametext tst_placesearch tst_mend tst_cli tst_cli_files tst_cli_mend)
             add_test(NAME windows_${test} COMMAND ${windows_tests} ctest ${windows_dir} ${test})
             list(APPEND windows_steps windows_${test})
         endforeach()

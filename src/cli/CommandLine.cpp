@@ -91,8 +91,9 @@ std::string_view CommandLine::argument(size_t index, std::string_view fallback) 
 
 const CommandSpec *FindCommand(const ProgramSpec &program, std::string_view name)
 {
-    const auto found = std::ranges::find(program.Commands, name, &CommandSpec::Name);
-    return found == program.Commands.end() ? nullptr : &*found;
+    const auto found =
+        std::ranges::find_if(program.Commands, [name](const CommandSpec *command) { return command->Name == name; });
+    return found == program.Commands.end() ? nullptr : *found;
 }
 
 CommandLine ParseCommandLine(const ProgramSpec &program, std::span<char *const> args)
@@ -116,9 +117,9 @@ CommandLine ParseCommandLine(const ProgramSpec &program, std::span<char *const> 
             return line;
         }
         std::string names;
-        for (const CommandSpec &command : program.Commands) {
-            names += names.empty() ? "" : &command == &program.Commands.back() ? " or " : ", ";
-            names += command.Name;
+        for (const CommandSpec *command : program.Commands) {
+            names += names.empty() ? "" : command == program.Commands.back() ? " or " : ", ";
+            names += command->Name;
         }
         throw UsageError{"a command is needed: " + names, {}};
     }
@@ -205,8 +206,8 @@ std::string ProgramHelp(const ProgramSpec &program)
     addRow(help, "-h,--help", "Print this help message and exit");
     addRow(help, "--version", "Display program version information and exit");
     help += "\nCommands:\n";
-    for (const CommandSpec &command : program.Commands) {
-        addRow(help, command.Name, command.Summary);
+    for (const CommandSpec *command : program.Commands) {
+        addRow(help, command->Name, command->Summary);
     }
     addFooter(help, program.Footer);
     return help;

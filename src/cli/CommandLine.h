@@ -27,19 +27,24 @@ struct OptionSpec {
     std::string_view Help;
 };
 
+struct CommandLine;
+
 struct CommandSpec {
     std::string_view Name;
     std::string_view Summary;
     std::span<const ArgumentSpec> Arguments;
     std::span<const OptionSpec> Options;
     std::span<const std::string_view> Footer; // joined as they stand
+    // Carries the command out: line as parsed, file its first argument as found
+    // on disk (in any letter case). Returns the exit status.
+    int (*Run)(const CommandLine &line, const std::string &file) = nullptr;
 };
 
 // The program: what its help says above and below its commands.
 struct ProgramSpec {
     std::string_view Name;
     std::string_view Summary;
-    std::span<const CommandSpec> Commands;
+    std::span<const CommandSpec *const> Commands;
     std::span<const std::string_view> Footer;
 };
 

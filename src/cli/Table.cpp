@@ -420,9 +420,25 @@ std::string ExportJson(const NationTable &table)
     return nations.dump(2) + "\n";
 }
 
+void AppendCsvField(std::string &csv, std::string_view bytes, char delimiter)
+{
+    // The characters that call for quotes are all ASCII: the game bytes have
+    // them where the UTF-8 text has them.
+    const char special[] = {delimiter, '"', '\r', '\n', '\0'};
+    const bool quoted = bytes.find_first_of(special) != std::string_view::npos;
+    if (quoted) {
+        csv += '"';
+    }
+    appendText(
+        csv, bytes, [quoted](unsigned char b) { return quoted && b == '"'; },
+        [](unsigned char, std::string &to) { to += "\"\""; });
+    if (quoted) {
+        csv += '"';
+    }
+}
+
 std::string ExportCsv(const NationTable &table, char delimiter, bool bom)
 {
-    const char special[] = {delimiter, '"', '\r', '\n', '\0'};
     std::string csv = bom ? "\xEF\xBB\xBF" : "";
     csv += CsvHeader;
     std::ranges::replace(csv, ',', delimiter);
@@ -434,17 +450,8 @@ std::string ExportCsv(const NationTable &table, char delimiter, bool bom)
         csv += delimiter;
         appendNumber(csv, k);
         csv += delimiter;
-        // The characters that call for quotes are all ASCII: the game bytes have
-        // them where the UTF-8 text has them.
-        const std::string &bytes = table[i].Slots[slot];
-        const bool quoted = bytes.find_first_of(special) != std::string::npos;
-        if (quoted) {
-            csv += '"';
-        }
-        appendText(
-            csv, bytes, [quoted](unsigned char b) { return quoted && b == '"'; },
-            [](unsigned char, std::string &to) { to += "\"\""; });
-        csv += quoted ? "\"\r\n" : "\r\n";
+        AppendCsvField(csv, table[i].Slots[slot], delimiter);
+        csv += "\r\n";
     });
     return csv;
 }

@@ -45,6 +45,10 @@ std::string ExportJson(const NationTable &table);
 // many locales want it), led by a UTF-8 byte order mark when bom is set.
 std::string ExportCsv(const NationTable &table, char delimiter = ',', bool bom = false);
 
+// Appends the game bytes of one CSV field to csv as UTF-8: in quotes, with each
+// quote doubled, when they hold delimiter, a quote, CR or LF.
+void AppendCsvField(std::string &csv, std::string_view bytes, char delimiter);
+
 // The place that a nation, competition and place number name, holding text (UTF-8)
 // in place of what held has there. Throws TableError when any of them is unknown
 // or out of range, or when the text cannot be stored (model/GameText.h).

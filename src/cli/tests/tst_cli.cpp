@@ -562,10 +562,9 @@ private slots:
                 << QStringList{"export", "@euro.cfg", "--format", "csv", "-o", QLatin1Char('@') + QLatin1String(output)}
                 << QByteArray() << 2 << QByteArray(output) + ": -o names the file being read; nothing written\n";
         }
-        QTest::newRow("no command")
-            << QStringList() << QByteArray() << 2
-            << QByteArray(
-                   "vantrel-cli: a command is needed: show, export, import, set, history, diff, restore or help");
+        QTest::newRow("no command") << QStringList() << QByteArray() << 2
+                                    << QByteArray("vantrel-cli: a command is needed: show, export, import, set, "
+                                                  "history, diff, restore, mend, check or help");
         QTest::newRow("unknown command") << QStringList{"bogus", "@euro.cfg"} << QByteArray() << 2
                                          << QByteArray("vantrel-cli: 'bogus' is not a vantrel-cli command");
         QTest::newRow("help of an unknown command") << QStringList{"help", "bogus"} << QByteArray() << 2
@@ -622,6 +621,8 @@ private slots:
                                         << QByteArray() << 1 << QByteArray("euro.cfg: File access denied.\n");
         QTest::newRow("full output") << QStringList{"export", "@euro.cfg"} << QByteArray() << 1
                                      << QByteArray("vantrel-cli: standard output: Disk full.\n");
+        QTest::newRow("full output, show") << QStringList{"show", "@euro.cfg"} << QByteArray() << 1
+                                           << QByteArray("vantrel-cli: standard output: Disk full.\n");
         QTest::newRow("empty file name") << QStringList{"show", ""} << QByteArray() << 1
                                          << QByteArray("vantrel-cli: '': File not found.\n");
     }
@@ -633,7 +634,7 @@ private slots:
         QFETCH(QByteArray, message);
         const QByteArray row = QTest::currentDataTag();
 #ifdef _WIN32
-        if (row == "full output") {
+        if (row.startsWith("full output")) {
             QSKIP("Windows has no /dev/full");
         }
 #endif
@@ -675,7 +676,7 @@ private slots:
 #endif
         }
         const QStringList before = entries();
-        const Run run = cli(args, input, uid, row == "full output" ? QStringLiteral("/dev/full") : QString());
+        const Run run = cli(args, input, uid, row.startsWith("full output") ? QStringLiteral("/dev/full") : QString());
         chmod(qPrintable(m_dir.path()), 0700);
         QVERIFY2(run.Err.contains(message), run.Err.constData());
         for (const QByteArray &line : run.Err.trimmed().split('\n')) {
@@ -687,31 +688,39 @@ private slots:
         QCOMPARE(entries(), before);
     }
 
-    // Standard output that takes nothing: the program says why, in its own words,
-    // and ends with status 1 rather than silently or by a signal.
-    void standardOutputThatFailsSaysWhy_data()
+    // Standard output that takes nothing. Closed (or full, above), it is a failure
+    // the program names in its own words, ending with status 1 rather than
+    // silently or by a signal. A pipe whose reader has gone, as after | head, ends
+    // a command quietly as git and ripgrep do: the status is what the command
+    // found (diff's 1 for places that differ), with nothing on standard error.
+    void standardOutputThatTakesNothing_data()
     {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<bool>("closed"); // closed, or a pipe no one reads
+        QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("message");
         const QStringList show{"show", "@euro.cfg"};
         const QStringList exportJson{"export", "@euro.cfg"};
-        QTest::newRow("show, closed") << show << true << QByteArray("vantrel-cli: standard output: Closed.\n");
-        QTest::newRow("export, closed") << exportJson << true << QByteArray("vantrel-cli: standard output: Closed.\n");
-        QTest::newRow("version, closed") << QStringList{"--version"} << true
-                                         << QByteArray("vantrel-cli: standard output: Closed.\n");
-        QTest::newRow("show, broken pipe")
-            << show << false << QByteArray("vantrel-cli: standard output: Broken pipe.\n");
-        QTest::newRow("help, broken pipe")
-            << QStringList{"help"} << false << QByteArray("vantrel-cli: standard output: Broken pipe.\n");
+        const QByteArray closed("vantrel-cli: standard output: Closed.\n");
+        QTest::newRow("show, closed") << show << true << 1 << closed;
+        QTest::newRow("export, closed") << exportJson << true << 1 << closed;
+        QTest::newRow("version, closed") << QStringList{"--version"} << true << 1 << closed;
+        QTest::newRow("show, broken pipe") << show << false << 0 << QByteArray();
+        QTest::newRow("export, broken pipe") << exportJson << false << 0 << QByteArray();
+        QTest::newRow("help, broken pipe") << QStringList{"help"} << false << 0 << QByteArray();
+        QTest::newRow("diff, broken pipe")
+            << QStringList{"diff", "@euro.cfg", "@other.cfg"} << false << 1 << QByteArray();
     }
-    void standardOutputThatFailsSaysWhy()
+    void standardOutputThatTakesNothing()
     {
         QFETCH(QStringList, args);
         QFETCH(bool, closed);
+        QFETCH(int, status);
         QFETCH(QByteArray, message);
+        writeFile(path(QStringLiteral("other.cfg")), withPlace(readFile(fixture), 2, "Other"));
         for (QString &arg : args) {
             arg.replace(QLatin1String("@euro.cfg"), euro());
+            arg.replace(QLatin1String("@other.cfg"), path(QStringLiteral("other.cfg")));
         }
 #ifdef _WIN32
         if (closed) {
@@ -746,8 +755,32 @@ private slots:
         CloseHandle(writer);
 #endif
         QCOMPARE(run.Err, message);
-        QCOMPARE(run.Status, 1);
+        QCOMPARE(run.Status, status);
         QCOMPARE(readFile(euro()), readFile(fixture));
+    }
+
+    // vantrel-cli show big.cfg | head -c 10: the reader stops while the listing,
+    // far larger than the pipe holds, is still being written.
+    void readerThatStopsEarlyEndsTheRunQuietly()
+    {
+#ifdef _WIN32
+        QSKIP("no head here");
+#else
+        writeFile(euro(), longPlaceFile());
+        QProcess show;
+        QProcess head;
+        show.setProgram(QStringLiteral(VANTREL_CLI));
+        show.setArguments({QStringLiteral("show"), euro()});
+        show.setStandardOutputProcess(&head);
+        head.setProgram(QStringLiteral("head"));
+        head.setArguments({QStringLiteral("-c"), QStringLiteral("10")});
+        head.start();
+        const Run run = RunToEnd(show, {});
+        QVERIFY(head.waitForFinished(60000));
+        QCOMPARE(run.Err, QByteArray());
+        QCOMPARE(run.Status, 0);
+        QCOMPARE(head.readAllStandardOutput(), QByteArray("Belgium   "));
+#endif
     }
 
     // -o names a pipe, such as /dev/stdout in a pipeline: the table goes into it

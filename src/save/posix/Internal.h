@@ -7,7 +7,8 @@
 //   Temp.cpp        temporary files with their lock, mark and clean-up;
 //   InPlace.cpp     the in-place write (InPlaceWrite.h) on an open file;
 //   Lock.cpp        the lock that holds other Vantrel saves of a file off;
-//   FileAccess.cpp  reading, stamps, and the routes of a save.
+//   FileAccess.cpp  reading, stamps, and the routes of a save;
+//   Console.cpp     what a console program asks besides (StandardStreams.h).
 
 #include "save/InPlaceWrite.h"
 

@@ -13,9 +13,6 @@
 #include "save/OutRoute.h"
 #include "save/win/Internal.h"
 
-#include <cwctype>
-#include <iterator>
-
 namespace vantrel {
 
 using namespace win;
@@ -25,32 +22,6 @@ namespace {
 // The attributes a saved file keeps. The archive bit, which tells backups that
 // a file changed, is set by every write.
 constexpr DWORD keptAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
-
-// The names a save's new file tries in turn: first a few that follow from the
-// saved file's name, which every later save of that file removes where they are
-// left (a new file the system would not let the save remove), and should all of
-// them be held by saves in progress, names of this process.
-constexpr int slotCount = 8;
-
-std::wstring tempNameFor(const std::wstring &target, int attempt)
-{
-    const std::wstring folder = folderOf(target);
-    if (attempt >= slotCount) {
-        return folder + L"vantrel-" + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(attempt)
-               + L".tmp";
-    }
-    // The file's name as Windows compares names, whatever case the path gave.
-    uint64_t hash = 0xcbf29ce484222325ull;
-    for (const wchar_t c : target.substr(folder.size()) + L"/" + std::to_wstring(attempt)) {
-        hash = (hash ^ uint64_t(std::towlower(c))) * 0x100000001b3ull;
-    }
-    constexpr wchar_t letters[] = L"abcdefghijklmnopqrstuvwxyz0123456789";
-    std::wstring name = folder + L"vantrel-";
-    for (int k = 0; k < 8; ++k, hash /= std::size(letters) - 1) {
-        name += letters[hash % (std::size(letters) - 1)];
-    }
-    return name + L".tmp";
-}
 
 bool exists(const std::wstring &path)
 {
@@ -227,33 +198,15 @@ struct OutFile::State {
         }
     }
 
-    // New files that earlier saves of the file could not remove. One that a save
-    // in progress holds is open, and stays.
-    void removeLeftovers() const
-    {
-        for (int slot = 0; slot < slotCount; ++slot) {
-            nameCalls.deleteFile(tempNameFor(target, slot).c_str());
-        }
-    }
+    // New files that earlier saves of the file could not remove (Temp.cpp).
+    void removeLeftovers() const { removeLeftoverTemps(target); }
 
     // A new file in the folder of target; false, with the reason in
     // GetLastError(), where none can be made.
     bool makeTemp()
     {
-        for (int n = 0; n < slotCount + 100; ++n) {
-            const std::wstring name = tempNameFor(target, n);
-            temp = CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW, attributes,
-                               nullptr);
-            if (temp != INVALID_HANDLE_VALUE) {
-                tempName = name;
-                deleteOnClose(temp, true);
-                return true;
-            }
-            if (GetLastError() != ERROR_FILE_EXISTS && GetLastError() != ERROR_ALREADY_EXISTS) {
-                return false;
-            }
-        }
-        return false;
+        temp = makeTempFor(target, attributes, tempName);
+        return temp != INVALID_HANDLE_VALUE;
     }
 
     void chooseRoute(bool replaceable);

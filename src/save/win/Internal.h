@@ -4,9 +4,11 @@
 // The Windows save's own tools, shared by its files and by nothing else:
 //   Paths.cpp       the user's paths turned into the system's;
 //   Calls.cpp       the system's calls on open files, and the error table;
+//   Temp.cpp        temporary files: their names, making them, leftovers;
 //   InPlace.cpp     the in-place write (InPlaceWrite.h) on an open handle;
 //   Lock.cpp        the lock that holds other Vantrel saves of a file off;
-//   FileAccess.cpp  reading, stamps, and the routes of a save.
+//   FileAccess.cpp  reading, stamps, and the routes of a save;
+//   Console.cpp     what a console program asks besides (StandardStreams.h).
 
 #include "save/FileHooks.h"
 #include "save/InPlaceWrite.h"
@@ -88,6 +90,17 @@ DWORD readAll(HANDLE file, std::string &bytes);
 
 // Writes bytes at the file's position; 0, or the error. done counts what went out.
 DWORD writeAll(HANDLE file, const char *data, size_t n, FileHooks hooks, size_t *done = nullptr);
+
+// ---- temporary files (Temp.cpp)
+
+// Removes the new files that earlier saves of target could not remove. One that a
+// save in progress holds is open, and stays.
+void removeLeftoverTemps(const std::wstring &target);
+
+// A new file in the folder of target, opened without sharing and deleted on
+// close, and its name in name; INVALID_HANDLE_VALUE, with the reason in
+// GetLastError(), where none can be made.
+HANDLE makeTempFor(const std::wstring &target, DWORD attributes, std::wstring &name);
 
 // ---- the write in place (InPlace.cpp)
 
