@@ -80,7 +80,8 @@ public:
     uint64_t firstCrCrLf() const { return m_firstCrCrLf; }
 
 private:
-    void note(uint64_t &count, uint64_t &first) const { first = count++ == 0 ? m_editorLine : first; }
+    // Counts a line end of one kind, on the line it ends.
+    void note(uint64_t &count, uint64_t &first) { first = count++ == 0 ? m_editorLine : first; }
 
     std::string_view m_text;
     const bool m_lfEnds;

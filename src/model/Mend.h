@@ -75,8 +75,9 @@ struct Mend {
 // What a text editor broke in bytes, a euro.cfg's whole content, and the mended
 // file; nothing when the file needs no mend (the game reads it all), or when what
 // it holds beyond the game's reading is none of MendKind's doing (a lone CR, a
-// 0x1A before its end, a heading missing, changed, out of order or twice, text before the first
-// heading, or text after the last place with every heading in its place).
+// 0x1A before its end, a heading missing, changed, out of order or twice, text
+// before the first heading, or text after the last place with every heading in
+// its place).
 std::optional<Mend> FindMend(std::string_view bytes);
 
 } // namespace vantrel

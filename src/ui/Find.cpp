@@ -15,6 +15,8 @@ TFindForm::TFindForm(QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("FindForm"));
+    // A small question of a box: a title and a close button, nothing to maximize.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowTitle(tr("Find a Club"));
     setFont(FormFont());
     // Laid out, not placed by the pixel: every language's words whole at any scale.
