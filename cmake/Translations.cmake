@@ -30,5 +30,5 @@ if(BUILD_TESTING)
         COMMAND ${CMAKE_COMMAND} "-DLUPDATE=$<TARGET_FILE:Qt6::lupdate>" "-DSOURCES=${sources_arg}"
                 "-DTS_FILES=${ts_arg}" "-DOPTIONS=${options_arg}"
                 -P "${PROJECT_SOURCE_DIR}/cmake/CheckTranslations.cmake")
-    set_tests_properties(translations_complete PROPERTIES LABELS unit TIMEOUT 120)
+    set_tests_properties(translations_complete PROPERTIES LABELS gui TIMEOUT 120)
 endif()

@@ -64,10 +64,11 @@ start_display() {
     export DISPLAY=":$n"
 }
 
-# build DIR [cmake options...]: configures and builds the project in DIR.
+# build PRESET [cmake options...]: configures the project as CMakePresets.json's
+# PRESET says, in its build folder (default: build, asan: build-asan ...), and
+# builds it.
 build() {
-    local dir=$1
+    local preset=$1
     shift
-    cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=Release -DVANTREL_WERROR=ON "$@" >/dev/null
-    cmake --build "$dir" -j"$(nproc)"
+    (cd "$root" && cmake --preset "$preset" "$@" >/dev/null && cmake --build --preset "$preset" -j"$(nproc)")
 }

@@ -2,6 +2,7 @@
 // The versions vantrel-cli keeps of a euro.cfg, as a new user meets them: the real
 // program, a fresh home folder, real files and a real store.
 #include "cli/tests/CliRun.h"
+#include "model/tests/TestSupport.h"
 
 #include <nlohmann/json.hpp>
 
@@ -359,7 +360,7 @@ private slots:
     // Two savers at once, round after round: every version either wrote is kept.
     void twoSaversKeepEveryVersion()
     {
-        constexpr int rounds = 50;
+        const int rounds = testsupport::Rounds(10); // 50 in ctest -L stress
         for (int round = 0; round < rounds; ++round) {
             QProcess one;
             QProcess two;

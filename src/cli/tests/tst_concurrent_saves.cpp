@@ -3,6 +3,8 @@
 // changing a place of its own: both succeed, the file holds both changes and
 // nothing else, and nothing lies beside it. The file is replaced by rename, or
 // written in place (it has a second name), or made by the two at once.
+#include "model/tests/TestSupport.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -11,10 +13,7 @@
 
 #include <unistd.h>
 
-#ifndef VANTREL_ROUNDS
-#define VANTREL_ROUNDS 300
-#endif
-constexpr int rounds = VANTREL_ROUNDS; // of two saves at once
+using testsupport::Rounds;
 
 class TestConcurrentSaves : public QObject
 {
@@ -98,6 +97,7 @@ private slots:
         const QByteArray marked = readAll(euro());
         QVERIFY(marked.count("@@@@") == 1 && marked.count("%%%%") == 1);
 
+        const int rounds = Rounds(10); // of two saves at once; 300 in ctest -L stress
         for (int round = 0; round < rounds; ++round) {
             const QByteArray a = "A" + QByteArray::number(round);
             const QByteArray b = "B" + QByteArray::number(round);

@@ -33,6 +33,14 @@ using namespace vantrel;
 inline const QString fixture = QStringLiteral(VANTREL_TEST_DATA "/euro.cfg");
 #endif
 
+// How many rounds a test of things at once runs: few, unless VANTREL_ROUNDS
+// asks for more (the stress tests, ctest -L stress).
+inline int Rounds(int few)
+{
+    const int asked = qEnvironmentVariableIntValue("VANTREL_ROUNDS");
+    return asked > 0 ? asked : few;
+}
+
 inline QByteArray readFile(const QString &path)
 {
     QFile f(path);

@@ -2,11 +2,19 @@
 #pragma once
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialog>
+#include <QMessageBox>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QTimer>
+#include <QVariant>
+#include <QWidget>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
 
 namespace vantrel {
 
@@ -36,16 +44,79 @@ QPointer<QTimer> whenModal(Answer answer)
 {
     auto *timer = new QTimer(qApp);
     timer->setObjectName(QStringLiteral("modalWatcher"));
+    timer->setProperty("awaits", QByteArray(W::staticMetaObject.className()));
     timer->setInterval(5);
     QObject::connect(timer, &QTimer::timeout, timer, [timer, answer] {
         if (auto *w = qobject_cast<W *>(QApplication::activeModalWidget())) {
             timer->stop();
             timer->deleteLater();
+            // Being answered, which may take a while (a nested wait for a window).
+            const QPointer<W> answered = w;
+            w->setProperty("answering", true);
             answer(w);
+            if (answered) {
+                answered->setProperty("answering", QVariant());
+            }
         }
     });
     timer->start();
     return timer;
 }
 
+// A modal window that no whenModal awaits, or is answering, would wait for an
+// answer until CTest's timeout. A watchdog, started with the application in
+// every window test, ends the test at once instead, naming the window and its
+// text, when one has stayed up unawaited for a whole round of its timer
+// (whenModal answers in a few milliseconds, a test's own zero timer in its
+// first pass).
+inline bool awaited(const QWidget &modal)
+{
+    if (modal.property("answering").toBool()) {
+        return true;
+    }
+    for (const QTimer *watcher : qApp->findChildren<QTimer *>(QStringLiteral("modalWatcher"))) {
+        if (watcher->isActive() && modal.inherits(watcher->property("awaits").toByteArray().constData())) {
+            return true;
+        }
+    }
+    return false;
+}
+
+inline void watchForUnawaitedModals()
+{
+    auto *watchdog = new QTimer(qApp);
+    watchdog->setInterval(200);
+    auto seen = std::make_shared<QPointer<QWidget>>();
+    QObject::connect(watchdog, &QTimer::timeout, watchdog, [seen] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || awaited(*modal)) {
+            *seen = nullptr;
+            return;
+        }
+        if (*seen != modal) {
+            *seen = modal; // first seen: it may be answered yet
+            return;
+        }
+        QString text = modal->windowTitle();
+        if (const auto *box = qobject_cast<const QMessageBox *>(modal)) {
+            text += QStringLiteral(": ") + box->text();
+            if (!box->informativeText().isEmpty()) {
+                text += QLatin1Char(' ') + box->informativeText();
+            }
+        }
+        std::fprintf(stderr, "FAIL!  : a %s that the test did not arm for is open: %s\n",
+                     modal->metaObject()->className(), qPrintable(text));
+        std::fflush(stderr);
+        std::_Exit(1);
+    });
+    watchdog->start();
+}
+
 } // namespace vantrel
+
+// Started with the application of every test that includes this kit.
+static void watchForUnawaitedModals()
+{
+    vantrel::watchForUnawaitedModals();
+}
+Q_COREAPP_STARTUP_FUNCTION(watchForUnawaitedModals)
