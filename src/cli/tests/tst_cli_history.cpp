@@ -2,7 +2,7 @@
 // The versions vantrel-cli keeps of a euro.cfg, as a new user meets them: the real
 // program, a fresh home folder, real files and a real store.
 #include "cli/tests/CliRun.h"
-#include "model/tests/TestSupport.h"
+#include "testsupport/TestSupport.h"
 
 #include <nlohmann/json.hpp>
 
@@ -18,22 +18,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
-
-void writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
-
-} // namespace
+using testsupport::readFile;
+using testsupport::writeFile;
 
 class TestCliHistory : public QObject
 {
@@ -112,13 +98,13 @@ private slots:
 
     void setsAreKeptAndRestored()
     {
-        const QByteArray original = readAll(euro());
+        const QByteArray original = readFile(euro());
         for (const QString &text : {QStringLiteral("Sevilla"), QStringLiteral("Real Betis"), QStringLiteral("")}) {
             const Run run = set(QStringLiteral("3"), text);
             QCOMPARE(run.Err, QByteArray());
             QCOMPARE(run.Status, 0);
         }
-        const QByteArray changed = readAll(euro());
+        const QByteArray changed = readFile(euro());
         Run run;
         QList<QByteArray> lines = historyLines(&run);
         QCOMPARE(run.Err, QByteArray());
@@ -143,13 +129,13 @@ private slots:
         const Run restored = cli({QStringLiteral("restore"), euro(), QStringLiteral("1")});
         QCOMPARE(restored.Err, QByteArray());
         QCOMPARE(restored.Status, 0);
-        QCOMPARE(readAll(euro()), original);
+        QCOMPARE(readFile(euro()), original);
         lines = historyLines();
         QCOMPARE(lines.size(), 5);
         QVERIFY2(lines[4].contains(" restore ") && lines[4].endsWith(" 1 place changed"), lines[4]);
         // What was changed is a version still: restoring it brings it back.
         QCOMPARE(cli({QStringLiteral("restore"), euro(), QStringLiteral("4")}).Status, 0);
-        QCOMPARE(readAll(euro()), changed);
+        QCOMPARE(readFile(euro()), changed);
 
         // Nothing beside the file; the store private to the user.
         QCOMPARE(QDir(game()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
@@ -166,7 +152,7 @@ private slots:
     {
         m_stateHome = m_dir.filePath(QStringLiteral("state"));
         const QString table = m_dir.filePath(QStringLiteral("table.csv"));
-        writeAll(table, "nation,competition,place,club\r\nSpain,UEFA Cup,1,Sevilla\r\n");
+        writeFile(table, "nation,competition,place,club\r\nSpain,UEFA Cup,1,Sevilla\r\n");
         const Run run = cli({QStringLiteral("import"), euro(), table});
         QCOMPARE(run.Err, QByteArray());
         QCOMPARE(run.Status, 0);
@@ -247,10 +233,10 @@ private slots:
         QDir(m_stateHome).removeRecursively();
         QFile::remove(m_stateHome);
         QVERIFY(QDir().mkpath(QFileInfo(m_dir.filePath(blocker)).path()));
-        writeAll(m_dir.filePath(blocker), "not a folder");
+        writeFile(m_dir.filePath(blocker), "not a folder");
         const Run run = set(QStringLiteral("1"), QStringLiteral("Sevilla"));
         QCOMPARE(run.Status, 0);
-        QVERIFY(readAll(euro()).contains("Sevilla"));
+        QVERIFY(readFile(euro()).contains("Sevilla"));
         QCOMPARE(run.Err.count("the history could not be kept"), 1);
         QVERIFY2(run.Err.contains(why), run.Err);
         QCOMPARE(run.Err.count('\n'), 1);
@@ -266,7 +252,7 @@ private slots:
         const Run run = set(QStringLiteral("1"), QStringLiteral("Getafe"));
         chmod(qPrintable(fileFolder() + QStringLiteral("/versions")), 0700);
         QCOMPARE(run.Status, 0);
-        QVERIFY(readAll(euro()).contains("Getafe"));
+        QVERIFY(readFile(euro()).contains("Getafe"));
         QCOMPARE(run.Err.count("the history could not be kept"), 1);
         QVERIFY2(run.Err.contains("Permission denied"), run.Err);
     }
@@ -287,7 +273,7 @@ private slots:
             QCOMPARE(set(QStringLiteral("1"), text).Status, 0);
         }
         const QString damaged = fileFolder() + QStringLiteral("/versions/00000002");
-        writeAll(damaged, entry);
+        writeFile(damaged, entry);
         Run run;
         const QList<QByteArray> lines = historyLines(&run);
         QCOMPARE(run.Status, 0);
@@ -319,7 +305,7 @@ private slots:
         process.setProcessEnvironment(env);
         const Run run = RunToEnd(process, {});
         QVERIFY2(run.Status == 0, run.Err.constData());
-        const QList<QByteArray> calls = readAll(trace).split('\n');
+        const QList<QByteArray> calls = readFile(trace).split('\n');
         const auto first = [&](const QString &pattern, qsizetype from = 0) {
             const QRegularExpression re(pattern);
             for (qsizetype k = from; k < calls.size(); ++k) {
@@ -383,7 +369,7 @@ private slots:
         QCOMPARE(lines.size(), 1 + 2 * rounds);
         QByteArray contents;
         for (QDirIterator it(fileFolder() + QStringLiteral("/objects"), QDir::Files); it.hasNext();) {
-            contents += readAll(it.next());
+            contents += readFile(it.next());
         }
         int bySet = 0;
         for (const QByteArray &line : lines) {

@@ -4,6 +4,7 @@
 #include "history/Changes.h"
 #include "history/History.h"
 #include "model/Config.h"
+#include "testsupport/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,13 +13,9 @@
 
 using namespace vantrel;
 
-namespace {
+using testsupport::readFile;
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
+namespace {
 
 std::vector<Version> listed(const FileHistory &history)
 {
@@ -83,7 +80,7 @@ private slots:
         QCOMPARE(versions.size(), size_t(3));
         QCOMPARE(versions[0].Content, versions[2].Content);
         QCOMPARE(versions[2].By, Author::Restore);
-        QCOMPARE(readAll(QString::fromStdString(history.folder()) + QStringLiteral("/path")),
+        QCOMPARE(readFile(QString::fromStdString(history.folder()) + QStringLiteral("/path")),
                  QByteArray::fromStdString(history.file() + "\n"));
     }
 
@@ -144,7 +141,7 @@ private slots:
         QCOMPARE(draft->Bytes, bytes);
         // A draft cut short is no draft.
         const QString path = QString::fromStdString(history.folder()) + QStringLiteral("/draft");
-        const QByteArray whole = readAll(path);
+        const QByteArray whole = readFile(path);
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(whole.left(whole.size() - 3));
@@ -164,7 +161,7 @@ private slots:
         table[10].Slots[5] = "Real Betis";
         WriteConfig(
             file(), table, [] {}, Stamping::No);
-        QCOMPARE(QByteArray::fromStdString(ConfigBytes(table)), readAll(QString::fromStdString(file())));
+        QCOMPARE(QByteArray::fromStdString(ConfigBytes(table)), readFile(QString::fromStdString(file())));
     }
 
     void changesAreNamedByPlace()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's history: File › History… and Restore, Edit › Undo and Redo, and the
 // applied changes kept across Exit, driven as a user and a screen reader drive them.
+#include "testsupport/TestSupport.h"
 #include "ui/History.h"
 #include "ui/Main.h"
 #include "ui/tests/FormParts.h"
@@ -29,13 +30,9 @@
 
 using namespace vantrel;
 
-namespace {
+using testsupport::readFile;
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
+namespace {
 
 // Presses a button through its accessible interface, as a screen reader does, and
 // waits for the click it makes.
@@ -101,12 +98,12 @@ private slots:
 
     void historyListsAndRestores()
     {
-        const QByteArray original = readAll(euro());
+        const QByteArray original = readFile(euro());
         form().loadFile(euro());
         pickSpain();
         applySpain(QStringLiteral("Sevilla"));
         pressAccessibly(Part<QPushButton>(form(), "Button2"));
-        QVERIFY(readAll(euro()).contains("\r\nSevilla\r\n"));
+        QVERIFY(readFile(euro()).contains("\r\nSevilla\r\n"));
 
         int rows = 0;
         QStringList top;
@@ -128,7 +125,7 @@ private slots:
         QVERIFY2(Part<QLabel>(form(), "Status")->text().contains(QStringLiteral("Version 1")),
                  qPrintable(Part<QLabel>(form(), "Status")->text()));
         pressAccessibly(Part<QPushButton>(form(), "Button2"));
-        QCOMPARE(readAll(euro()), original);
+        QCOMPARE(readFile(euro()), original);
         QCOMPARE(QDir(m_dir.filePath(QStringLiteral("game")))
                      .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList{QStringLiteral("euro.cfg")});
@@ -157,7 +154,7 @@ private slots:
 
     void unsavedChangesSurviveExit()
     {
-        const QByteArray original = readAll(euro());
+        const QByteArray original = readFile(euro());
         form().loadFile(euro());
         pickSpain();
         applySpain(QStringLiteral("Sevilla"));
@@ -169,7 +166,7 @@ private slots:
         QTest::keyClick(&form(), Qt::Key_Q, Qt::ControlModifier);
         QVERIFY(!form().isVisible());
         QCOMPARE(asked, 0);
-        QCOMPARE(readAll(euro()), original);
+        QCOMPARE(readFile(euro()), original);
         delete none;
 
         start();
@@ -190,7 +187,7 @@ private slots:
         pickSpain();
         QCOMPARE(Part<QLineEdit>(form(), "Edit4")->text(), QStringLiteral("Sevilla"));
         pressAccessibly(Part<QPushButton>(form(), "Button2"));
-        QVERIFY(readAll(euro()).contains("\r\nSevilla\r\n"));
+        QVERIFY(readFile(euro()).contains("\r\nSevilla\r\n"));
         form().close();
 
         start();
@@ -243,7 +240,7 @@ private slots:
         pickSpain();
         applySpain(QStringLiteral("Sevilla"));
         pressAccessibly(Part<QPushButton>(form(), "Button2"));
-        QVERIFY(readAll(euro()).contains("\r\nSevilla\r\n"));
+        QVERIFY(readFile(euro()).contains("\r\nSevilla\r\n"));
         QVERIFY2(Part<QLabel>(form(), "Status")->text().startsWith(QStringLiteral("The history could not be kept: ")),
                  qPrintable(Part<QLabel>(form(), "Status")->text()));
         QFile::remove(m_dir.filePath(QStringLiteral("state")));
