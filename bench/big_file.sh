@@ -30,7 +30,7 @@ whole="$build_dir/bench/read_whole"
 
 bench_folder big
 file="$dir/euro.cfg"
-sample="$root/src/model/tests/data/euro.cfg"
+sample="$root/src/testsupport/data/euro.cfg"
 {
     head -n 1 "$sample"
     head -c $((mib * 1024 * 1024)) /dev/zero | tr '\0' 'x'

@@ -30,7 +30,7 @@ for dll in /usr/lib/gcc/x86_64-w64-mingw32/12-posix/{libstdc++-6,libgcc_s_seh-1}
 done
 x86_64-w64-mingw32-g++-posix -std=c++20 -O2 "$root/bench/show_file.cpp" -o "$dir/app/show_file.exe"
 x86_64-w64-mingw32-strip "$dir/app/vantrel-cli.exe" "$dir/app/show_file.exe"
-cp "$root/src/model/tests/data/euro.cfg" "$dir/euro.cfg"
+cp "$root/src/testsupport/data/euro.cfg" "$dir/euro.cfg"
 file=$(windows_path "$dir/euro.cfg")
 
 env -u DISPLAY "$wine" wineboot -i >/dev/null 2>&1

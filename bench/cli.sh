@@ -21,7 +21,7 @@ floor="$build_dir/bench/durable_replace"
 
 bench_folder cli
 file="$dir/euro.cfg"
-cp "$root/src/model/tests/data/euro.cfg" "$file"
+cp "$root/src/testsupport/data/euro.cfg" "$file"
 "$cli" export "$file" >"$dir/table.json"
 "$cli" export --format csv "$file" >"$dir/table.csv"
 

@@ -31,7 +31,7 @@ if [ -z "$without" ]; then
 fi
 
 file="$dir/euro.cfg"
-cp "$root/src/model/tests/data/euro.cfg" "$file"
+cp "$root/src/testsupport/data/euro.cfg" "$file"
 for ((k = 0; k < keep; ++k)); do
     "$cli" set "$file" Spain "UEFA Cup" 1 "Club $k"
 done

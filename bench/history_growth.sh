@@ -22,7 +22,7 @@ in_a_row="$build_dir/bench/in_a_row"
 
 bench_folder history-growth
 file="$dir/euro.cfg"
-cp "$root/src/model/tests/data/euro.cfg" "$file"
+cp "$root/src/testsupport/data/euro.cfg" "$file"
 floor="$dir/floor.cfg"
 cp "$file" "$floor"
 times="$dir/times"

@@ -14,7 +14,7 @@ bench_build vantrel-cli durable_replace
 
 bench_folder calls
 file="$dir/euro.cfg"
-cp "$root/src/model/tests/data/euro.cfg" "$file"
+cp "$root/src/testsupport/data/euro.cfg" "$file"
 
 # The calls from the first line that matches start to the end, exit aside.
 calls() {

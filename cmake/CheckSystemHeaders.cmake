@@ -5,8 +5,8 @@
 # (<string>, <cstdio>: no dot, no folder), Qt's (<QString>, <QtTest>), and the
 # two header-only libraries, <nlohmann/json.hpp> and <xxhash.h>; any other
 # header in angle brackets (<windows.h>, <unistd.h>, <sys/stat.h>, <io.h> ...)
-# belongs to a system. Tests are aside: they cause real failures through the
-# system's own calls.
+# belongs to a system. Tests, and the kit they share (src/testsupport/), are
+# aside: they cause real failures through the system's own calls.
 #
 # The one known exception: the history's store files, which still have an OS
 # side of their own, until they move onto the save's layer.
@@ -19,7 +19,7 @@ set(allowed "^(nlohmann/json\\.hpp|xxhash\\.h)$")
 file(GLOB_RECURSE sources RELATIVE "${ROOT}" "${ROOT}/src/*.h" "${ROOT}/src/*.cpp" "${ROOT}/src/*.h.in")
 set(found "")
 foreach(source IN LISTS sources)
-    if(source MATCHES "^src/save/(posix|win)/" OR source MATCHES "/tests/")
+    if(source MATCHES "^src/save/(posix|win)/" OR source MATCHES "/tests/" OR source MATCHES "^src/testsupport/")
         continue()
     endif()
     list(FIND known_exceptions "${source}" known)

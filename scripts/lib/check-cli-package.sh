@@ -28,7 +28,7 @@ echo "depends: $depends"
 [[ $depends != *qt* ]] || fail "the command-line program depends on Qt"
 
 prints_version vantrel-cli "$version"
-shown=$("$unpacked/usr/bin/vantrel-cli" show "$root/src/model/tests/data/euro.cfg") || fail "vantrel-cli cannot show a euro.cfg"
+shown=$("$unpacked/usr/bin/vantrel-cli" show "$root/src/testsupport/data/euro.cfg") || fail "vantrel-cli cannot show a euro.cfg"
 grep -q "Club Brugge" <<<"$shown" || fail "vantrel-cli does not show the places of a euro.cfg"
 man_page_is_sound vantrel-cli
 echo "package check passed"

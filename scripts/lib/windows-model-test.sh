@@ -40,11 +40,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
-cp "$build/src/save/tests/windows/tst_windows_files.exe" "$root/src/model/tests/data/euro.cfg" "$work/"
+cp "$build/src/save/tests/windows/tst_windows_files.exe" "$root/src/testsupport/data/euro.cfg" "$work/"
 # A folder that refuses new files to the user Wine runs as, with a file in it that
 # the user may write.
 mkdir "$work/locked"
-cp "$root/src/model/tests/data/euro.cfg" "$work/locked/"
+cp "$root/src/testsupport/data/euro.cfg" "$work/locked/"
 chmod 0666 "$work/locked/euro.cfg"
 chmod 0555 "$work/locked"
 
@@ -52,7 +52,7 @@ options=(--root 'C:' --locked "$(windows_path "$work/locked")")
 if [ "$(id -u)" -eq 0 ]; then
     # Another user's file, with an extended attribute, that the player's group may write.
     mkdir "$work/owners"
-    cp "$root/src/model/tests/data/euro.cfg" "$work/owners/theirs.cfg"
+    cp "$root/src/testsupport/data/euro.cfg" "$work/owners/theirs.cfg"
     chown 4243:4242 "$work/owners/theirs.cfg"
     chmod 0660 "$work/owners/theirs.cfg"
     chown 4242:4242 "$work/owners"

@@ -46,7 +46,7 @@ wine_managed() {
 }
 
 # The places' lines of the fixture, which every check below loads.
-fixture=$root/src/model/tests/data/euro.cfg
+fixture=$root/src/testsupport/data/euro.cfg
 
 case $step in
 build)

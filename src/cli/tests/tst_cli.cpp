@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // vantrel-cli as a user runs it: the real program on real files in a temporary folder.
 #include "cli/tests/CliRun.h"
-#include "model/tests/TestSupport.h"
+#include "testsupport/TestSupport.h"
 
 #include "model/Config.h"
 #include "model/GameText.h"

@@ -2,7 +2,7 @@
 // vantrel-cli on the files players really have: EURO.CFG in capitals, as a CD
 // installs it, and a euro.cfg whose CRs were lost on the way.
 #include "cli/tests/CliRun.h"
-#include "model/tests/TestSupport.h"
+#include "testsupport/TestSupport.h"
 
 #include "model/Config.h"
 

@@ -2,7 +2,7 @@
 // The versions vantrel-cli keeps of a euro.cfg, as a new user meets them: the real
 // program, a fresh home folder, real files and a real store.
 #include "cli/tests/CliRun.h"
-#include "model/tests/TestSupport.h"
+#include "testsupport/TestSupport.h"
 
 #include <nlohmann/json.hpp>
 
@@ -18,22 +18,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
-
-void writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
-
-} // namespace
+using testsupport::readFile;
+using testsupport::writeFile;
 
 class TestCliHistory : public QObject
 {
@@ -112,13 +98,13 @@ private slots:
 
     void setsAreKeptAndRestored()
     {
-        const QByteArray original = readAll(euro());
+        const QByteArray original = readFile(euro());
         for (const QString &text : {QStringLiteral("Sevilla"), QStringLiteral("Real Betis"), QStringLiteral("")}) {
             const Run run = set(QStringLiteral("3"), text);
             QCOMPARE(run.Err, QByteArray());
             QCOMPARE(run.Status, 0);
         }
-        const QByteArray changed = readAll(euro());
+        const QByteArray changed = readFile(euro());
         Run run;
         QList<QByteArray> lines = historyLines(&run);
         QCOMPARE(run.Err, QByteArray());
@@ -143,25 +129,25 @@ private slots:
         const Run restored = cli({QStringLiteral("restore"), euro(), QStringLiteral("1")});
         QCOMPARE(restored.Err, QByteArray());
         QCOMPARE(restored.Status, 0);
-        QCOMPARE(readAll(euro()), original);
+        QCOMPARE(readFile(euro()), original);
         lines = historyLines();
         QCOMPARE(lines.size(), 5);
         QVERIFY2(lines[4].contains(" restore ") && lines[4].endsWith(" 1 place changed"), lines[4]);
         // What was changed is a version still: restoring it brings it back.
         QCOMPARE(cli({QStringLiteral("restore"), euro(), QStringLiteral("4")}).Status, 0);
-        QCOMPARE(readAll(euro()), changed);
+        QCOMPARE(readFile(euro()), changed);
 
         // Over a file that holds what the game does not read, restore is refused as
         // set is: exit 2, the file as it was; --as-game-reads says to go on.
-        QByteArray odd = readAll(euro()) + "my notes\r\n";
-        writeAll(euro(), odd);
+        QByteArray odd = readFile(euro()) + "my notes\r\n";
+        writeFile(euro(), odd);
         const Run refused = cli({QStringLiteral("restore"), euro(), QStringLiteral("1")});
         QCOMPARE(refused.Status, 2);
         QVERIFY2(refused.Err.contains("text after line 107") && refused.Err.contains("nothing written"), refused.Err);
-        QCOMPARE(readAll(euro()), odd);
+        QCOMPARE(readFile(euro()), odd);
         QCOMPARE(
             cli({QStringLiteral("restore"), euro(), QStringLiteral("1"), QStringLiteral("--as-game-reads")}).Status, 0);
-        QCOMPARE(readAll(euro()), original);
+        QCOMPARE(readFile(euro()), original);
 
         // Nothing beside the file; the store private to the user.
         QCOMPARE(QDir(game()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
@@ -179,7 +165,7 @@ private slots:
     {
         m_stateHome = m_dir.filePath(QStringLiteral("state"));
         const QString table = m_dir.filePath(QStringLiteral("table.csv"));
-        writeAll(table, "nation,competition,place,club\r\nSpain,UEFA Cup,1,Sevilla\r\n");
+        writeFile(table, "nation,competition,place,club\r\nSpain,UEFA Cup,1,Sevilla\r\n");
         const Run run = cli({QStringLiteral("import"), euro(), table});
         QCOMPARE(run.Err, QByteArray());
         QCOMPARE(run.Status, 0);
@@ -260,10 +246,10 @@ private slots:
         QDir(m_stateHome).removeRecursively();
         QFile::remove(m_stateHome);
         QVERIFY(QDir().mkpath(QFileInfo(m_dir.filePath(blocker)).path()));
-        writeAll(m_dir.filePath(blocker), "not a folder");
+        writeFile(m_dir.filePath(blocker), "not a folder");
         const Run run = set(QStringLiteral("1"), QStringLiteral("Sevilla"));
         QCOMPARE(run.Status, 0);
-        QVERIFY(readAll(euro()).contains("Sevilla"));
+        QVERIFY(readFile(euro()).contains("Sevilla"));
         QCOMPARE(run.Err.count("the history could not be kept"), 1);
         QVERIFY2(run.Err.contains(why), run.Err);
         QCOMPARE(run.Err.count('\n'), 1);
@@ -279,7 +265,7 @@ private slots:
         const Run run = set(QStringLiteral("1"), QStringLiteral("Getafe"));
         chmod(qPrintable(fileFolder() + QStringLiteral("/versions")), 0700);
         QCOMPARE(run.Status, 0);
-        QVERIFY(readAll(euro()).contains("Getafe"));
+        QVERIFY(readFile(euro()).contains("Getafe"));
         QCOMPARE(run.Err.count("the history could not be kept"), 1);
         QVERIFY2(run.Err.contains("Permission denied"), run.Err);
     }
@@ -300,7 +286,7 @@ private slots:
             QCOMPARE(set(QStringLiteral("1"), text).Status, 0);
         }
         const QString damaged = fileFolder() + QStringLiteral("/versions/00000002");
-        writeAll(damaged, entry);
+        writeFile(damaged, entry);
         Run run;
         const QList<QByteArray> lines = historyLines(&run);
         QCOMPARE(run.Status, 0);
@@ -375,7 +361,7 @@ private slots:
         QCOMPARE(cli({QStringLiteral("export"), euro(), QStringLiteral("-o"), table}).Status, 0);
         const Run run = cli({QStringLiteral("import"), QStringLiteral("--create"), link, table});
         QVERIFY2(run.Status == 0 && run.Err.isEmpty(), run.Err.constData());
-        QCOMPARE(readAll(game() + QStringLiteral("/real/new.cfg")), readAll(euro()));
+        QCOMPARE(readFile(game() + QStringLiteral("/real/new.cfg")), readFile(euro()));
         for (const QString &name : {link, game() + QStringLiteral("/real/new.cfg")}) {
             const Run listed = cli({QStringLiteral("history"), name});
             QVERIFY2(listed.Out.count('\n') == 1 && listed.Out.contains(" import "), listed.Out.constData());
@@ -400,7 +386,7 @@ private slots:
         QCOMPARE(set(QStringLiteral("1"), QStringLiteral("B")).Status, 0);
         if (fifo == QLatin1String("@")) {
             const QStringList objects = QDir(fileFolder() + QStringLiteral("/objects")).entryList(QDir::Files);
-            const QByteArray newest = readAll(fileFolder() + QStringLiteral("/versions/00000003"));
+            const QByteArray newest = readFile(fileFolder() + QStringLiteral("/versions/00000003"));
             for (const QString &name : objects) {
                 if (newest.contains(name.toLatin1())) {
                     fifo = QStringLiteral("objects/") + name;
@@ -418,7 +404,7 @@ private slots:
         QCOMPARE(run.Out.count('\n'), named ? 3 : 4);
         run = cli({QStringLiteral("restore"), euro(), QStringLiteral("1")});
         QVERIFY2(run.Status == 0, run.Err.constData());
-        QVERIFY(readAll(euro()).contains("\r\nReal Betis\r\n"));
+        QVERIFY(readFile(euro()).contains("\r\nReal Betis\r\n"));
     }
 
     // A store another user could have put there is never used: the save goes on
@@ -445,7 +431,7 @@ private slots:
         }
         const Run run = set(QStringLiteral("1"), QStringLiteral("B"));
         QCOMPARE(run.Status, 0);
-        QVERIFY(readAll(euro()).contains("\r\nB\r\n"));
+        QVERIFY(readFile(euro()).contains("\r\nB\r\n"));
         QCOMPARE(run.Err.count("the history could not be kept"), 1);
         QVERIFY2(run.Err.contains(why) && run.Err.contains(folder), run.Err.constData());
         const Run listed = cli({QStringLiteral("history"), euro()});
@@ -475,7 +461,7 @@ private slots:
         process.setWorkingDirectory(game());
         const Run run = RunToEnd(process, {});
         QCOMPARE(run.Status, 0);
-        QVERIFY(readAll(euro()).contains("\r\nSevilla\r\n"));
+        QVERIFY(readFile(euro()).contains("\r\nSevilla\r\n"));
         QVERIFY2(run.Err.contains("the history could not be kept"), run.Err.constData());
         QCOMPARE(QDir(game()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList{QStringLiteral("euro.cfg")});
@@ -503,7 +489,7 @@ private slots:
         process.setProcessEnvironment(env);
         const Run run = RunToEnd(process, {});
         QVERIFY2(run.Status == 0, run.Err.constData());
-        const QList<QByteArray> calls = readAll(trace).split('\n');
+        const QList<QByteArray> calls = readFile(trace).split('\n');
         const auto first = [&](const QString &pattern, qsizetype from = 0) {
             const QRegularExpression re(pattern);
             for (qsizetype k = from; k < calls.size(); ++k) {
@@ -550,14 +536,14 @@ private slots:
         // The store every run starts from: the file found on disk and two sets.
         QCOMPARE(set(QStringLiteral("1"), QStringLiteral("A")).Status, 0);
         QCOMPARE(set(QStringLiteral("1"), QStringLiteral("B")).Status, 0);
-        const QByteArray oldBytes = readAll(euro());
+        const QByteArray oldBytes = readFile(euro());
         const QString saved = m_dir.filePath(QStringLiteral("saved-home"));
         QDir(saved).removeRecursively();
         QCOMPARE(QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), home(), saved}), 0);
         const auto reset = [&] {
             QDir(home()).removeRecursively();
             QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), saved, home()});
-            writeAll(euro(), oldBytes);
+            writeFile(euro(), oldBytes);
         };
         const QString calls = QStringLiteral(
             "openat,mkdirat,read,write,fstat,newfstatat,getdents64,linkat,renameat,unlinkat,fsync,fdatasync,close");
@@ -573,12 +559,12 @@ private slots:
         // A run without faults: which calls are the store's, counted by name.
         const QString trace = m_dir.filePath(QStringLiteral("trace"));
         QCOMPARE(traced({"-y", "-o", trace, "-e", "trace=" + calls}).Status, 0);
-        const QByteArray newBytes = readAll(euro());
+        const QByteArray newBytes = readFile(euro());
         QVERIFY(newBytes != oldBytes);
         QList<QPair<QByteArray, int>> storeCalls;
         QHash<QByteArray, int> count;
         const QByteArray state = QFile::encodeName(home() + QStringLiteral("/.local/state"));
-        for (const QByteArray &line : readAll(trace).split('\n')) {
+        for (const QByteArray &line : readFile(trace).split('\n')) {
             const qsizetype paren = line.indexOf('(');
             if (paren <= 0 || line.startsWith("+++") || line.startsWith("---")) {
                 continue;
@@ -597,7 +583,7 @@ private slots:
                 const QString fault = QString::fromLatin1(name) + QStringLiteral(":error=EIO:when=") + when;
                 const Run run =
                     traced({"-o", "/dev/null", "-e", "trace=" + QString::fromLatin1(name), "-e", "inject=" + fault});
-                const QByteArray now = readAll(euro());
+                const QByteArray now = readFile(euro());
                 if (run.Status == 0 ? now != newBytes : now != oldBytes) {
                     faults.append(fault
                                   + QStringLiteral(": exit %1 with the %2 file")
@@ -650,7 +636,7 @@ private slots:
         QCOMPARE(lines.size(), 1 + 2 * rounds);
         QByteArray contents;
         for (QDirIterator it(fileFolder() + QStringLiteral("/objects"), QDir::Files); it.hasNext();) {
-            contents += readAll(it.next());
+            contents += readFile(it.next());
         }
         int bySet = 0;
         for (const QByteArray &line : lines) {

@@ -3,7 +3,7 @@
 // real program on real files in a temporary folder.
 #include "cli/tests/CliRun.h"
 #include "model/tests/EditedFile.h"
-#include "model/tests/TestSupport.h"
+#include "testsupport/TestSupport.h"
 
 #include <QDir>
 #include <QFile>

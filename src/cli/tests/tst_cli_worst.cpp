@@ -5,6 +5,7 @@
 // message says it may be damaged and names a copy holding the old bytes, or says
 // none could be kept; nothing else is left in the folder.
 #include "cli/tests/CliRun.h"
+#include "testsupport/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,6 +19,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using testsupport::readFile;
+
 class TestCliWorst : public QObject
 {
     Q_OBJECT
@@ -26,11 +29,6 @@ class TestCliWorst : public QObject
     QString euro() const { return m_dir.filePath(QStringLiteral("euro.cfg")); }
     QString twin() const { return m_dir.filePath(QStringLiteral("twin.cfg")); }
 
-    static QByteArray readAll(const QString &path)
-    {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-    }
     QStringList entries() const
     {
         return QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
@@ -94,7 +92,7 @@ private slots:
         }
         QVERIFY(QFile::copy(QStringLiteral(VANTREL_TEST_DATA "/euro.cfg"), euro()));
         QFile::setPermissions(euro(), QFile::ReadOwner | QFile::WriteOwner);
-        const QByteArray old = readAll(euro());
+        const QByteArray old = readFile(euro());
         QStringList names{QStringLiteral("euro.cfg")};
         if (linked) {
             QCOMPARE(link(qPrintable(euro()), qPrintable(twin())), 0);
@@ -110,7 +108,7 @@ private slots:
         if (saved) {
             QCOMPARE(run.Status, 0);
             QCOMPARE(run.Err, QByteArray());
-            QVERIFY(readAll(euro()).contains(QByteArray(60, 'X')));
+            QVERIFY(readFile(euro()).contains(QByteArray(60, 'X')));
             QCOMPARE(entries(), names);
             return;
         }
@@ -120,10 +118,10 @@ private slots:
         const QRegularExpressionMatch match = named.match(QString::fromUtf8(run.Err));
         QCOMPARE(match.hasMatch(), copy);
         if (copy) {
-            QCOMPARE(readAll(match.captured(1)), old);
+            QCOMPARE(readFile(match.captured(1)), old);
             names.append(QFileInfo(match.captured(1)).fileName());
         } else if (!run.Err.contains("may be damaged")) {
-            QCOMPARE(readAll(euro()), old);
+            QCOMPARE(readFile(euro()), old);
         }
         names.sort();
         QCOMPARE(entries(), names);
@@ -137,7 +135,7 @@ private slots:
         if (strace.isEmpty()) {
             QSKIP("strace is not installed");
         }
-        const QByteArray sample = readAll(QStringLiteral(VANTREL_TEST_DATA "/euro.cfg"));
+        const QByteArray sample = readFile(QStringLiteral(VANTREL_TEST_DATA "/euro.cfg"));
         const qsizetype firstPlace = sample.indexOf("\r\n") + 2;
         QFile file(euro());
         QVERIFY(file.open(QIODevice::WriteOnly));

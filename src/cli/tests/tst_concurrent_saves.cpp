@@ -3,7 +3,7 @@
 // changing a place of its own: both succeed, the file holds both changes and
 // nothing else, and nothing lies beside it. The file is replaced by rename, or
 // written in place (it has a second name), or made by the two at once.
-#include "model/tests/TestSupport.h"
+#include "testsupport/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,18 +15,14 @@
 
 using testsupport::Rounds;
 
+using testsupport::readFile;
+
 class TestConcurrentSaves : public QObject
 {
     Q_OBJECT
 
     QTemporaryDir m_dir;
     QString euro() const { return m_dir.filePath(QStringLiteral("euro.cfg")); }
-
-    static QByteArray readAll(const QString &path)
-    {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-    }
 
     // Sets nation's first UEFA Cup place to text: with set, or with an import of
     // a table on standard input, which with --create makes a missing file.
@@ -94,7 +90,7 @@ private slots:
             give(one, create, QString::fromLatin1(nation), marker);
             QCOMPARE(finish(one), 0);
         }
-        const QByteArray marked = readAll(euro());
+        const QByteArray marked = readFile(euro());
         QVERIFY(marked.count("@@@@") == 1 && marked.count("%%%%") == 1);
 
         const int rounds = Rounds(10); // of two saves at once; 300 in ctest -L stress
@@ -112,7 +108,7 @@ private slots:
             give(two, create, QStringLiteral("Sweden"), b);
             const int codeOne = finish(one);
             const int codeTwo = finish(two);
-            const QByteArray now = readAll(euro());
+            const QByteArray now = readFile(euro());
             const QByteArray both = QByteArray(marked).replace("@@@@", a).replace("%%%%", b);
             const QStringList left =
                 QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);

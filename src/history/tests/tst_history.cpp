@@ -4,6 +4,7 @@
 #include "history/Changes.h"
 #include "history/History.h"
 #include "model/Config.h"
+#include "testsupport/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,6 +17,8 @@
 #endif
 
 using namespace vantrel;
+
+using testsupport::readFile;
 
 namespace {
 
@@ -36,12 +39,6 @@ std::string refusal(Op op)
         return e.what();
     }
     return std::string();
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
 }
 
 std::vector<Version> listed(const FileHistory &history)
@@ -101,7 +98,7 @@ private slots:
         // left from entries since replaced (another identity), or damaged, drop
         // nothing a version names.
         const QString index = QString::fromStdString(history.folder()) + QStringLiteral("/index");
-        QList<QByteArray> lines = readAll(index).split('\n');
+        QList<QByteArray> lines = readFile(index).split('\n');
         QCOMPARE(lines.size(), KeptVersions + 2);
         for (QByteArray &line : lines) {
             QList<QByteArray> fields = line.split(' ');
@@ -136,7 +133,7 @@ private slots:
         // The newest version's bytes again: no version added.
         QCOMPARE(history.record("same", Author::Import), 3);
         QCOMPARE(listed(history).size(), size_t(3));
-        QCOMPARE(readAll(QString::fromStdString(history.folder()) + QStringLiteral("/path")),
+        QCOMPARE(readFile(QString::fromStdString(history.folder()) + QStringLiteral("/path")),
                  QByteArray::fromStdString(history.file() + "\n"));
     }
 
@@ -508,7 +505,7 @@ private slots:
         table[10].Slots[5] = "Real Betis";
         WriteConfig(
             file(), table, [] {}, Stamping::No);
-        QCOMPARE(QByteArray::fromStdString(ConfigBytes(table)), readAll(QString::fromStdString(file())));
+        QCOMPARE(QByteArray::fromStdString(ConfigBytes(table)), readFile(QString::fromStdString(file())));
     }
 
     void changesAreNamedByPlace()

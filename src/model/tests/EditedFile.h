@@ -4,7 +4,7 @@
 // The sample euro.cfg as a text editor leaves it, for the tests of mends.
 
 #include "model/GameText.h"
-#include "model/tests/TestSupport.h"
+#include "testsupport/TestSupport.h"
 
 #include <QByteArrayList>
 

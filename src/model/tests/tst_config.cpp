@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/Config.h"
 #include "model/Nations.h"
-#include "model/tests/ChildProcess.h"
 #include "save/FileAccess.h"
 #include "save/FileHooks.h"
+#include "testsupport/ChildProcess.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -4,7 +4,7 @@
 #include "model/Mend.h"
 
 #include "model/tests/EditedFile.h"
-#include "model/tests/TestSupport.h"
+#include "testsupport/TestSupport.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

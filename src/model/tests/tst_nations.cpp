@@ -2,7 +2,7 @@
 #include "model/Nations.h"
 #include "model/PlaceNames.h"
 
-#include "model/tests/TestSupport.h"
+#include "testsupport/TestSupport.h"
 
 #include <QtTest>
 

@@ -2,7 +2,7 @@
 #include "model/Config.h"
 #include "model/PlaceSearch.h"
 
-#include "model/tests/TestSupport.h"
+#include "testsupport/TestSupport.h"
 
 #include <QtTest>
 

@@ -5,7 +5,7 @@
 // and as another user.
 #include "model/Config.h"
 #include "model/Nations.h"
-#include "model/tests/ChildProcess.h"
+#include "testsupport/ChildProcess.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -5,9 +5,9 @@
 // run in child processes, as the test's user and, as root, as another user.
 #include "model/Config.h"
 #include "model/Nations.h"
-#include "model/tests/ChildProcess.h"
 #include "save/FileAccess.h"
 #include "save/FileHooks.h"
+#include "testsupport/ChildProcess.h"
 
 #include <QDir>
 #include <QProcess>

@@ -4,9 +4,9 @@
 #include "session/EditSession.h"
 
 #include "history/Changes.h"
-#include "model/tests/TestSupport.h"
+#include "testsupport/TestSupport.h"
 #ifndef _WIN32
-#include "model/tests/ChildProcess.h"
+#include "testsupport/ChildProcess.h"
 #endif
 
 #include <QDir>

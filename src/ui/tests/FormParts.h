@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QString>
 #include <QTimer>
+#include <QVariant>
 #include <QWidget>
 
 #include <cstdio>
@@ -49,10 +50,13 @@ QPointer<QTimer> whenModal(Answer answer)
         if (auto *w = qobject_cast<W *>(QApplication::activeModalWidget())) {
             timer->stop();
             timer->deleteLater();
-            // Being answered: an answer may take its time (under Wine, a dialog
-            // driven key by key), and the watchdog below leaves it be.
-            w->setProperty("vantrelAnswered", true);
+            // Being answered, which may take a while (a nested wait for a window).
+            const QPointer<W> answered = w;
+            w->setProperty("answering", true);
             answer(w);
+            if (answered) {
+                answered->setProperty("answering", QVariant());
+            }
         }
     });
     timer->start();
@@ -76,14 +80,15 @@ QPointer<QTimer> whenEachModal(Answer answer)
     return timer;
 }
 
-// A modal window that no whenModal awaits would wait for an answer until CTest's
-// timeout. A watchdog, started with the application in every window test, ends
-// the test at once instead, naming the window and its text, when one has stayed
-// up unawaited for a whole round of its timer (whenModal answers in a few
-// milliseconds, a test's own zero timer in its first pass).
+// A modal window that no whenModal awaits, or is answering, would wait for an
+// answer until CTest's timeout. A watchdog, started with the application in
+// every window test, ends the test at once instead, naming the window and its
+// text, when one has stayed up unawaited for a whole round of its timer
+// (whenModal answers in a few milliseconds, a test's own zero timer in its
+// first pass).
 inline bool awaited(const QWidget &modal)
 {
-    if (modal.property("vantrelAnswered").toBool()) {
+    if (modal.property("answering").toBool()) {
         return true;
     }
     for (const QTimer *watcher : qApp->findChildren<QTimer *>(QStringLiteral("modalWatcher"))) {

@@ -2,6 +2,7 @@
 // The window's history: File › History… and Restore, Edit › Undo and Redo, and the
 // applied changes kept across Exit, driven as a user and a screen reader drive them.
 #include "history/Changes.h"
+#include "testsupport/TestSupport.h"
 #include "ui/History.h"
 #include "ui/Main.h"
 #include "ui/tests/FormParts.h"
@@ -31,13 +32,9 @@
 
 using namespace vantrel;
 
-namespace {
+using testsupport::readFile;
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
+namespace {
 
 // Presses a button through its accessible interface, as a screen reader does, and
 // waits for the click it makes.
@@ -103,12 +100,12 @@ private slots:
 
     void historyListsAndRestores()
     {
-        const QByteArray original = readAll(euro());
+        const QByteArray original = readFile(euro());
         form().loadFile(euro());
         pickSpain();
         applySpain(QStringLiteral("Sevilla"));
         pressAccessibly(Part<QPushButton>(form(), "Button2"));
-        QVERIFY(readAll(euro()).contains("\r\nSevilla\r\n"));
+        QVERIFY(readFile(euro()).contains("\r\nSevilla\r\n"));
 
         int rows = 0;
         QStringList top;
@@ -130,7 +127,7 @@ private slots:
         QVERIFY2(Part<QLabel>(form(), "Status")->text().contains(QStringLiteral("Version 1")),
                  qPrintable(Part<QLabel>(form(), "Status")->text()));
         pressAccessibly(Part<QPushButton>(form(), "Button2"));
-        QCOMPARE(readAll(euro()), original);
+        QCOMPARE(readFile(euro()), original);
         QCOMPARE(QDir(m_dir.filePath(QStringLiteral("game")))
                      .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList{QStringLiteral("euro.cfg")});
@@ -231,7 +228,7 @@ private slots:
 
     void unsavedChangesSurviveExit()
     {
-        const QByteArray original = readAll(euro());
+        const QByteArray original = readFile(euro());
         form().loadFile(euro());
         pickSpain();
         applySpain(QStringLiteral("Sevilla"));
@@ -243,7 +240,7 @@ private slots:
         QTest::keyClick(&form(), Qt::Key_Q, Qt::ControlModifier);
         QVERIFY(!form().isVisible());
         QCOMPARE(asked, 0);
-        QCOMPARE(readAll(euro()), original);
+        QCOMPARE(readFile(euro()), original);
         delete none;
 
         start();
@@ -264,7 +261,7 @@ private slots:
         pickSpain();
         QCOMPARE(Part<QLineEdit>(form(), "Edit4")->text(), QStringLiteral("Sevilla"));
         pressAccessibly(Part<QPushButton>(form(), "Button2"));
-        QVERIFY(readAll(euro()).contains("\r\nSevilla\r\n"));
+        QVERIFY(readFile(euro()).contains("\r\nSevilla\r\n"));
         form().close();
 
         start();
@@ -345,7 +342,7 @@ private slots:
         QVERIFY2(asked.contains(QStringLiteral("cannot be kept for the next start")), qPrintable(asked));
         QCOMPARE(others, QStringList());
         QCOMPARE(form().isVisible(), !closed);
-        QCOMPARE(readAll(euro()).contains("\r\nSevilla\r\n"), written);
+        QCOMPARE(readFile(euro()).contains("\r\nSevilla\r\n"), written);
         QFile::remove(m_dir.filePath(QStringLiteral("state")));
     }
 
@@ -425,7 +422,7 @@ private slots:
         });
         form().loadFile(euro());
         pressAccessibly(Part<QPushButton>(form(), "Button2"));
-        QCOMPARE(readAll(euro()), original);
+        QCOMPARE(readFile(euro()), original);
         QCOMPARE(boxes, QStringList{"LfLineEndsBox"});
         whenModal<THistoryForm>([&](THistoryForm *history) {
             const int rows = history->VersionList->topLevelItemCount();
@@ -438,7 +435,7 @@ private slots:
         QCOMPARE(Part<QLineEdit>(form(), "Edit4")->text(), QStringLiteral("Real Betis"));
         delete yes;
         pressAccessibly(Part<QPushButton>(form(), "Button2"));
-        QCOMPARE(readAll(euro()), original);
+        QCOMPARE(readFile(euro()), original);
     }
 
     // Each window keeps its own draft: a save in one window leaves another's,
@@ -454,7 +451,7 @@ private slots:
         other[10].Slots[3] = "Osasuna";
         FileHistory(euro().toStdString()).keepDraft(Draft{"w1-1-0", 1765000000, std::string(), ConfigBytes(other)});
         pressAccessibly(Part<QPushButton>(form(), "Button2"));
-        QVERIFY(readAll(euro()).contains("\r\nGetafe\r\n"));
+        QVERIFY(readFile(euro()).contains("\r\nGetafe\r\n"));
         form().close();
 
         start();
@@ -488,7 +485,7 @@ private slots:
         pickSpain();
         applySpain(QStringLiteral("Sevilla"));
         pressAccessibly(Part<QPushButton>(form(), "Button2"));
-        QVERIFY(readAll(euro()).contains("\r\nSevilla\r\n"));
+        QVERIFY(readFile(euro()).contains("\r\nSevilla\r\n"));
         QVERIFY2(Part<QLabel>(form(), "Status")->text().startsWith(QStringLiteral("The history could not be kept: ")),
                  qPrintable(Part<QLabel>(form(), "Status")->text()));
         QFile::remove(m_dir.filePath(QStringLiteral("state")));

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/Config.h"
 #include "model/Nations.h"
-#include "model/tests/TestSupport.h"
+#include "testsupport/TestSupport.h"
 #include "ui/About.h"
 #include "ui/Main.h"
 #include "ui/tests/FormParts.h"
@@ -1044,7 +1044,7 @@ private slots:
     // states them, where the manual is, and no address that leads nowhere.
     void aboutBoxSaysWhatIsTrue()
     {
-        const QString source = QDir::cleanPath(QStringLiteral(VANTREL_TEST_DATA "/../../../.."));
+        const QString source = QDir::cleanPath(QStringLiteral(VANTREL_TEST_DATA "/../../.."));
         const QRegularExpressionMatch copyright = QRegularExpression("\\nCopyright: (\\d{4}) ")
                                                       .match(QString::fromUtf8(readFile(source + "/data/copyright")));
         QVERIFY(copyright.hasMatch());

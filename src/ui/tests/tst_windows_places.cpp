@@ -4,6 +4,7 @@
 // refuses a save. The folders Windows virtualizes come from the environment, as
 // Windows sets them, pointed here at the test's own folders.
 #include "model/Nations.h"
+#include "testsupport/TestSupport.h"
 #include "ui/Main.h"
 #include "ui/tests/FormParts.h"
 
@@ -21,14 +22,9 @@
 #include <windows.h>
 
 using namespace vantrel;
+using testsupport::readFile;
 
 namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
 
 bool writeAll(const QString &path, const QByteArray &bytes)
 {
@@ -63,7 +59,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        m_fixture = readAll(QStringLiteral(VANTREL_TEST_DATA "/euro.cfg"));
+        m_fixture = readFile(QStringLiteral(VANTREL_TEST_DATA "/euro.cfg"));
         QVERIFY(m_fixture.startsWith("*Belgium"));
         // Program Files (x86) and the user's local application data, as Windows
         // names them to every program; history goes there too.
@@ -131,8 +127,8 @@ private slots:
         // Save writes what was opened, and nothing else.
         applyBelgium(QStringLiteral("Saved Here"));
         QTest::mouseClick(Part<QPushButton>(form(), "Button2"), Qt::LeftButton);
-        QVERIFY(readAll(opensCopy ? store : real).contains("Saved Here"));
-        QVERIFY(!readAll(opensCopy ? real : store).contains("Saved Here"));
+        QVERIFY(readFile(opensCopy ? store : real).contains("Saved Here"));
+        QVERIFY(!readFile(opensCopy ? real : store).contains("Saved Here"));
         // A second open of the same copy asks nothing again.
         if (copy) {
             QPointer<QTimer> again = whenModal<QMessageBox>([](QMessageBox *box) { box->reject(); });
@@ -172,12 +168,12 @@ private slots:
         applyBelgium(QStringLiteral("Second Save"));
         QTest::mouseClick(Part<QPushButton>(form(), "Button2"), Qt::LeftButton);
         delete watcher;
-        QVERIFY(readAll(file).contains("Second Save"));
+        QVERIFY(readFile(file).contains("Second Save"));
         QCOMPARE(QFile::exists(copy), !held);
         if (held) {
             QVERIFY2(named.isEmpty(), qPrintable(named));
         } else {
-            QCOMPARE(readAll(copy), theirs);
+            QCOMPARE(readFile(copy), theirs);
             QVERIFY2(named.startsWith(QLatin1String("LeftCopiesBox:")), qPrintable(named));
             QVERIFY2(named.contains(QDir::toNativeSeparators(copy), Qt::CaseInsensitive), qPrintable(named));
         }
@@ -239,7 +235,7 @@ private slots:
         }
         QVERIFY2(offered.contains(QLatin1String("administrator")), qPrintable(offered));
         const bool saved = answer == QLatin1String("administrator") && letGo;
-        QCOMPARE(readAll(file).contains("Admin Club"), saved);
+        QCOMPARE(readFile(file).contains("Admin Club"), saved);
         QCOMPARE(QByteArray::fromStdString(Nations[0].Slots[0]), "Admin Club"); // applied edits kept
         if (answer == QLatin1String("administrator") && !letGo) {
             QVERIFY2(failure.startsWith(QLatin1String("SaveAsAdministratorFailedBox:")), qPrintable(failure));
@@ -254,7 +250,7 @@ private slots:
         QTest::mouseClick(Part<QPushButton>(form(), "Button2"), Qt::LeftButton);
         QVERIFY(none);
         delete none;
-        QVERIFY(readAll(file).contains("Admin Club"));
+        QVERIFY(readFile(file).contains("Admin Club"));
     }
 };
 

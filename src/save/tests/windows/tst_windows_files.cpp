@@ -21,11 +21,11 @@
 // attributes with /bin/sh, which Wine starts as it starts Windows programs.
 #include "model/Config.h"
 #include "model/Nations.h"
-#include "model/tests/FailureCode.h"
 #include "save/FileAccess.h"
 #include "save/FileHooks.h"
 #include "save/IoError.h"
 #include "save/win/Internal.h" // the seam of the save's calls on names
+#include "testsupport/FailureCode.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -6,7 +6,7 @@
 
 #include "model/Config.h"
 #include "model/Nations.h"
-#include "model/tests/FailureCode.h"
+#include "testsupport/FailureCode.h"
 
 #include <QByteArray>
 #include <QFile>

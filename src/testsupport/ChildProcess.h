@@ -4,7 +4,7 @@
 // Child processes for the POSIX tests: a save as another user, or with limits
 // that must not touch the test process.
 
-#include "model/tests/TestSupport.h"
+#include "testsupport/TestSupport.h"
 
 #include <cerrno>
 #include <grp.h>
