@@ -21,14 +21,6 @@ namespace vantrel {
 
 namespace {
 
-QString placeName(int nation, int slot)
-{
-    const Place place = PlaceOfSlot(nation, slot);
-    return ModelText(PlaceNameFormat)
-        .arg(QString::fromLatin1(NationLayout[size_t(nation)].ListText), ModelText(CompetitionName(place.Group)),
-             QString::number(place.Number));
-}
-
 QString placeText(const std::string &bytes)
 {
     return bytes.empty() ? THistoryForm::tr("(empty)") : QString::fromStdString(ShownPlaceText(bytes));
@@ -63,7 +55,7 @@ QString ChangesText(const NationTable &before, const NationTable &after, int sho
     for (size_t k = 0; k < changes.size() && k < size_t(shown); ++k) {
         const PlaceChange &c = changes[k];
         lines.append(QStringLiteral("%1: %2 \u2192 %3")
-                         .arg(placeName(c.Nation, c.Slot), placeText(c.Before), placeText(c.After)));
+                         .arg(PlaceNameText(c.Nation, c.Slot), placeText(c.Before), placeText(c.After)));
     }
     if (changes.size() > size_t(shown)) {
         lines.append(THistoryForm::tr("and %n more", nullptr, int(changes.size()) - shown));

@@ -94,16 +94,6 @@ QString fromGameText(const std::string &bytes)
     return QString::fromStdString(GameTextToUtf8(bytes));
 }
 
-// A place's name as the model shapes it ("Spain / UEFA Cup / place 2"), in the
-// window's language.
-QString placeName(int nation, int slot)
-{
-    const Place place = PlaceOfSlot(nation, slot);
-    return ModelText(PlaceNameFormat)
-        .arg(QString::fromLatin1(NationLayout[size_t(nation)].ListText), ModelText(CompetitionName(place.Group)),
-             QString::number(place.Number));
-}
-
 // The file a path names as Windows or Wine would open it: an entry of the same
 // folder in another letter case when the exact name is missing.
 QString inAnyCase(const QString &path)
@@ -593,7 +583,7 @@ void TMainForm::noteSameClubs()
         }
         QStringList names;
         for (const auto &[n, slot] : others) {
-            names.append(placeName(n, slot));
+            names.append(PlaceNameText(n, slot));
         }
         const QString club = fromGameText(Nations[size_t(place.first)].Slots[size_t(place.second)]).trimmed();
         const QString last = names.takeLast();
@@ -714,7 +704,7 @@ void TMainForm::Button1Click()
         const int f = nation.FieldOfSlot(j);
         std::optional<std::string> bytes = PlaceBytesOf(field(f)->text(), Nations[size_t(i)].Slots[size_t(j)]);
         if (!bytes) {
-            const QString message = tr("%1 holds characters euro.cfg cannot store").arg(placeName(i, j));
+            const QString message = tr("%1 holds characters euro.cfg cannot store").arg(PlaceNameText(i, j));
             throw std::runtime_error(message.toStdString());
         }
         panel.Fields[size_t(f)].Text = *std::move(bytes);
@@ -868,7 +858,7 @@ void TMainForm::findAgain(int direction)
     QLineEdit *edit = field(NationLayout[size_t(place.Nation)].FieldOfSlot(place.Slot));
     edit->setFocus(Qt::ShortcutFocusReason);
     edit->selectAll();
-    setStatus(tr("%1 of %2: %3").arg(k + 1).arg(found.size()).arg(placeName(place.Nation, place.Slot)));
+    setStatus(tr("%1 of %2: %3").arg(k + 1).arg(found.size()).arg(PlaceNameText(place.Nation, place.Slot)));
 }
 
 // Offers the applied changes windows left unsaved at Exit, newest first: Restore
@@ -1041,7 +1031,7 @@ bool TMainForm::mayMend(const LoadSource &source, const Mend &mend, const std::v
     for (const NationOff &off : mend.Off) {
         QStringList places;
         for (const int slot : off.Slots) {
-            places << placeName(off.Nation, slot);
+            places << PlaceNameText(off.Nation, slot);
         }
         found << tr("%1 lost or gained a line among its places: %2 may be off")
                      .arg(nation(off.Nation), places.join(QStringLiteral(", ")));
@@ -1085,7 +1075,7 @@ QString TMainForm::lossText(const LossFound &loss) const
     case Loss::LfLineEnd:
         return tr("line %1 ends in LF without CR").arg(line);
     case Loss::EndOfData:
-        return loss.Slot >= 0 ? tr("an end-of-file mark (byte 0x1A) in %1").arg(placeName(loss.Nation, loss.Slot))
+        return loss.Slot >= 0 ? tr("an end-of-file mark (byte 0x1A) in %1").arg(PlaceNameText(loss.Nation, loss.Slot))
                               : tr("an end-of-file mark (byte 0x1A) on line %1").arg(line);
     case Loss::Header:
         return tr("line %1 is not the heading %2")

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Translations.h"
 
+#include "model/Nations.h"
+#include "model/PlaceNames.h"
 #include "save/IoError.h"
 
 #include <QCoreApplication>
@@ -197,6 +199,14 @@ QStringList TranslatedModelTexts()
         texts.append(QString::fromLatin1(text));
     }
     return texts;
+}
+
+QString PlaceNameText(int nation, int slot)
+{
+    const Place place = PlaceOfSlot(nation, slot);
+    return ModelText(PlaceNameFormat)
+        .arg(QString::fromLatin1(NationLayout[size_t(nation)].ListText), ModelText(CompetitionName(place.Group)),
+             QString::number(place.Number));
 }
 
 } // namespace vantrel

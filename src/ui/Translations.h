@@ -34,6 +34,9 @@ QStringList QtCatalogs(const QString &language);
 // An English text of the model, as the window shows it: in the user's language.
 QString ModelText(std::string_view english);
 
+// "Spain / UEFA Cup / place 3": a place as the window names it, in the user's language.
+QString PlaceNameText(int nation, int slot);
+
 // The message of an IoError with code, as the window shows it.
 QString IoErrorText(int code);
 // The same for a failure, with what a damaged file's message names.
