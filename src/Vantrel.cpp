@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/Main.h"
+#include "ui/MainForm.h"
 #include "ui/Translations.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Edit › Find… and a club held by two places, driven as a user and a screen reader
 // drive them: the keys, the focus, the status line and the fields' descriptions.
-#include "ui/Find.h"
-#include "ui/Main.h"
+#include "ui/FindForm.h"
+#include "ui/MainForm.h"
 #include "ui/RefusedTip.h"
 #include "ui/tests/FormParts.h"
 

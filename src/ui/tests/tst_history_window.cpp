@@ -3,8 +3,8 @@
 // applied changes kept across Exit, driven as a user and a screen reader drive them.
 #include "history/Changes.h"
 #include "testsupport/TestSupport.h"
-#include "ui/History.h"
-#include "ui/Main.h"
+#include "ui/HistoryForm.h"
+#include "ui/MainForm.h"
 #include "ui/tests/FormParts.h"
 
 #include "model/Config.h"

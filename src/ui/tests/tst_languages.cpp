@@ -2,9 +2,9 @@
 #include "model/Nations.h"
 #include "model/PlaceNames.h"
 #include "save/IoError.h"
-#include "ui/About.h"
+#include "ui/AboutForm.h"
 #include "ui/FormKit.h"
-#include "ui/Main.h"
+#include "ui/MainForm.h"
 #include "ui/Translations.h"
 #include "ui/tests/FormParts.h"
 

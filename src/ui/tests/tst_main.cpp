@@ -2,8 +2,8 @@
 #include "model/Config.h"
 #include "model/Nations.h"
 #include "testsupport/TestSupport.h"
-#include "ui/About.h"
-#include "ui/Main.h"
+#include "ui/AboutForm.h"
+#include "ui/MainForm.h"
 #include "ui/tests/FormParts.h"
 
 #include <QAccessible>

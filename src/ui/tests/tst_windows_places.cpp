@@ -5,7 +5,7 @@
 // Windows sets them, pointed here at the test's own folders.
 #include "model/Nations.h"
 #include "testsupport/TestSupport.h"
-#include "ui/Main.h"
+#include "ui/MainForm.h"
 #include "ui/tests/FormParts.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/History.h"
+#include "ui/HistoryForm.h"
 
 #include "history/Changes.h"
 #include "model/Config.h"

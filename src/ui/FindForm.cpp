@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/Find.h"
+#include "ui/FindForm.h"
 
 #include "ui/FormKit.h"
 

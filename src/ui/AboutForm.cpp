@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/About.h"
+#include "ui/AboutForm.h"
 
 #include "Version.h"
 #include "ui/FormKit.h"

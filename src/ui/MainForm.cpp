@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/Main.h"
+#include "ui/MainForm.h"
 
 #include "Version.h"
 #include "history/Changes.h"
@@ -11,12 +11,12 @@
 #include "model/PlaceNames.h"
 #include "model/PlaceSearch.h"
 #include "save/NameCase.h"
-#include "ui/About.h"
+#include "ui/AboutForm.h"
 #include "ui/ElevatedSave.h"
-#include "ui/Find.h"
+#include "ui/FindForm.h"
 #include "ui/FormKit.h"
 #include "ui/GameCopy.h"
-#include "ui/History.h"
+#include "ui/HistoryForm.h"
 #include "ui/RefusedTip.h"
 #include "ui/Translations.h"
 
