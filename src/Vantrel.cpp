@@ -35,15 +35,26 @@ QString fileToOpen(const QCoreApplication &app)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Editor for the European places file euro.cfg"));
-    parser.addHelpOption();
-    parser.addVersionOption();
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The euro.cfg to open at start."),
                                  QStringLiteral("[FILE]"));
-    parser.process(app);
+    // A usage error ends with status 2, as vantrel-cli's do (and most programs').
+    constexpr int usageFailed = 2;
+    if (!parser.parse(app.arguments())) {
+        std::fprintf(stderr, "vantrel: %s; see vantrel --help\n", qPrintable(parser.errorText()));
+        std::exit(usageFailed);
+    }
+    if (parser.isSet(help)) {
+        parser.showHelp(EXIT_SUCCESS);
+    }
+    if (parser.isSet(version)) {
+        parser.showVersion();
+    }
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {
         std::fputs("vantrel: one FILE at most; see vantrel --help\n", stderr);
-        std::exit(EXIT_FAILURE);
+        std::exit(usageFailed);
     }
     // Absolute, as the open dialog gives it, without resolving what the system resolves.
     return files.isEmpty() ? QString() : QDir::current().filePath(files.first());

@@ -1388,8 +1388,8 @@ private slots:
         // clang-format off
         QTest::newRow("--version, no display") << QStringList{"--version"} << false << 0 << "Vantrel 2.0\n" << "";
         QTest::newRow("--help, no display") << QStringList{"--help"} << false << 0 << "[FILE]" << "";
-        QTest::newRow("two files") << QStringList{"a.cfg", "b.cfg"} << true << 1 << "" << "one FILE at most";
-        QTest::newRow("unknown option") << QStringList{"--frobnicate"} << true << 1 << "" << "frobnicate";
+        QTest::newRow("two files") << QStringList{"a.cfg", "b.cfg"} << true << 2 << "" << "one FILE at most";
+        QTest::newRow("unknown option") << QStringList{"--frobnicate"} << true << 2 << "" << "frobnicate";
         // clang-format on
     }
 
