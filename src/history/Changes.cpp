@@ -47,23 +47,6 @@ std::string ChangeLine(const PlaceChange &change)
            + ShownPlaceText(change.After);
 }
 
-std::string ConfigBytes(const NationTable &table)
-{
-    std::string bytes;
-    for (int i = 0; i < NationCount; ++i) {
-        if (i > 0) {
-            bytes += "\r\n";
-        }
-        bytes += NationLayout[i].Header;
-        bytes += "\r\n";
-        for (int j = 0; j < NationLayout[i].SlotCount(); ++j) {
-            bytes += table[i].Slots[j];
-            bytes += "\r\n";
-        }
-    }
-    return bytes;
-}
-
 NationTable ConfigPlaces(std::string_view bytes)
 {
     bytes = bytes.substr(0, bytes.find('\x1A'));

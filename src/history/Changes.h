@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/Config.h"
 #include "model/Nations.h"
 
 #include <string>
@@ -29,9 +30,6 @@ std::string ShownPlaceText(std::string_view bytes);
 
 // "Spain / UEFA Cup / place 3: Sevilla → Real Betis".
 std::string ChangeLine(const PlaceChange &change);
-
-// The bytes of euro.cfg that hold table, exactly as a save writes them.
-std::string ConfigBytes(const NationTable &table);
 
 // The places bytes of euro.cfg hold, read by line position as the game reads them
 // (a CR ends a line and takes one LF after it along; 0x1A ends the data).

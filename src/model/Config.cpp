@@ -529,6 +529,23 @@ FileStamp WriteConfig(const std::string &path, const NationTable &table, const S
     return file.stamp();
 }
 
+std::string ConfigBytes(const NationTable &table)
+{
+    std::string bytes;
+    for (int i = 0; i < NationCount; ++i) {
+        if (i > 0) {
+            bytes += "\r\n";
+        }
+        bytes += NationLayout[i].Header;
+        bytes += "\r\n";
+        for (int j = 0; j < NationLayout[i].SlotCount(); ++j) {
+            bytes += table[i].Slots[j];
+            bytes += "\r\n";
+        }
+    }
+    return bytes;
+}
+
 FileStamp WriteConfigBytes(const std::string &path, std::string_view bytes, const StepSink &steps, LeftCopies *copies)
 {
     steps();

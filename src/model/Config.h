@@ -90,6 +90,9 @@ ReadReport ReadConfigBytes(std::string_view bytes, NationTable &table, const Ste
 FileStamp WriteConfig(const std::string &path, const NationTable &table, const StepSink &steps,
                       Stamping stamping = Stamping::Yes, LeftCopies *copies = nullptr);
 
+// The bytes of euro.cfg that hold table, exactly as a save writes them.
+std::string ConfigBytes(const NationTable &table);
+
 // Writes bytes, a whole euro.cfg as it is to stand, to the file at path through
 // the same safe save, with the steps of a save of the table; the stamp of bytes.
 FileStamp WriteConfigBytes(const std::string &path, std::string_view bytes, const StepSink &steps,

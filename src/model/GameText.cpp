@@ -38,20 +38,6 @@ int byteOf(char32_t c)
     return -1;
 }
 
-void appendUtf8(std::string &out, char32_t c)
-{
-    if (c < 0x80) {
-        out += char(c);
-    } else if (c < 0x800) {
-        out += char(0xC0 | (c >> 6));
-        out += char(0x80 | (c & 0x3F));
-    } else {
-        out += char(0xE0 | (c >> 12));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    }
-}
-
 // Decodes the code point at s[i] and moves i past it; -1 for a malformed sequence
 // (overlong forms, surrogates and values above U+10FFFF included).
 int32_t nextCodePoint(std::string_view s, size_t &i)
@@ -127,7 +113,7 @@ void AppendGameTextAsUtf8(std::string &out, std::string_view bytes)
         }
         out.append(bytes.data() + at, end - at);
         for (at = end; at < n && static_cast<unsigned char>(bytes[at]) >= 0x80; ++at) {
-            appendUtf8(out, codePointOf(static_cast<unsigned char>(bytes[at])));
+            AppendUtf8(out, codePointOf(static_cast<unsigned char>(bytes[at])));
         }
     }
 }
@@ -189,6 +175,25 @@ PlaceTextFault FindPlaceFault(std::string_view utf8, std::string_view held)
         return {PlaceFault::LineBreak, {}};
     }
     return {};
+}
+
+void AppendUtf8(std::string &out, char32_t c)
+{
+    if (c < 0x80) {
+        out += char(c);
+    } else if (c < 0x800) {
+        out += char(0xC0 | (c >> 6));
+        out += char(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += char(0xE0 | (c >> 12));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    } else {
+        out += char(0xF0 | (c >> 18));
+        out += char(0x80 | ((c >> 12) & 0x3F));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    }
 }
 
 } // namespace vantrel

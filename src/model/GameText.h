@@ -17,6 +17,9 @@ namespace vantrel {
 // U+0090 and U+009D, as the system's own code page conversion does.
 std::string GameTextToUtf8(std::string_view bytes);
 
+// Appends the code point c to out as UTF-8.
+void AppendUtf8(std::string &out, char32_t c);
+
 // The same, appended to out in one pass: runs of ASCII go over as they are.
 void AppendGameTextAsUtf8(std::string &out, std::string_view bytes);
 

@@ -248,23 +248,6 @@ Reading readLayout(std::string_view text, bool lfEnds, bool beyondAscii, bool ma
     return reading;
 }
 
-std::string layoutBytes(const NationTable &table)
-{
-    std::string bytes;
-    for (int i = 0; i < NationCount; ++i) {
-        if (i > 0) {
-            bytes += "\r\n";
-        }
-        bytes += NationLayout[i].Header;
-        bytes += "\r\n";
-        for (int j = 0; j < NationLayout[i].SlotCount(); ++j) {
-            bytes += table[i].Slots[j];
-            bytes += "\r\n";
-        }
-    }
-    return bytes;
-}
-
 } // namespace
 
 std::optional<Mend> FindMend(std::string_view bytes)
@@ -324,7 +307,7 @@ std::optional<Mend> FindMend(std::string_view bytes)
     mend.Moved = std::move(best.Moved);
     mend.Off = std::move(best.Off);
     mend.Places = std::move(best.Places);
-    mend.Bytes = layoutBytes(mend.Places);
+    mend.Bytes = ConfigBytes(mend.Places);
     return mend;
 }
 

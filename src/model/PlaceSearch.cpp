@@ -42,25 +42,6 @@ constexpr std::array<Fold, 53> folds{{
 }};
 // clang-format on
 
-void appendUtf8(std::string &out, char32_t c)
-{
-    if (c < 0x80) {
-        out += char(c);
-    } else if (c < 0x800) {
-        out += char(0xC0 | (c >> 6));
-        out += char(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += char(0xE0 | (c >> 12));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    } else {
-        out += char(0xF0 | (c >> 18));
-        out += char(0x80 | ((c >> 12) & 0x3F));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    }
-}
-
 void appendFolded(std::string &out, char32_t c)
 {
     if (c >= 'A' && c <= 'Z') {
@@ -75,7 +56,7 @@ void appendFolded(std::string &out, char32_t c)
             }
         }
     }
-    appendUtf8(out, c);
+    AppendUtf8(out, c);
 }
 
 // The code point that starts at text[i], moving i past it; a byte that starts no
