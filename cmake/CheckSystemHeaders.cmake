@@ -7,13 +7,7 @@
 # header in angle brackets (<windows.h>, <unistd.h>, <sys/stat.h>, <io.h> ...)
 # belongs to a system. Tests, and the kit they share (src/testsupport/), are
 # aside: they cause real failures through the system's own calls.
-#
-# The one known exception: the history's store files, which still have an OS
-# side of their own, until they move onto the save's layer.
-set(known_exceptions
-    src/history/posix/StoreFiles.cpp
-    src/history/win/StoreFiles.cpp
-)
+set(known_exceptions)
 set(allowed "^(nlohmann/json\\.hpp|xxhash\\.h)$")
 
 file(GLOB_RECURSE sources RELATIVE "${ROOT}" "${ROOT}/src/*.h" "${ROOT}/src/*.cpp" "${ROOT}/src/*.h.in")
@@ -39,5 +33,4 @@ if(found)
                         "that speaks to a system (move the code there, behind a header of src/save/):\n${found}")
 endif()
 list(LENGTH sources count)
-message(STATUS "${count} files checked: system headers only in src/save/posix/ and src/save/win/, "
-               "and in the known exceptions ${known_exceptions}")
+message(STATUS "${count} files checked: system headers only in src/save/posix/ and src/save/win/")

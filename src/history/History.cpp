@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "history/History.h"
 
-#include "history/StoreFiles.h"
+#include "save/StoreFiles.h"
 #include "save/FileAccess.h"
 
 #include <algorithm>

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "save/FileAccess.h"
+#include "save/StoreFiles.h"
 
 #include <cstdint>
 #include <optional>
@@ -38,11 +39,7 @@ namespace vantrel {
 constexpr int KeptVersions = 100;
 
 // The store could not be read or written: why, in the system's words.
-class HistoryError : public std::runtime_error
-{
-public:
-    using std::runtime_error::runtime_error;
-};
+using HistoryError = store::StoreError;
 
 // What wrote a version, or that it was found on disk.
 enum class Author { Found, Window, Set, Import, Restore };

@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "history/StoreFiles.h"
-
-#include "history/History.h"
+#include "save/StoreFiles.h"
 
 #include <atomic>
 #include <cerrno>
@@ -20,7 +18,7 @@ namespace {
 
 [[noreturn]] void fail(const std::string &what, const std::string &path, int error)
 {
-    throw HistoryError(what + " " + path + ": " + std::strerror(error));
+    throw StoreError(what + " " + path + ": " + std::strerror(error));
 }
 
 std::string folderOf(const std::string &path)
@@ -67,8 +65,8 @@ std::string readOpen(int fd, const std::string &path)
     }
     if (!S_ISREG(st.st_mode)) {
         ::close(fd);
-        throw HistoryError(path + (S_ISDIR(st.st_mode) ? " is a folder" : " is not a regular file")
-                           + ", where a file was expected");
+        throw StoreError(path + (S_ISDIR(st.st_mode) ? " is a folder" : " is not a regular file")
+                         + ", where a file was expected");
     }
     std::string bytes;
     bytes.reserve(size_t(st.st_size));
@@ -218,7 +216,7 @@ std::optional<Folder> Folder::sub(const std::string &name, bool make) const
         struct stat st;
         if ((error == ELOOP || error == ENOTDIR) && ::fstatat(m_fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
             if (S_ISLNK(st.st_mode)) {
-                throw HistoryError(folder.m_path + " is a link: the history is not kept through it");
+                throw StoreError(folder.m_path + " is a link: the history is not kept through it");
             }
             fail("cannot open the folder", folder.m_path, ENOTDIR);
         }
@@ -229,10 +227,10 @@ std::optional<Folder> Folder::sub(const std::string &name, bool make) const
         fail("cannot open the folder", folder.m_path, errno);
     }
     if (st.st_uid != ::geteuid()) {
-        throw HistoryError(folder.m_path + " belongs to another user: the history is not kept in it");
+        throw StoreError(folder.m_path + " belongs to another user: the history is not kept in it");
     }
     if (st.st_mode & (S_IWGRP | S_IWOTH)) {
-        throw HistoryError(folder.m_path + " can be written by others: the history is not kept in it");
+        throw StoreError(folder.m_path + " can be written by others: the history is not kept in it");
     }
     return folder;
 }
@@ -245,7 +243,7 @@ std::optional<std::string> Folder::read(const std::string &name) const
             return std::nullopt;
         }
         if (errno == ELOOP) {
-            throw HistoryError(pathOf(name) + " is a link, where a file was expected");
+            throw StoreError(pathOf(name) + " is a link, where a file was expected");
         }
         fail("cannot read", pathOf(name), errno);
     }

@@ -3,12 +3,14 @@
 
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// The history store's few file operations, one set per system. Paths are UTF-8;
-// every failure throws HistoryError naming what failed and why.
+// The history store's few file operations, one set per system, on the save's
+// platform layer beside the save's own. Paths are UTF-8; every failure throws
+// StoreError (the history's HistoryError) naming what failed and why.
 //
 // The store's own folders are trusted as ssh trusts ~/.ssh: each is opened as
 // itself, never through a link, and used only when it is the user's own and
@@ -17,6 +19,13 @@
 // folder opened, so that nothing another user puts in the way is followed.
 
 namespace vantrel::store {
+
+// The store could not be read or written: why, in the system's words.
+class StoreError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
 
 // The path separator of the system.
 #ifdef _WIN32
@@ -59,7 +68,7 @@ public:
     // The store's folder at path: path's folder and path itself are the store's
     // own and checked (made, mode 0700, when make; the folders above them are
     // made too, and taken as they are). Nothing when it is not there and not
-    // make; HistoryError when a folder fails the check, naming it and why.
+    // make; StoreError when a folder fails the check, naming it and why.
     static std::optional<Folder> OpenStore(const std::string &path, bool make);
 
     const std::string &path() const { return m_path; }
@@ -70,7 +79,7 @@ public:
     std::optional<Folder> sub(const std::string &name, bool make) const;
 
     // The content of the regular file name, or nothing when there is none;
-    // HistoryError when it is something else (a folder, a FIFO, a link) or cannot
+    // StoreError when it is something else (a folder, a FIFO, a link) or cannot
     // be read.
     std::optional<std::string> read(const std::string &name) const;
 
@@ -117,7 +126,7 @@ private:
 };
 
 // The content of the regular file at path (the user's euro.cfg, links followed),
-// or nothing when there is no such file; HistoryError when it is not a regular
+// or nothing when there is no such file; StoreError when it is not a regular
 // file or cannot be read. It never waits on a FIFO.
 std::optional<std::string> ReadFile(const std::string &path);
 

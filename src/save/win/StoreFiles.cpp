@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "history/StoreFiles.h"
-
-#include "history/History.h"
+#include "save/StoreFiles.h"
 
 #include <algorithm>
 #include <atomic>
@@ -52,7 +50,7 @@ std::string systemMessage(DWORD error)
 
 [[noreturn]] void fail(const std::string &what, const std::string &path, DWORD error)
 {
-    throw HistoryError(what + " " + path + ": " + systemMessage(error));
+    throw StoreError(what + " " + path + ": " + systemMessage(error));
 }
 
 std::string folderOf(const std::string &path)
@@ -162,7 +160,7 @@ std::string readOpen(HANDLE file, const std::string &path)
                                                                                : nullptr;
     if (wrong) {
         CloseHandle(file);
-        throw HistoryError(path + wrong + ", where a file was expected");
+        throw StoreError(path + wrong + ", where a file was expected");
     }
     std::string bytes;
     char buffer[64 * 1024];
@@ -273,7 +271,7 @@ std::optional<Folder> Folder::sub(const std::string &name, bool make) const
         }
     }
     if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) {
-        throw HistoryError(folder.m_path + " is a link: the history is not kept through it");
+        throw StoreError(folder.m_path + " is a link: the history is not kept through it");
     }
     if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
         fail("cannot open the folder", folder.m_path, ERROR_DIRECTORY);

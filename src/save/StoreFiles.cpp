@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the store's file operations share on every system.
-#include "history/StoreFiles.h"
+#include "save/StoreFiles.h"
 
 namespace vantrel::store {
 
