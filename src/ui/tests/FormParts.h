@@ -48,15 +48,8 @@ QPointer<QTimer> whenModal(Answer answer)
     QObject::connect(timer, &QTimer::timeout, timer, [timer, answer] {
         if (auto *w = qobject_cast<W *>(QApplication::activeModalWidget())) {
             timer->stop();
-            // An answer that takes its time (typing into a file dialog under Wine)
-            // is still this watcher's: the watchdog below leaves the window alone.
-            timer->setProperty("answering", true);
-            const QPointer<QTimer> watcher(timer);
+            timer->deleteLater();
             answer(w);
-            if (watcher) {
-                watcher->setProperty("answering", false);
-                watcher->deleteLater();
-            }
         }
     });
     timer->start();
@@ -71,8 +64,7 @@ QPointer<QTimer> whenModal(Answer answer)
 inline bool awaited(const QWidget &modal)
 {
     for (const QTimer *watcher : qApp->findChildren<QTimer *>(QStringLiteral("modalWatcher"))) {
-        if ((watcher->isActive() || watcher->property("answering").toBool())
-            && modal.inherits(watcher->property("awaits").toByteArray().constData())) {
+        if (watcher->isActive() && modal.inherits(watcher->property("awaits").toByteArray().constData())) {
             return true;
         }
     }
