@@ -49,6 +49,26 @@ QPointer<QTimer> whenModal(Answer answer)
         if (auto *w = qobject_cast<W *>(QApplication::activeModalWidget())) {
             timer->stop();
             timer->deleteLater();
+            // Being answered: an answer may take its time (under Wine, a dialog
+            // driven key by key), and the watchdog below leaves it be.
+            w->setProperty("vantrelAnswered", true);
+            answer(w);
+        }
+    });
+    timer->start();
+    return timer;
+}
+
+// Answers every modal window of type W that comes up, until the watcher is deleted.
+template<typename W, typename Answer>
+QPointer<QTimer> whenEachModal(Answer answer)
+{
+    auto *timer = new QTimer(qApp);
+    timer->setObjectName(QStringLiteral("modalWatcher"));
+    timer->setProperty("awaits", QByteArray(W::staticMetaObject.className()));
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, timer, [answer] {
+        if (auto *w = qobject_cast<W *>(QApplication::activeModalWidget()); w && w->isVisible()) {
             answer(w);
         }
     });
@@ -63,6 +83,9 @@ QPointer<QTimer> whenModal(Answer answer)
 // milliseconds, a test's own zero timer in its first pass).
 inline bool awaited(const QWidget &modal)
 {
+    if (modal.property("vantrelAnswered").toBool()) {
+        return true;
+    }
     for (const QTimer *watcher : qApp->findChildren<QTimer *>(QStringLiteral("modalWatcher"))) {
         if (watcher->isActive() && modal.inherits(watcher->property("awaits").toByteArray().constData())) {
             return true;
