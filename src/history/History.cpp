@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "history/History.h"
 
-#include "save/StoreFiles.h"
 #include "save/FileAccess.h"
+#include "save/StoreFiles.h"
 
 #include <algorithm>
 #include <atomic>
