@@ -179,6 +179,10 @@ history)
     cp "$fixture" "$work/game/euro.cfg"
     euro=$(windows_path "$work/game/euro.cfg")
     cli() { env -u DISPLAY -u WAYLAND_DISPLAY "$wine" "$release/vantrel-cli.exe" "$@"; }
+    # One wineserver for the whole step: on a loaded machine a server that ends
+    # between two runs can drop the next client's connection as it starts.
+    env -u DISPLAY -u WAYLAND_DISPLAY "$wineserver" -p
+    trap '"$wineserver" -k 2>/dev/null; rm -rf "$work"' EXIT
     cli set "$euro" Spain "UEFA Cup" 3 Sevilla
     cli set "$euro" Spain "UEFA Cup" 3 "Real Betis"
     listed=$(cli history "$euro" | tr -d '\r')
