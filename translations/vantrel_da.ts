@@ -546,10 +546,6 @@ Gem alligevel?</translation>
         <translation>Gendan ikke gemte ændringer</translation>
     </message>
     <message>
-        <source>The unsaved changes of %1 restored; Save writes them</source>
-        <translation>De ikke gemte ændringer fra %1 er gendannet; Gem skriver dem</translation>
-    </message>
-    <message>
         <source>Pick %1</source>
         <translation>Vælg %1</translation>
     </message>
@@ -632,6 +628,10 @@ Look at it, then delete it.</source>
         <translation>Gemt. En tidligere gemning efterlod en kopi af ældre indhold ved siden af filen, som ikke findes andre steder: %1
 
 Se den igennem, og slet den så.</translation>
+    </message>
+    <message>
+        <source>Unsaved changes of %1 restored</source>
+        <translation>Ikke-gemte ændringer fra %1 gendannet</translation>
     </message>
 </context>
 <context>

@@ -546,10 +546,6 @@ Trotzdem sichern?</translation>
         <translation>Nicht gespeicherte Änderungen wiederherstellen</translation>
     </message>
     <message>
-        <source>The unsaved changes of %1 restored; Save writes them</source>
-        <translation>Nicht gespeicherte Änderungen vom %1 wiederhergestellt; Speichern schreibt sie</translation>
-    </message>
-    <message>
         <source>Pick %1</source>
         <translation>%1 wählen</translation>
     </message>
@@ -632,6 +628,10 @@ Look at it, then delete it.</source>
         <translation>Gesichert. Ein früheres Sichern hat neben der Datei eine Kopie älteren Inhalts hinterlassen, die es sonst nirgends gibt: %1
 
 Sehen Sie sie durch und löschen Sie sie dann.</translation>
+    </message>
+    <message>
+        <source>Unsaved changes of %1 restored</source>
+        <translation>Ungesicherte Änderungen vom %1 wiederhergestellt</translation>
     </message>
 </context>
 <context>

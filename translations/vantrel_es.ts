@@ -546,10 +546,6 @@ Save anyway?</source>
         <translation>Restaurar cambios no guardados</translation>
     </message>
     <message>
-        <source>The unsaved changes of %1 restored; Save writes them</source>
-        <translation>Cambios no guardados del %1 restaurados; Guardar los escribe</translation>
-    </message>
-    <message>
         <source>Pick %1</source>
         <translation>Elegir %1</translation>
     </message>
@@ -632,6 +628,10 @@ Look at it, then delete it.</source>
         <translation>Guardado. Un guardado anterior dejó junto al archivo una copia de un contenido más antiguo que no está en ningún otro sitio: %1
 
 Revísela y después bórrela.</translation>
+    </message>
+    <message>
+        <source>Unsaved changes of %1 restored</source>
+        <translation>Cambios sin guardar del %1 restaurados</translation>
     </message>
 </context>
 <context>

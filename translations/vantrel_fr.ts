@@ -546,10 +546,6 @@ Enregistrer quand même&#xa0;?</translation>
         <translation>Restaurer les modifications non enregistrées</translation>
     </message>
     <message>
-        <source>The unsaved changes of %1 restored; Save writes them</source>
-        <translation>Modifications non enregistrées du %1 restaurées&#xa0;; Enregistrer les écrit</translation>
-    </message>
-    <message>
         <source>Pick %1</source>
         <translation>Choisir %1</translation>
     </message>
@@ -632,6 +628,10 @@ Look at it, then delete it.</source>
         <translation>Enregistré. Un enregistrement précédent a laissé à côté du fichier une copie d&apos;un contenu plus ancien, conservée nulle part ailleurs : %1
 
 Examinez-la, puis supprimez-la.</translation>
+    </message>
+    <message>
+        <source>Unsaved changes of %1 restored</source>
+        <translation>Modifications non enregistrées du %1 restaurées</translation>
     </message>
 </context>
 <context>

@@ -546,10 +546,6 @@ Salvare comunque?</translation>
         <translation>Ripristina modifiche non salvate</translation>
     </message>
     <message>
-        <source>The unsaved changes of %1 restored; Save writes them</source>
-        <translation>Modifiche non salvate del %1 ripristinate; Salva le scrive</translation>
-    </message>
-    <message>
         <source>Pick %1</source>
         <translation>Scegli %1</translation>
     </message>
@@ -632,6 +628,10 @@ Look at it, then delete it.</source>
         <translation>Salvato. Un salvataggio precedente ha lasciato accanto al file una copia di un contenuto più vecchio, che non si trova altrove: %1
 
 Controllala, poi eliminala.</translation>
+    </message>
+    <message>
+        <source>Unsaved changes of %1 restored</source>
+        <translation>Modifiche non salvate del %1 ripristinate</translation>
     </message>
 </context>
 <context>

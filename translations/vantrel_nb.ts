@@ -546,10 +546,6 @@ Lagre likevel?</translation>
         <translation>Gjenopprett ulagrede endringer</translation>
     </message>
     <message>
-        <source>The unsaved changes of %1 restored; Save writes them</source>
-        <translation>De ulagrede endringene fra %1 er gjenopprettet; Lagre skriver dem</translation>
-    </message>
-    <message>
         <source>Pick %1</source>
         <translation>Velg %1</translation>
     </message>
@@ -632,6 +628,10 @@ Look at it, then delete it.</source>
         <translation>Lagret. En tidligere lagring etterlot en kopi av eldre innhold ved siden av filen, som ikke finnes noe annet sted: %1
 
 Se gjennom den, og slett den så.</translation>
+    </message>
+    <message>
+        <source>Unsaved changes of %1 restored</source>
+        <translation>Ulagrede endringer fra %1 gjenopprettet</translation>
     </message>
 </context>
 <context>

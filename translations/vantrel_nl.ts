@@ -546,10 +546,6 @@ Toch opslaan?</translation>
         <translation>Niet-opgeslagen wijzigingen herstellen</translation>
     </message>
     <message>
-        <source>The unsaved changes of %1 restored; Save writes them</source>
-        <translation>Niet-opgeslagen wijzigingen van %1 hersteld; Opslaan schrijft ze</translation>
-    </message>
-    <message>
         <source>Pick %1</source>
         <translation>%1 kiezen</translation>
     </message>
@@ -632,6 +628,10 @@ Look at it, then delete it.</source>
         <translation>Opgeslagen. Een eerdere opslag liet naast het bestand een kopie van oudere inhoud achter die nergens anders bewaard is: %1
 
 Bekijk die en verwijder hem daarna.</translation>
+    </message>
+    <message>
+        <source>Unsaved changes of %1 restored</source>
+        <translation>Niet-opgeslagen wijzigingen van %1 hersteld</translation>
     </message>
 </context>
 <context>

@@ -546,10 +546,6 @@ Guardar mesmo assim?</translation>
         <translation>Restaurar alterações não guardadas</translation>
     </message>
     <message>
-        <source>The unsaved changes of %1 restored; Save writes them</source>
-        <translation>Alterações não guardadas de %1 restauradas; Guardar escreve-as</translation>
-    </message>
-    <message>
         <source>Pick %1</source>
         <translation>Escolher %1</translation>
     </message>
@@ -632,6 +628,10 @@ Look at it, then delete it.</source>
         <translation>Guardado. Uma gravação anterior deixou junto ao ficheiro uma cópia de um conteúdo mais antigo, que não está guardada em mais lado nenhum: %1
 
 Veja-a e depois apague-a.</translation>
+    </message>
+    <message>
+        <source>Unsaved changes of %1 restored</source>
+        <translation>Alterações não guardadas de %1 repostas</translation>
     </message>
 </context>
 <context>

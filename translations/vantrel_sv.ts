@@ -546,10 +546,6 @@ Spara ändå?</translation>
         <translation>Återställ osparade ändringar</translation>
     </message>
     <message>
-        <source>The unsaved changes of %1 restored; Save writes them</source>
-        <translation>De osparade ändringarna från %1 återställda; Spara skriver dem</translation>
-    </message>
-    <message>
         <source>Pick %1</source>
         <translation>Välj %1</translation>
     </message>
@@ -632,6 +628,10 @@ Look at it, then delete it.</source>
         <translation>Sparat. En tidigare sparning lämnade en kopia av äldre innehåll bredvid filen, som inte finns någon annanstans: %1
 
 Titta igenom den och ta sedan bort den.</translation>
+    </message>
+    <message>
+        <source>Unsaved changes of %1 restored</source>
+        <translation>Osparade ändringar från %1 återställda</translation>
     </message>
 </context>
 <context>

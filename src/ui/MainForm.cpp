@@ -882,7 +882,7 @@ void TMainForm::offerDrafts()
         box.exec();
         if (box.clickedButton() == restore) {
             changeTable(m_session.takeDraft(draft), tr("Restore Unsaved Changes"));
-            setStatus(tr("The unsaved changes of %1 restored; Save writes them").arg(when));
+            setStatus(tr("Unsaved changes of %1 restored").arg(when));
             return;
         }
         if (box.clickedButton() != discard) {
