@@ -317,9 +317,14 @@ bool contentIntact(const store::Folder &contents, const std::string &name)
 }
 
 // Puts bytes in the store as the content called name, over whatever is there.
+// Bytes found on disk go to the disk, data and name, before the save replaces
+// them: nothing else holds them. Bytes a save has just committed are the file's
+// own, on disk already: their version needs no flush of its own, and should a
+// crash lose or cut its content, keepFound finds the file's bytes not kept (it
+// checks the content's size) and keeps them then.
 void writeContent(const Store &s, const std::string &name, std::string_view bytes, bool durable)
 {
-    s.File.place(s.File.writeTemporary(bytes), s.Contents, name, false, durable);
+    s.File.place(s.File.writeTemporary(bytes, durable), s.Contents, name, false, durable);
 }
 
 std::optional<Store> openStore(const std::string &root, const std::string &key, bool make)
@@ -617,8 +622,8 @@ int FileHistory::keep(std::string_view bytes, Author author, bool found)
         if (version.Number > 99999999) {
             throw HistoryError(s->Entries.path() + ": no version number left");
         }
-        if (s->File.place(s->File.writeTemporary(entryText(version)), s->Entries, entryName(version.Number), true,
-                          found)) {
+        if (s->File.place(s->File.writeTemporary(entryText(version), found), s->Entries, entryName(version.Number),
+                          true, found)) {
             break;
         }
         // Another saver took this number: with the same bytes, that version is this one.
