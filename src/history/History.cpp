@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <ctime>
 #include <map>
+#include <memory>
 #include <set>
 
 namespace vantrel {
@@ -553,6 +554,11 @@ std::string FileHistory::content(const Version &version) const
     return *std::move(bytes);
 }
 
+void FileHistory::keepFound(std::string_view onDisk)
+{
+    keep(onDisk, Author::Found, true);
+}
+
 void FileHistory::keepFound()
 {
     const std::optional<std::string> bytes = store::ReadFile(m_file);
@@ -570,6 +576,10 @@ void FileHistory::keepFound()
 
 int FileHistory::record(std::string_view bytes, Author author)
 {
+    struct LetGo {
+        std::shared_ptr<Store> &opened;
+        ~LetGo() { opened.reset(); }
+    } letGo{m_opened};
     return keep(bytes, author, false);
 }
 
@@ -589,12 +599,18 @@ void FileHistory::claim(const Store &s, const Version &version, Author author, b
 // bytes found on disk, which reach the disk, names too, and prune nothing.
 int FileHistory::keep(std::string_view bytes, Author author, bool found)
 {
-    std::optional<Store> s = openStore(m_root, m_key, false);
-    if (!s) {
-        s = openStore(m_root, m_key, true);
-        const std::string path = m_file + "\n";
-        s->File.put("path", path, false, found);
+    // Opened and checked by keepFound; the record of the same save takes what its
+    // keepFound opened (and lets it go), any other record opens it anew.
+    if (found || !m_opened) {
+        std::optional<Store> opened = openStore(m_root, m_key, false);
+        if (!opened) {
+            opened = openStore(m_root, m_key, true);
+            const std::string path = m_file + "\n";
+            opened->File.put("path", path, false, found);
+        }
+        m_opened = std::make_shared<Store>(*std::move(opened));
     }
+    const Store *s = m_opened.get();
     std::vector<std::string> warnings; // what cannot be read is passed over
     std::vector<int> numbers = entryNumbers(s->Entries, warnings);
     if (found) {

@@ -5,6 +5,7 @@
 #include "save/StoreFiles.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -109,6 +110,9 @@ public:
     // bytes (then it reads the file and that entry, and writes nothing). Never
     // drops a version. Call under the save's lock, before the write.
     void keepFound();
+    // The same for onDisk, the bytes the caller knows the file to hold now (the
+    // bytes it loaded, the file's stamp unchanged since): no read of the file.
+    void keepFound(std::string_view onDisk);
     // Records bytes, which a save has just committed to the file, as a version by
     // author and returns its number; when they are the newest version's bytes
     // already, no version is added and that one's number is returned. Then drops
@@ -131,9 +135,10 @@ private:
 
     std::string m_root;
     std::string m_file;
-    std::string m_key;    // the name of this file's folder in the store
-    std::string m_folder; // m_root and m_key
-    int m_seen = -1;      // the newest number when keepFound was done; -1 before
+    std::string m_key;               // the name of this file's folder in the store
+    std::string m_folder;            // m_root and m_key
+    int m_seen = -1;                 // the newest number when keepFound was done; -1 before
+    std::shared_ptr<Store> m_opened; // the store's folders, once a keep opened them
 };
 
 } // namespace vantrel

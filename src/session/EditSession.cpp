@@ -218,7 +218,12 @@ bool EditSession::save(std::string_view bytes, Author by, SessionQuestions &ques
     std::optional<FileHistory> kept;
     try {
         kept.emplace(history());
-        kept->keepFound();
+        // Unchanged since the load or the last save: the bytes in hand are the file's.
+        if (m_stamp && now == *m_stamp && now.Exists) {
+            kept->keepFound(m_loadedBytes);
+        } else {
+            kept->keepFound();
+        }
     } catch (const std::exception &e) {
         kept.reset();
         trouble(questions, e);
@@ -256,6 +261,7 @@ bool EditSession::save(std::string_view bytes, Author by, SessionQuestions &ques
     m_versionLosses.clear();
     m_moreVersionLosses = false;
     m_savedBytes = std::string(bytes);
+    m_loadedBytes = std::string(bytes);
     if (!copies.Kept.empty()) {
         questions.copiesLeft(copies.Kept);
     }

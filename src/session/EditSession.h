@@ -144,7 +144,7 @@ public:
     // The content name of the file as last loaded or saved; empty when unknown
     // or missing.
     std::string baseName() const;
-    // The bytes of the file as last loaded (empty before, or for a new file).
+    // The bytes of the file as last loaded or saved (empty before, or for a new file).
     const std::string &loadedBytes() const { return m_loadedBytes; }
     // The losses of the file on disk as last loaded; none once saved.
     const std::vector<LossFound> &losses() const { return m_losses; }
