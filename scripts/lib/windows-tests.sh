@@ -181,7 +181,7 @@ history)
     cli() { env -u DISPLAY -u WAYLAND_DISPLAY "$wine" "$release/vantrel-cli.exe" "$@"; }
     # One wineserver for the whole step: on a loaded machine a server that ends
     # between two runs can drop the next client's connection as it starts.
-    env -u DISPLAY -u WAYLAND_DISPLAY "$wineserver" -p
+    env -u DISPLAY -u WAYLAND_DISPLAY "$wineserver" -p 2>/dev/null || true
     trap '"$wineserver" -k 2>/dev/null; rm -rf "$work"' EXIT
     cli set "$euro" Spain "UEFA Cup" 3 Sevilla
     cli set "$euro" Spain "UEFA Cup" 3 "Real Betis"
