@@ -122,16 +122,13 @@ std::vector<Version> EditSession::versions(std::vector<std::string> &warnings) c
     return history().versions(warnings);
 }
 
-NationTable EditSession::loadVersion(const Version &version, SessionQuestions &questions, std::string *bytes)
+NationTable EditSession::loadVersion(const Version &version, SessionQuestions &questions)
 {
     const std::string content = history().content(version);
     NationTable table;
     read(
         content, table, LoadSource{LoadSource::Version, version.Number}, questions, [] {}, LineEnds::Game,
         m_versionLosses, m_moreVersionLosses);
-    if (bytes) {
-        *bytes = content;
-    }
     return table;
 }
 

@@ -113,9 +113,8 @@ public:
     // warnings. HistoryError when the store cannot be read at all.
     std::vector<Version> versions(std::vector<std::string> &warnings) const;
     // The places of a kept version read as open reads a file, with its questions:
-    // a save then asks before it drops what the version holds beyond them. The
-    // bytes as they are kept, for a restore that writes them back as they are.
-    NationTable loadVersion(const Version &version, SessionQuestions &questions, std::string *bytes = nullptr);
+    // a save then asks before it drops what the version holds beyond them.
+    NationTable loadVersion(const Version &version, SessionQuestions &questions);
 
     // The drafts other windows (or this one, earlier) left of the file, newest
     // first; none when the store cannot be read.
