@@ -633,6 +633,10 @@ Se den igennem, og slet den så.</translation>
         <source>Unsaved changes of %1 restored</source>
         <translation>Ikke-gemte ændringer fra %1 gendannet</translation>
     </message>
+    <message>
+        <source>the text no place holds is left out, on line %1</source>
+        <translation>den tekst, ingen plads har, udelades, på linje %1</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::TRefusedTip</name>

@@ -633,6 +633,10 @@ Sehen Sie sie durch und löschen Sie sie dann.</translation>
         <source>Unsaved changes of %1 restored</source>
         <translation>Ungesicherte Änderungen vom %1 wiederhergestellt</translation>
     </message>
+    <message>
+        <source>the text no place holds is left out, on line %1</source>
+        <translation>der Text, den kein Platz hält, fällt weg, in Zeile %1</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::TRefusedTip</name>

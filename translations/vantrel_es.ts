@@ -633,6 +633,10 @@ Revísela y después bórrela.</translation>
         <source>Unsaved changes of %1 restored</source>
         <translation>Cambios sin guardar del %1 restaurados</translation>
     </message>
+    <message>
+        <source>the text no place holds is left out, on line %1</source>
+        <translation>el texto que no ocupa ninguna plaza se omite, en la línea %1</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::TRefusedTip</name>

@@ -633,6 +633,10 @@ Examinez-la, puis supprimez-la.</translation>
         <source>Unsaved changes of %1 restored</source>
         <translation>Modifications non enregistrées du %1 restaurées</translation>
     </message>
+    <message>
+        <source>the text no place holds is left out, on line %1</source>
+        <translation>le texte qu&apos;aucune place ne contient est laissé de côté, ligne %1</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::TRefusedTip</name>

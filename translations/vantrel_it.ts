@@ -633,6 +633,10 @@ Controllala, poi eliminala.</translation>
         <source>Unsaved changes of %1 restored</source>
         <translation>Modifiche non salvate del %1 ripristinate</translation>
     </message>
+    <message>
+        <source>the text no place holds is left out, on line %1</source>
+        <translation>il testo che nessun posto contiene viene tralasciato, alla riga %1</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::TRefusedTip</name>

@@ -633,6 +633,10 @@ Se gjennom den, og slett den så.</translation>
         <source>Unsaved changes of %1 restored</source>
         <translation>Ulagrede endringer fra %1 gjenopprettet</translation>
     </message>
+    <message>
+        <source>the text no place holds is left out, on line %1</source>
+        <translation>teksten som ingen plass har, utelates, på linje %1</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::TRefusedTip</name>

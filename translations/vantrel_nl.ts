@@ -633,6 +633,10 @@ Bekijk die en verwijder hem daarna.</translation>
         <source>Unsaved changes of %1 restored</source>
         <translation>Niet-opgeslagen wijzigingen van %1 hersteld</translation>
     </message>
+    <message>
+        <source>the text no place holds is left out, on line %1</source>
+        <translation>de tekst die geen plaats bevat, valt weg, op regel %1</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::TRefusedTip</name>

@@ -633,6 +633,10 @@ Veja-a e depois apague-a.</translation>
         <source>Unsaved changes of %1 restored</source>
         <translation>Alterações não guardadas de %1 repostas</translation>
     </message>
+    <message>
+        <source>the text no place holds is left out, on line %1</source>
+        <translation>o texto que nenhum lugar contém é deixado de fora, na linha %1</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::TRefusedTip</name>

@@ -633,6 +633,10 @@ Titta igenom den och ta sedan bort den.</translation>
         <source>Unsaved changes of %1 restored</source>
         <translation>Osparade ändringar från %1 återställda</translation>
     </message>
+    <message>
+        <source>the text no place holds is left out, on line %1</source>
+        <translation>texten som ingen plats har utelämnas, på rad %1</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::TRefusedTip</name>

@@ -1035,6 +1035,15 @@ bool TMainForm::mayMend(const LoadSource &source, const Mend &mend, const std::v
         }
         found << tr("%1 lost or gained a line among its places: %2 may be off")
                      .arg(nation(off.Nation), places.join(QStringLiteral(", ")));
+        // Text a mend leaves out is named, so that Yes never drops it unseen (the
+        // history keeps the file as found, too).
+        if (!off.Dropped.empty()) {
+            QStringList lines;
+            for (const uint64_t line : off.Dropped) {
+                lines << QString::number(line);
+            }
+            found << tr("the text no place holds is left out, on line %1").arg(lines.join(QStringLiteral(", ")));
+        }
     }
     const QString what = tr("A text editor has changed this file, so the game does not read it as it was made: "
                             "%1.\n\nMend it? Yes reads it as it was made, and the first Save writes it so. No "

@@ -908,6 +908,22 @@ private slots:
         }
     }
 
+    // A line a mend leaves out is named in its question: Yes never drops it unseen.
+    void aMendNamesTheTextItLeavesOut()
+    {
+        QList<QByteArray> lines = readFile(fixture).split('\n');
+        lines.insert(19, "Everton\r"); // a club inserted among England's places, line 20
+        const QString path = m_dir.filePath("euro.cfg");
+        writeFile(path, lines.join('\n'));
+        auto asked = answerQuestion(QMessageBox::No);
+        form().loadFile(path);
+        delete asked->watcher;
+        QCOMPARE(asked->name, QStringLiteral("MendBox"));
+        QVERIFY2(asked->text.contains("England lost or gained a line among its places")
+                     && asked->text.contains("the text no place holds is left out, on line 26"),
+                 qPrintable(asked->text));
+    }
+
     void oddFilesAskBeforeASaveDropsWhatTheyHold_data()
     {
         QTest::addColumn<QByteArray>("file");
